@@ -1,0 +1,340 @@
+// The deal, the turn sequence, reveals, places and points, on scripted random values.
+#include "engine/Game.h"
+#include "support/DeckScript.h"
+#include "support/ScriptedRandom.h"
+#include "support/StepLog.h"
+
+#include <QTest>
+
+#include <algorithm>
+#include <numeric>
+
+using namespace kazura;
+
+namespace {
+
+// Scripts the start of a game whose shuffle deals `deck`; opener is the value drawn first (1 = the human).
+void ScriptStart(ScriptedRandom& random, int players, int opener, const DeckTable& deck)
+{
+    random.AddPosition(opener, players);
+    ScriptShuffle(random, deck);
+}
+
+void StartWithDeck(Game& game, ScriptedRandom& random, int players, int opener, const DeckTable& deck)
+{
+    ScriptStart(random, players, opener, deck);
+    game.StartGame(players);
+}
+
+// Draws for one computer declaration by ChooseMostUnseen that hits, with the slot order left as it is.
+void ScriptMostUnseenHit(ScriptedRandom& random, int handSize)
+{
+    random.AddPosition(2, 3);
+    random.AddPosition(1, 7, 7);
+    for (int i = 1; i <= handSize; ++i)
+        random.AddPosition(i, handSize);
+}
+
+// Deals again until the human opens, so nothing has been declared yet.
+void StartUntilHumanOpens(Game& game, int players)
+{
+    do
+        game.StartGame(players);
+    while (game.openerDraw != 1);
+}
+
+} // namespace
+
+class TestEngine : public QObject {
+    Q_OBJECT
+
+private slots:
+    // The unshuffled deck is 1, 2, 2, 3, 3, 3, ... seven 7s; the deal reads it player by player.
+    void dealFollowsTheDeck_data()
+    {
+        QTest::addColumn<int>("players");
+        QTest::addColumn<int>("handSize");
+        QTest::addColumn<int>("faceUp");
+        QTest::newRow("2 players") << 2 << 7 << 7;
+        QTest::newRow("3 players") << 3 << 7 << 0;
+        QTest::newRow("4 players") << 4 << 5 << 4;
+        QTest::newRow("5 players") << 5 << 4 << 4;
+    }
+    void dealFollowsTheDeck()
+    {
+        QFETCH(int, players);
+        QFETCH(int, handSize);
+        QFETCH(int, faceUp);
+        ScriptedRandom random;
+        Game game(random);
+        const DeckTable unshuffled = DeckStartingWith({});
+        QCOMPARE(std::accumulate(unshuffled.begin(), unshuffled.end(), 0), kTileSum);
+        StartWithDeck(game, random, players, 1, unshuffled);
+
+        QCOMPARE(game.deck, unshuffled);
+        QCOMPARE(game.HandSize(), handSize);
+        QCOMPARE(game.faceUpCount, faceUp);
+        for (int p = 1; p <= players; ++p) {
+            QCOMPARE(game.tilesLeft[p], handSize);
+            for (int s = 1; s <= handSize; ++s)
+                QCOMPARE(game.hand[p][s], unshuffled[(p - 1) * handSize + s]);
+        }
+        for (int k = 1; k <= faceUp; ++k)
+            QCOMPARE(game.faceUpTiles[k], unshuffled[players * handSize + k]);
+        int counted = 0;
+        for (int n = 1; n <= kHighestNumber; ++n) {
+            QVERIFY(game.faceUpPerNumber[n] <= n);
+            counted += game.faceUpPerNumber[n];
+        }
+        QCOMPARE(counted, faceUp);
+        for (int p = 1; p <= kMaxPlayers; ++p) {
+            QCOMPARE(game.place[p], 0);
+            QCOMPARE(game.points[p], 0);
+            QCOMPARE(game.declarationsMade[p], 0);
+            QCOMPARE(game.missCount[p], 0);
+        }
+        for (int s = 1; s <= kMaxSlots; ++s)
+            QCOMPARE(game.slotOrder[s], s);
+        QVERIFY(game.HumanToDeclare());
+        QCOMPARE(random.Remaining(), std::size_t{0});
+    }
+
+    // Each position is exchanged with one drawn from all 28: drawing 28 every time rotates the deck by one.
+    void shuffleDrawsFromAllPositions()
+    {
+        ScriptedRandom random;
+        random.AddPosition(1, 5);
+        random.AddPosition(28, 28, 28);
+        Game game(random);
+        game.StartGame(5);
+        const DeckTable unshuffled = DeckStartingWith({});
+        QCOMPARE(game.deck[1], unshuffled[28]);
+        for (int i = 2; i <= kTileCount; ++i)
+            QCOMPARE(game.deck[i], unshuffled[i - 1]);
+        QCOMPARE(random.Remaining(), std::size_t{0});
+    }
+
+    // A hit reveals one of several matching tiles, the first in the shuffled slot order, which persists.
+    void hitRevealsOneMatchingTile()
+    {
+        ScriptedRandom random;
+        Game game(random);
+        StepLog log;
+        game.SetObserver(&log);
+        StartWithDeck(game, random, 2, 1, DeckStartingWith({7, 3, 7, 5, 7, 1, 2}));
+
+        random.AddPosition(5, 7); // slot order becomes 5, 2, 3, 4, 1, 6, 7
+        for (int i = 2; i <= 7; ++i)
+            random.AddPosition(i, 7);
+        QVERIFY(game.Image4_Click(6));
+        QCOMPARE(game.hitCount, 3);
+        QCOMPARE(game.revealSlot, 5);
+        QCOMPARE(game.hand[1][5], 0);
+        QCOMPARE(game.hand[1][1], 7);
+        QCOMPARE(game.hand[1][3], 7);
+        QCOMPARE(game.tilesLeft[1], 6);
+        QCOMPARE(game.faceUpTiles[game.faceUpCount], 7);
+        QCOMPARE(game.faceUpCount, 8);
+        QVERIFY(game.HumanToDeclare()); // two players: a hit keeps the turn
+        QCOMPARE(log.steps.back(), std::string("faceup"));
+
+        for (int i = 1; i <= 7; ++i)
+            random.AddPosition(i, 7); // the order 5, 2, 3, ... stays: slot 3 is the first 7 left
+        QVERIFY(game.Image4_Click(6));
+        QCOMPARE(game.revealSlot, 3);
+        QCOMPARE(game.hand[1][1], 7);
+        QCOMPARE(game.hitCount, 2);
+        QCOMPARE(random.Remaining(), std::size_t{0});
+    }
+
+    // A hit keeps the human's turn with two or three players and passes it with four or five.
+    void humanHitKeepsTurnOnlyInSmallGames_data()
+    {
+        QTest::addColumn<int>("players");
+        QTest::addColumn<bool>("keepsTurn");
+        QTest::newRow("2 players") << 2 << true;
+        QTest::newRow("3 players") << 3 << true;
+        QTest::newRow("4 players") << 4 << false;
+        QTest::newRow("5 players") << 5 << false;
+    }
+    void humanHitKeepsTurnOnlyInSmallGames()
+    {
+        QFETCH(int, players);
+        QFETCH(bool, keepsTurn);
+        ScriptedRandom random;
+        Game game(random);
+        StepLog log;
+        game.SetObserver(&log);
+        StartWithDeck(game, random, players, 1, DeckStartingWith({1}));
+        for (int i = 1; i <= game.HandSize(); ++i)
+            random.AddPosition(i, game.HandSize());
+        if (!keepsTurn)
+            random.AddPosition(2, 3, 12 * 4); // enough for one declaration of each computer player
+        QVERIFY(game.Image4_Click(0));
+        QCOMPARE(game.tilesLeft[1], game.HandSize() - 1);
+        const auto afterHit = std::find(log.steps.begin(), log.steps.end(), "hit 1") + 3; // hide, faceup
+        if (keepsTurn) {
+            QVERIFY(afterHit == log.steps.end());
+            QCOMPARE(random.Remaining(), std::size_t{0});
+        } else {
+            QVERIFY(afterHit != log.steps.end());
+            QVERIFY(afterHit->rfind("declare 2 ", 0) == 0);
+            for (int p = 2; p <= players; ++p)
+                QCOMPARE(game.declarationsMade[p], 1);
+        }
+        QVERIFY(game.HumanToDeclare());
+    }
+
+    // The human's miss passes the turn but is never recorded as a computer player's miss.
+    void humanMissIsNotRecorded()
+    {
+        ScriptedRandom random;
+        Game game(random);
+        StepLog log;
+        game.SetObserver(&log);
+        // Five players, the human holds 1, 2, 2, 3; player 2 holds four 7s and declares 7 at once.
+        StartWithDeck(game, random, 5, 1, DeckStartingWith({1, 2, 2, 3, 7, 7, 7, 7}));
+        QVERIFY(!game.Image4_Click(7));
+        QVERIFY(!game.Image4_Click(-1));
+        QCOMPARE(game.declarationsMade[1], 0);
+
+        // After the human's miss, players 2 to 5 each declare once; each draws 1 + 7 (+ 4 on a hit).
+        random.AddPosition(2, 3);
+        random.AddPosition(1, 7, 7);
+        random.AddPosition(1, 4, 4); // player 2 hits a 7
+        for (int p = 3; p <= 5; ++p) {
+            random.AddPosition(2, 3);
+            random.AddPosition(1, 7, 7);
+            random.AddPosition(1, 4, 4); // spare draws for a hit; unused ones are left over
+        }
+        QVERIFY(game.Image4_Click(6));
+        QCOMPARE(log.steps[5], std::string("declare 1 7 human"));
+        QCOMPARE(log.steps[6], std::string("miss 1"));
+        QCOMPARE(log.steps[7], std::string("declare 2 7 most"));
+        QCOMPARE(log.steps[8], std::string("hit 2"));
+        QCOMPARE(game.missCount[1], 0);
+        QCOMPARE(game.declarationsMade[1], 1);
+        for (int p = 2; p <= 5; ++p)
+            QCOMPARE(game.declarationsMade[p], 1); // four or five players: every declaration passes the turn
+        QVERIFY(game.HumanToDeclare());
+    }
+
+    // With two players a computer that hits declares again until it misses; a player who has finished is
+    // passed over; the game ends once, after the last tile. Scores: the tiles still hidden in all hands.
+    void twoPlayerGameFromFirstToLastStep()
+    {
+        ScriptedRandom random;
+        Game game(random);
+        StepLog log;
+        game.SetObserver(&log);
+        // The human holds six 6s and a 5; player 2 holds the seven 7s. Face up: 1 2 2 3 3 3 4; face down:
+        // 4 4 4 5 5 5 5. Player 2 sees 7 unseen 7s and four unseen 5s: it takes 7 while it has at least four.
+        const std::vector<int> humanHand{6, 6, 6, 6, 6, 6, 5};
+        std::vector<int> dealt = humanHand;
+        dealt.insert(dealt.end(), 7, 7);
+        ScriptStart(random, 2, 2, DeckStartingWith(dealt));
+        for (int k = 0; k < 4; ++k)
+            ScriptMostUnseenHit(random, 7);
+        random.AddPosition(2, 3);
+        random.AddPosition(1, 7, 7); // tie-break order 7, 1, 2, ...: then 5 has the most unseen and misses
+        game.StartGame(2);
+
+        QCOMPARE(random.Remaining(), std::size_t{0});
+        const std::vector<std::string> opening{"clear", "names 2", "shuffled", "hands", "faceup",
+                                               "declare 2 7 most", "hit 2", "hide 2 1", "faceup"};
+        QCOMPARE(std::vector<std::string>(log.steps.begin(), log.steps.begin() + 9), opening);
+        QCOMPARE(log.Count("declare 2 7 most"), 4);
+        QCOMPARE(log.steps[log.steps.size() - 2], std::string("declare 2 5 most"));
+        QCOMPARE(log.steps.back(), std::string("miss 2"));
+        QCOMPARE(game.missCount[2], 1);
+        QCOMPARE(game.missedNumbers[2][1], 5);
+        QVERIFY(game.HumanToDeclare());
+
+        for (int tile : humanHand) {
+            for (int i = 1; i <= 7; ++i)
+                random.AddPosition(i, 7);
+            if (tile == humanHand.back())
+                random.ContinueWith(5); // player 2 then plays on alone
+            QVERIFY(game.Image4_Click(tile - 1));
+        }
+        const auto finished = std::find(log.steps.begin(), log.steps.end(), "badge 1 1");
+        QVERIFY(finished != log.steps.end());
+        QCOMPARE(*(finished + 1), std::string("scored 1 21"));
+        QCOMPARE(game.points[1], 21);
+        QVERIFY(std::none_of(finished, log.steps.end(), [](const std::string& step) {
+            return step.rfind("declare 1", 0) == 0;
+        }));
+        QCOMPARE(game.gameOver, 1);
+        QCOMPARE(game.place[2], 2);
+        QCOMPARE(game.points[2], 0);
+        QCOMPARE(log.Count("end"), 1);
+        const std::vector<std::string> closing{"badge 2 2", "scored 2 0", "points", "end"};
+        QCOMPARE(std::vector<std::string>(log.steps.end() - 4, log.steps.end()), closing);
+        QVERIFY(!game.Image4_Click(0)); // after the game: ignored
+        QCOMPARE(log.steps.back(), std::string("end"));
+    }
+
+    // Misses beyond the table's 21 entries keep counting and keep excluding their numbers.
+    void manyMissesKeepExcluding()
+    {
+        SplitMix64 random(7);
+        Game game(random);
+        StartUntilHumanOpens(game, 5);
+        game.currentPlayer = 2;
+        int notHeld[2] = {0, 0};
+        for (int n = 1, found = 0; n <= kHighestNumber && found < 2; ++n) {
+            bool held = false;
+            for (int s = 1; s <= game.HandSize(); ++s)
+                held = held || game.hand[2][s] == n;
+            if (!held)
+                notHeld[found++] = n;
+        }
+        QVERIFY(notHeld[1] != 0);
+        for (int k = 1; k <= 40; ++k) {
+            game.declaredNumber = k == 22 ? notHeld[1] : notHeld[0];
+            game.CheckDeclaration();
+            QCOMPARE(game.hitCount, 0);
+        }
+        QCOMPARE(game.missCount[2], 40);
+        for (int k = 1; k <= kMissTableSize; ++k)
+            QCOMPARE(game.missedNumbers[2][k], notHeld[0]);
+        game.view.CountUnseenTiles(
+            {game.hiddenTally, game.playerCount, 2, game.faceUpTally, game.missedMask[2]}, random);
+        QCOMPARE(game.view.unseenCount[notHeld[0]], 0);
+        QCOMPARE(game.view.unseenCount[notHeld[1]], 0); // the 22nd miss, a new number
+    }
+
+    // A new start abandons the game in progress: nothing of it survives.
+    void startAbandonsTheGameInProgress()
+    {
+        SplitMix64 random(11);
+        Game game(random);
+        StepLog log;
+        game.SetObserver(&log);
+        for (int attempt = 0; attempt < 50 && game.finishCount == 0; ++attempt) {
+            game.StartGame(3);
+            for (int n = 0; n < 7 && game.HumanToDeclare(); ++n)
+                game.Image4_Click(n);
+        }
+        QVERIFY(game.finishCount > 0 || game.declarationsMade[1] > 0);
+        log.steps.clear();
+        StartUntilHumanOpens(game, 4);
+        QCOMPARE(log.steps.front(), std::string("clear"));
+        QCOMPARE(game.playerCount, 4);
+        QCOMPARE(game.gameOver, 0);
+        QCOMPARE(game.finishCount, 0);
+        for (int p = 1; p <= kMaxPlayers; ++p) {
+            QCOMPARE(game.place[p], 0);
+            QCOMPARE(game.points[p], 0);
+            QCOMPARE(game.declarationsMade[p], 0);
+            QCOMPARE(game.missCount[p], 0);
+            QCOMPARE(game.missedMask[p], 0u);
+        }
+        for (int p = 1; p <= 4; ++p)
+            QCOMPARE(game.tilesLeft[p], 5);
+        QCOMPARE(game.faceUpCount, 4);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestEngine)
+#include "test_engine.moc"

@@ -1,0 +1,138 @@
+// Rules that must hold in every game, checked over many seeded games of every player count.
+#include "engine/Game.h"
+#include "tools/kazura-sim/Simulator.h"
+
+#include <QTest>
+
+#include <algorithm>
+#include <string>
+
+using namespace kazura;
+
+namespace {
+
+// Checks the game's tables at every reported step and collects the first broken rule.
+class RuleChecker final : public GameObserver {
+public:
+    explicit RuleChecker(const Game& game) : game_(game) {}
+
+    std::string broken;
+    int endings = 0;
+
+    void OnBoardCleared() override { endings = 0; }
+
+    void OnFaceUpTiles(const NumberTable& faceUpPerNumber) override
+    {
+        int tiles = 0;
+        int sum = 0;
+        for (int p = 1; p <= game_.playerCount; ++p) {
+            for (int s = 1; s <= game_.HandSize(); ++s) {
+                tiles += game_.hand[p][s] != 0 ? 1 : 0;
+                sum += game_.hand[p][s];
+            }
+        }
+        for (int k = 1; k <= game_.faceUpCount; ++k)
+            sum += game_.faceUpTiles[k];
+        const int faceDownFrom = game_.playerCount * game_.HandSize() + game_.faceUpByPlayers[game_.playerCount] + 1;
+        for (int k = faceDownFrom; k <= kTileCount; ++k)
+            sum += game_.deck[k];
+        tiles += game_.faceUpCount + game_.FaceDownCount();
+        Expect(tiles == kTileCount && sum == kTileSum, "tiles are not conserved");
+        for (int n = 1; n <= kHighestNumber; ++n)
+            Expect(faceUpPerNumber[n] <= n, "more face-up tiles of a number than exist");
+    }
+
+    void OnDeclaration(int player, int number, Strategy strategy) override
+    {
+        Expect(game_.tilesLeft[player] > 0, "a finished player declared");
+        Expect(number >= 1 && number <= kHighestNumber, "declared number out of range");
+        if (player == 1)
+            return;
+        const bool early = game_.declarationsMade[player] < 7 - game_.playerCount;
+        Expect(strategy != (early ? Strategy::SingleOrHumanHeld : Strategy::RandomPossible),
+               "strategy drawn outside its phase");
+        if (strategy == Strategy::RandomPossible || strategy == Strategy::MostUnseen) {
+            Expect(game_.view.unseenCount[number] > 0, "declared a number it had missed or could see whole");
+            Expect(!(game_.missedMask[player] & (1u << number)), "declared a missed number again");
+        }
+    }
+
+    void OnGameEnded() override
+    {
+        ++endings;
+        Expect(game_.finishCount == game_.playerCount, "the game ended before everyone finished");
+    }
+
+private:
+    void Expect(bool rule, const char* what)
+    {
+        if (!rule && broken.empty())
+            broken = what;
+    }
+
+    const Game& game_;
+};
+
+} // namespace
+
+class TestGameProperties : public QObject {
+    Q_OBJECT
+
+private slots:
+    void everyGameKeepsTheRules_data()
+    {
+        QTest::addColumn<int>("players");
+        QTest::addColumn<int>("bestScore");
+        QTest::newRow("2 players") << 2 << 49;
+        QTest::newRow("3 players") << 3 << 90;
+        QTest::newRow("4 players") << 4 << 95;
+        QTest::newRow("5 players") << 5 << 100;
+    }
+    void everyGameKeepsTheRules()
+    {
+        QFETCH(int, players);
+        QFETCH(int, bestScore);
+        constexpr int kGames = 100000;
+        SplitMix64 random(20261212 + static_cast<std::uint64_t>(players));
+        Game game(random);
+        RuleChecker checker(game);
+        game.SetObserver(&checker);
+        int humanOpened = 0;
+
+        for (int g = 0; g < kGames; ++g) {
+            game.StartGame(players);
+            humanOpened += game.openerDraw == 1 ? 1 : 0;
+            unsigned humanMissed = 0;
+            int declarations = 0;
+            while (game.gameOver == 0) {
+                QVERIFY2(++declarations < 1000, "a game did not end");
+                const int number = HumanPolicyChoice(game, humanMissed);
+                if (game.hiddenTally[1][number] == 0)
+                    humanMissed |= 1u << number;
+                QVERIFY(game.Image4_Click(number - 1));
+            }
+            QVERIFY2(checker.broken.empty(), checker.broken.c_str());
+            QCOMPARE(checker.endings, 1);
+
+            PlayerTable pointsByPlace{};
+            std::array<int, kMaxPlayers + 1> seen{};
+            for (int p = 1; p <= players; ++p) {
+                QVERIFY(game.place[p] >= 1 && game.place[p] <= players);
+                QCOMPARE(++seen[game.place[p]], 1);
+                pointsByPlace[game.place[p]] = game.points[p];
+                QCOMPARE(game.tilesLeft[p], 0);
+            }
+            QCOMPARE(pointsByPlace[players], 0);
+            QVERIFY(pointsByPlace[1] <= bestScore);
+            for (int place = 2; place <= players; ++place)
+                QVERIFY(pointsByPlace[place] <= pointsByPlace[place - 1]);
+            QCOMPARE(game.faceUpCount, game.faceUpByPlayers[players] + players * game.HandSize());
+        }
+        // The human opens with chance 1 / players.
+        const double share = static_cast<double>(humanOpened) / kGames;
+        QVERIFY(std::abs(share - 1.0 / players) < 0.01);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestGameProperties)
+#include "test_game_properties.moc"

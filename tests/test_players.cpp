@@ -1,0 +1,174 @@
+// The computer players' view of the tiles and their three ways of choosing a number.
+#include "engine/Game.h"
+#include "players/Strategies.h"
+#include "support/ScriptedRandom.h"
+
+#include <QTest>
+
+#include <algorithm>
+#include <functional>
+
+using namespace kazura;
+
+Q_DECLARE_METATYPE(Strategy)
+
+namespace {
+
+// A view with the given unseen counts (numbers 1 to 7) and tie-break order, sorted as the rebuild sorts it.
+OpponentView MakeView(const NumberTable& unseen, const NumberTable& order, const NumberTable& human = {})
+{
+    OpponentView view;
+    view.unseenCount = unseen;
+    view.numberOrder = order;
+    view.humanHeld = human;
+    view.SortUnseenCounts();
+    return view;
+}
+
+const NumberTable kAscending{0, 1, 2, 3, 4, 5, 6, 7};
+const NumberTable kDescending{0, 7, 6, 5, 4, 3, 2, 1};
+
+} // namespace
+
+class TestPlayers : public QObject {
+    Q_OBJECT
+
+private slots:
+    // Early while fewer than 7 − players declarations are made: draw 1 picks at random, later the single
+    // or human-held number; draws 2 and 3 always take the most unseen.
+    void strategyByPhase_data()
+    {
+        QTest::addColumn<int>("draw");
+        QTest::addColumn<int>("made");
+        QTest::addColumn<int>("players");
+        QTest::addColumn<Strategy>("expected");
+        QTest::newRow("5p first, draw 1") << 1 << 0 << 5 << Strategy::RandomPossible;
+        QTest::newRow("5p second, draw 1") << 1 << 1 << 5 << Strategy::RandomPossible;
+        QTest::newRow("5p third, draw 1") << 1 << 2 << 5 << Strategy::SingleOrHumanHeld;
+        QTest::newRow("5p third, draw 2") << 2 << 2 << 5 << Strategy::MostUnseen;
+        QTest::newRow("2p fifth, draw 1") << 1 << 4 << 2 << Strategy::RandomPossible;
+        QTest::newRow("2p sixth, draw 1") << 1 << 5 << 2 << Strategy::SingleOrHumanHeld;
+        QTest::newRow("3p fifth, draw 1") << 1 << 4 << 3 << Strategy::SingleOrHumanHeld;
+        QTest::newRow("4p fourth, draw 3") << 3 << 3 << 4 << Strategy::MostUnseen;
+        QTest::newRow("4p first, draw 3") << 3 << 0 << 4 << Strategy::MostUnseen;
+    }
+    void strategyByPhase()
+    {
+        QFETCH(int, draw);
+        QFETCH(int, made);
+        QFETCH(int, players);
+        QFETCH(Strategy, expected);
+        QCOMPARE(PickStrategy(draw, made, players), expected);
+    }
+
+    // Each rule takes the first qualifying number in the tie-break order.
+    void choices_data()
+    {
+        QTest::addColumn<NumberTable>("unseen");
+        QTest::addColumn<NumberTable>("order");
+        QTest::addColumn<NumberTable>("human");
+        QTest::addColumn<int>("randomPossible");
+        QTest::addColumn<int>("mostUnseen");
+        QTest::addColumn<int>("singleOrHuman");
+        const NumberTable none{};
+        QTest::newRow("ties broken by order") << NumberTable{0, 0, 2, 0, 2, 1, 0, 0} << kAscending << none << 2 << 2
+                                              << 5;
+        QTest::newRow("reverse order") << NumberTable{0, 0, 2, 0, 2, 1, 0, 0} << kDescending << none << 5 << 4 << 5;
+        QTest::newRow("human-held, unseen 0") << NumberTable{0, 0, 0, 3, 0, 0, 2, 0} << kAscending
+                                              << NumberTable{0, 0, 1, 0, 0, 0, 0, 0} << 3 << 3 << 2;
+        QTest::newRow("no single: falls back") << NumberTable{0, 0, 0, 3, 0, 0, 2, 0} << kDescending << none << 6 << 3
+                                               << 6;
+        QTest::newRow("nothing qualifies") << NumberTable{} << kAscending << none << 0 << 1 << 0;
+    }
+    void choices()
+    {
+        QFETCH(NumberTable, unseen);
+        QFETCH(NumberTable, order);
+        QFETCH(NumberTable, human);
+        QFETCH(int, randomPossible);
+        QFETCH(int, mostUnseen);
+        QFETCH(int, singleOrHuman);
+        const OpponentView view = MakeView(unseen, order, human);
+        QCOMPARE(ChooseRandomPossible(view), randomPossible);
+        QCOMPARE(ChooseMostUnseen(view), mostUnseen);
+        QCOMPARE(ChooseSingleOrHumanHeld(view), singleOrHuman);
+    }
+
+    // The counts are sorted into descending order for every possible set of seven counts 0 to 7.
+    void sortsEveryCombination()
+    {
+        OpponentView view;
+        int wrong = 0;
+        for (int code = 0; code < (1 << 21); ++code) {
+            for (int n = 1, c = code; n <= kHighestNumber; ++n, c >>= 3)
+                view.unseenCount[n] = c & 7;
+            view.SortUnseenCounts();
+            NumberTable expected = view.unseenCount;
+            std::sort(expected.begin() + 1, expected.end(), std::greater<int>());
+            wrong += expected == view.unseenSorted ? 0 : 1;
+        }
+        QCOMPARE(wrong, 0);
+    }
+
+    // At the first declaration a computer player cannot see its own hand and the face-down tiles.
+    void unseenAtTheStart_data()
+    {
+        QTest::addColumn<int>("players");
+        QTest::addColumn<int>("unseenSum");
+        QTest::newRow("2 players: own 7 + 7 face down") << 2 << 14;
+        QTest::newRow("3 players: own 7 + 7 face down") << 3 << 14;
+        QTest::newRow("4 players: own 5 + 4 face down") << 4 << 9;
+        QTest::newRow("5 players: own 4 + 4 face down") << 5 << 8;
+    }
+    void unseenAtTheStart()
+    {
+        QFETCH(int, players);
+        QFETCH(int, unseenSum);
+        SplitMix64 random(3);
+        Game game(random);
+        for (int round = 0; round < 50; ++round) {
+            do
+                game.StartGame(players);
+            while (game.openerDraw != 1);
+            game.CountFaceUp();
+            game.view.CountUnseenTiles({game.hiddenTally, players, 2, game.faceUpTally, 0}, random);
+            const OpponentView& view = game.view;
+            int sum = 0;
+            int seen = 0;
+            for (int n = 1; n <= kHighestNumber; ++n) {
+                sum += view.unseenCount[n];
+                seen += view.seenInHands[n];
+                QVERIFY(view.unseenCount[n] >= 0);
+                int own = 0;
+                int human = 0;
+                for (int s = 1; s <= game.HandSize(); ++s) {
+                    own += game.hand[2][s] == n ? 1 : 0;
+                    human += game.hand[1][s] == n ? 1 : 0;
+                }
+                QVERIFY(view.unseenCount[n] >= own); // a held number always stays possible
+                QCOMPARE(view.humanHeld[n], human);
+            }
+            QCOMPARE(sum, unseenSum);
+            QCOMPARE(seen, (players - 1) * game.HandSize());
+            QVERIFY(view.unseenCount[1] <= 1);
+            QCOMPARE(view.unseenSorted[1], *std::max_element(view.unseenCount.begin() + 1, view.unseenCount.end()));
+            NumberTable order = view.numberOrder;
+            std::sort(order.begin() + 1, order.end());
+            QCOMPARE(order, kAscending);
+        }
+    }
+
+    // The tie-break order is shuffled with seven draws, each exchanging with a position from 1 to 7.
+    void numberOrderShuffle()
+    {
+        ScriptedRandom random;
+        random.AddPosition(7, 7, 7);
+        OpponentView view;
+        view.ShuffleNumberOrder(random);
+        QCOMPARE(random.Remaining(), std::size_t{0});
+        QCOMPARE(view.numberOrder, (NumberTable{0, 7, 1, 2, 3, 4, 5, 6}));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestPlayers)
+#include "test_players.moc"

@@ -1,0 +1,176 @@
+// The headless game loop, the human's policy and the trace lines.
+#include "Simulator.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <optional>
+
+namespace kazura {
+
+int HumanPolicyChoice(const Game& game, unsigned humanMissedMask)
+{
+    PackedTally seen;
+    for (int p = 2; p <= game.playerCount; ++p)
+        seen.bytes += game.hiddenTally[p].bytes;
+    int best = 1;
+    int bestCount = -1;
+    for (int n = 1; n <= kHighestNumber; ++n) {
+        const int unseen = n - seen[n] - game.faceUpPerNumber[n];
+        const int count = (humanMissedMask & (1u << n)) ? 0 : unseen;
+        best = count > bestCount ? n : best;
+        bestCount = std::max(count, bestCount);
+    }
+    return best;
+}
+
+namespace {
+
+// Writes one trace line per step of a game.
+class TraceObserver final : public GameObserver {
+public:
+    TraceObserver(const Game& game, TraceSink& sink) : game_(game), sink_(sink) {}
+    ~TraceObserver() override { Flush(); }
+
+    std::uint64_t gameNumber = 0;
+
+    void Flush()
+    {
+        if (!buffer_.empty()) {
+            sink_.Write(buffer_);
+            buffer_.clear();
+        }
+    }
+
+    void OnBoardCleared() override
+    {
+        Line("game %llu players %d opener %d\n", static_cast<unsigned long long>(gameNumber), game_.playerCount,
+             game_.openerDraw);
+    }
+
+    void OnDeckShuffled(const DeckTable& deck) override
+    {
+        buffer_ += "deal";
+        for (int i = 1; i <= kTileCount; ++i) {
+            buffer_ += ' ';
+            buffer_ += static_cast<char>('0' + deck[i]);
+        }
+        buffer_ += '\n';
+    }
+
+    void OnDeclaration(int player, int number, Strategy strategy) override
+    {
+        Line("declare %d %d %s\n", player, number, StrategyName(strategy));
+    }
+
+    void OnHitOrMiss(int player, int hitCount) override
+    {
+        if (hitCount == 0)
+            Line("miss %d\n", player);
+        pendingHits_ = hitCount;
+    }
+
+    void OnHandTileHidden(int player, int slot) override
+    {
+        Line("hit %d %d %d\n", player, pendingHits_, slot);
+    }
+
+    void OnFinisherScored(int player, int points) override
+    {
+        Line("finish %d %d %d\n", player, game_.place[player], points);
+    }
+
+    void OnPoints(const PlayerTable& points, int playerCount) override
+    {
+        buffer_ += "end";
+        for (int p = 1; p <= playerCount; ++p)
+            Line(" %d", points[p]);
+        buffer_ += '\n';
+        if (buffer_.size() > 1 << 16)
+            Flush();
+    }
+
+private:
+    template <typename... Args>
+    void Line(const char* format, Args... args)
+    {
+        char text[96];
+        const int length = std::snprintf(text, sizeof text, format, args...);
+        buffer_.append(text, static_cast<std::size_t>(length));
+    }
+
+    const Game& game_;
+    TraceSink& sink_;
+    std::string buffer_;
+    int pendingHits_ = 0;
+};
+
+} // namespace
+
+SimSummary RunSimulation(const SimOptions& options, TraceSink* trace)
+{
+    SplitMix64 random(options.seed);
+    Game game(random);
+    std::optional<TraceObserver> observer;
+    if (trace) {
+        observer.emplace(game, *trace);
+        game.SetObserver(&*observer);
+    }
+    SimSummary summary;
+
+    const auto started = std::chrono::steady_clock::now();
+    for (std::uint64_t g = 1; g <= options.games; ++g) {
+        if (observer)
+            observer->gameNumber = g;
+        game.StartGame(options.players);
+        unsigned humanMissedMask = 0;
+        while (game.gameOver == 0) {
+            const int number = HumanPolicyChoice(game, humanMissedMask);
+            // He holds no tile of the number: this declaration misses, and he remembers it.
+            if (game.hiddenTally[1][number] == 0)
+                humanMissedMask |= 1u << number;
+            game.Image4_Click(number - 1);
+        }
+        for (int p = 1; p <= game.playerCount; ++p) {
+            summary.declarations += static_cast<std::uint64_t>(game.declarationsMade[p]);
+            summary.pointsSum[p] += static_cast<std::uint64_t>(game.points[p]);
+            ++summary.placeCount[p][game.place[p]];
+        }
+    }
+    summary.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    summary.games = options.games;
+    if (observer)
+        observer->Flush();
+    return summary;
+}
+
+std::string FormatSummary(const SimOptions& options, const SimSummary& summary)
+{
+    std::string text;
+    char line[256];
+    const double seconds = summary.seconds > 0 ? summary.seconds : 1e-9;
+    std::snprintf(line, sizeof line,
+                  "players %d seed %llu\ngames %llu\ndeclarations %llu\nseconds %.3f\ngames per second %.0f\n"
+                  "declarations per second %.0f\n",
+                  options.players, static_cast<unsigned long long>(options.seed),
+                  static_cast<unsigned long long>(summary.games), static_cast<unsigned long long>(summary.declarations),
+                  summary.seconds, static_cast<double>(summary.games) / seconds,
+                  static_cast<double>(summary.declarations) / seconds);
+    text += line;
+    static const char* const names[] = {"", "YOU", "A", "B", "C", "D"};
+    const double games = summary.games ? static_cast<double>(summary.games) : 1.0;
+    for (int p = 1; p <= options.players; ++p) {
+        std::snprintf(line, sizeof line, "player %d (%s) average points %.2f places", p, names[p],
+                      static_cast<double>(summary.pointsSum[p]) / games);
+        text += line;
+        for (int place = 1; place <= options.players; ++place) {
+            std::snprintf(line, sizeof line, " %d:%.1f%%", place,
+                          100.0 * static_cast<double>(summary.placeCount[p][place]) / games);
+            text += line;
+        }
+        text += '\n';
+    }
+    return text;
+}
+
+} // namespace kazura
