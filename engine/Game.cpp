@@ -134,7 +134,7 @@ void Game::PlayComputerTurn()
         return;
     const int draw = UniformFrom1To(random_, 3);
     const Strategy strategy = PickStrategy(draw, declarationsMade[currentPlayer], playerCount);
-    CountFaceUp();
+    // The view counts the face-up tiles from faceUpTally, which every reveal keeps current.
     view.CountUnseenTiles({hiddenTally, playerCount, currentPlayer, faceUpTally, missedMask[currentPlayer]}, random_);
     if (const int chosen = ChooseNumber(strategy, view); chosen != 0)
         declaredNumber = chosen;

@@ -36,11 +36,11 @@ void OpponentView::CountUnseenTiles(const VisibleTiles& visible, RandomSource& r
         AddVisibleHand(visible, q, seen);
     // Every byte stays within 0 to 7, so one subtraction works out all seven counts at once.
     PackedTally unseen{kWholeSet - seen.bytes - visible.faceUp.bytes};
+    ExcludeMissedNumbers(unseen, visible.missedMask);
     for (int n = 1; n <= kHighestNumber; ++n) {
         seenInHands[n] = seen[n];
         unseenCount[n] = unseen[n];
     }
-    ExcludeMissedNumbers(visible.missedMask);
     SortUnseenCounts();
     ShuffleNumberOrder(random);
     CountHumanHand(visible.hidden[1]);
@@ -53,11 +53,9 @@ void OpponentView::AddVisibleHand(const VisibleTiles& visible, int player, Packe
     seen.bytes += visible.hidden[player].bytes;
 }
 
-void OpponentView::ExcludeMissedNumbers(unsigned missedMask)
+void OpponentView::ExcludeMissedNumbers(PackedTally& unseen, unsigned missedMask)
 {
-    const std::uint64_t keep = ~kMissedByteMasks[missedMask & 0xFF];
-    for (int n = 1; n <= kHighestNumber; ++n)
-        unseenCount[n] &= static_cast<int>((keep >> (8 * n)) & 0xFF);
+    unseen.bytes &= ~kMissedByteMasks[missedMask & 0xFF];
 }
 
 void OpponentView::SortUnseenCounts()

@@ -26,7 +26,7 @@ struct OpponentView {
     void CountUnseenTiles(const VisibleTiles& visible, RandomSource& random);
 
     static void AddVisibleHand(const VisibleTiles& visible, int player, PackedTally& seen);
-    void ExcludeMissedNumbers(unsigned missedMask);
+    static void ExcludeMissedNumbers(PackedTally& unseen, unsigned missedMask);
     void SortUnseenCounts();
     void ShuffleNumberOrder(RandomSource& random);
     void CountHumanHand(const PackedTally& humanHidden);

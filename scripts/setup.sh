@@ -7,7 +7,7 @@ build=${KAZURA_BUILD_DIR:-$root/build}
 
 packages=(
     cmake g++ make pkg-config
-    qt6-base-dev libgl-dev
+    qt6-base-dev qt6-base-dev-tools libgl-dev
 )
 
 missing=()
