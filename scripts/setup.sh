@@ -8,6 +8,7 @@ build=${KAZURA_BUILD_DIR:-$root/build}
 packages=(
     cmake g++ make pkg-config
     qt6-base-dev qt6-base-dev-tools libgl-dev
+    fonts-ipafont-gothic fonts-urw-base35
 )
 
 missing=()

@@ -1,0 +1,478 @@
+// The main window: its fixed layout and menus, whole games played by clicks, and input during playback.
+#include "support/BoardCheck.h"
+#include "tools/kazura-sim/Simulator.h"
+#include "ui/main/Fonts.h"
+#include "ui/main/Form1.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDialog>
+#include <QMenuBar>
+#include <QRandomGenerator>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+
+using namespace kazura;
+
+namespace {
+
+std::unique_ptr<Form1> MakeWindow(std::uint64_t seed, int pause = 0)
+{
+    auto window = std::make_unique<Form1>(std::make_unique<SplitMix64>(seed));
+    window->setPauseLength(pause);
+    window->show();
+    return window;
+}
+
+void Click(Form1& window, int number)
+{
+    QTest::mouseClick(window.board().Image4[number - 1], Qt::LeftButton);
+}
+
+// Waits until the display has caught up: the human may declare, or the game's end is shown.
+bool WaitForTurn(Form1& window, int timeout = 10000)
+{
+    return QTest::qWaitFor([&] { return !window.playback().isRunning(); }, timeout);
+}
+
+// Plays the human's part by clicks until the game's end has been played back.
+void PlayToTheEnd(Form1& window)
+{
+    unsigned missed = 0;
+    for (int declarations = 0; !window.GameOverShown(); ++declarations) {
+        QVERIFY(WaitForTurn(window));
+        if (window.GameOverShown())
+            break;
+        QVERIFY(window.AcceptsDeclaration());
+        QVERIFY(declarations < 500);
+        const int number = HumanPolicyChoice(window.game(), missed);
+        if (window.game().hiddenTally[1][number] == 0)
+            missed |= 1u << number;
+        Click(window, number);
+    }
+}
+
+// Starts games until the given side opens (the human or a computer player).
+void StartUntilOpener(Form1& window, bool humanOpens)
+{
+    do
+        window.StartGame();
+    while ((window.game().openerDraw == 1) != humanOpens);
+}
+
+int Declarations(const Game& game)
+{
+    int total = 0;
+    for (int p = 1; p <= game.playerCount; ++p)
+        total += game.declarationsMade[p];
+    return total;
+}
+
+QRect Twips(int left, int top, int width, int height)
+{
+    return QRect(left / 15, top / 15, width / 15, height / 15);
+}
+
+} // namespace
+
+class TestMainWindow : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { RegisterFontSubstitutes(); }
+    void cleanupTestCase() { layoutWindow_.reset(); }
+
+    void windowFrame()
+    {
+        auto window = MakeWindow(1);
+        QCOMPARE(window->windowTitle(), QStringLiteral("KAZURA"));
+        QCOMPARE(window->board().size(), QSize(1016, 714));
+        QCOMPARE(window->board().palette().color(QPalette::Window), QColor(0, 64, 0));
+        QVERIFY(!window->windowIcon().isNull());
+        QCOMPARE(window->minimumSize(), window->maximumSize());
+        const Qt::WindowFlags flags = window->windowFlags();
+        QVERIFY(flags & Qt::WindowCloseButtonHint);
+        QVERIFY(!(flags & Qt::WindowMinimizeButtonHint));
+        QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
+        QCOMPARE(window->board().geometry().top(), window->menuBar()->geometry().bottom() + 1);
+    }
+
+    // Every control at its place and size.
+    void controlPlaces_data()
+    {
+        QTest::addColumn<QWidget*>("control");
+        QTest::addColumn<QRect>("place");
+        layoutWindow_ = MakeWindow(1);
+        BoardView& b = layoutWindow_->board();
+        QTest::newRow("Shape1") << b.Shape1 << Twips(720, 4440, 8775, 3975);
+        QTest::newRow("Label1") << static_cast<QWidget*>(b.Label1) << Twips(9840, 9000, 4935, 1095);
+        QTest::newRow("Label3") << static_cast<QWidget*>(b.Label3) << Twips(3840, 7680, 2295, 615);
+        QTest::newRow("Image5") << static_cast<QWidget*>(b.Image5) << QRect(648, 376, 102, 88);
+        const int leftLefts[] = {960, 2160, 3360, 4560, 5760, 6960, 8160};
+        const int rightLefts[] = {8880, 10080, 11280, 12480, 13680, 13800, 13920};
+        const int tops[] = {8760, 840, 2640, 840, 2640};
+        const int names[][2] = {{0, 9360}, {120, 1440}, {120, 3240}, {8040, 1440}, {8040, 3240}};
+        const int bubbles[][2] = {{360, 8040}, {360, 120}, {360, 1920}, {8280, 120}, {8280, 1920}};
+        const int badges[][2] = {{1680, 8880}, {1680, 960}, {1680, 2760}, {9600, 960}, {9600, 2760}};
+        const int points[][2] = {{3600, 9240}, {3600, 1320}, {3600, 3120}, {11520, 1320}, {11520, 3120}};
+        for (int i = 0; i < 35; ++i) {
+            const int* lefts = i >= 21 ? rightLefts : leftLefts;
+            QTest::addRow("Image1(%d)", i) << static_cast<QWidget*>(b.Image1[i])
+                                           << Twips(lefts[i % 7], tops[i / 7], 1095, 1575);
+        }
+        const int columnStarts[] = {0, 1, 3, 6, 10, 15, 21, 28};
+        for (int n = 1; n <= 7; ++n) {
+            for (int i = columnStarts[n - 1]; i < columnStarts[n]; ++i)
+                QTest::addRow("Image2(%d)", i) << static_cast<QWidget*>(b.Image2[i])
+                                               << Twips(960 + 1200 * (n - 1), 4560 + 360 * (i - columnStarts[n - 1]),
+                                                        1095, 1575);
+        }
+        for (int i = 0; i < 5; ++i) {
+            QTest::addRow("Label2(%d)", i) << static_cast<QWidget*>(b.Label2[i])
+                                           << Twips(names[i][0], names[i][1], i == 0 ? 855 : 735, 495);
+            QTest::addRow("Image3(%d)", i) << static_cast<QWidget*>(b.Image3[i])
+                                           << Twips(bubbles[i][0], bubbles[i][1], 1335, 1215);
+            QTest::addRow("Image6(%d)", i) << static_cast<QWidget*>(b.Image6[i])
+                                           << Twips(badges[i][0], badges[i][1], 1335, 1215);
+            QTest::addRow("Label4(%d)", i) << static_cast<QWidget*>(b.Label4[i])
+                                           << Twips(points[i][0], points[i][1], 1695, 615);
+        }
+        for (int i = 0; i < 7; ++i)
+            QTest::addRow("Image4(%d)", i) << static_cast<QWidget*>(b.Image4[i])
+                                           << Twips(9840 + 720 * i, 7920, 615, 735);
+    }
+    void controlPlaces()
+    {
+        QFETCH(QWidget*, control);
+        QFETCH(QRect, place);
+        QCOMPARE(control->geometry(), place);
+    }
+
+    // Higher in the list is drawn over lower; within an array the higher index over the lower.
+    void drawingOrder()
+    {
+        auto window = MakeWindow(1);
+        BoardView& b = window->board();
+        std::vector<QWidget*> backToFront{b.Shape1};
+        backToFront.insert(backToFront.end(), b.Image1.begin(), b.Image1.end());
+        backToFront.insert(backToFront.end(), b.Image2.begin(), b.Image2.end());
+        backToFront.push_back(b.Label1);
+        backToFront.insert(backToFront.end(), b.Label2.begin(), b.Label2.end());
+        backToFront.insert(backToFront.end(), b.Image3.begin(), b.Image3.end());
+        backToFront.push_back(b.Label3);
+        backToFront.insert(backToFront.end(), b.Image4.begin(), b.Image4.end());
+        backToFront.push_back(b.Image5);
+        backToFront.insert(backToFront.end(), b.Image6.begin(), b.Image6.end());
+        backToFront.insert(backToFront.end(), b.Label4.begin(), b.Label4.end());
+        const QObjectList children = b.children();
+        qsizetype last = -1;
+        for (QWidget* control : backToFront) {
+            const qsizetype at = children.indexOf(control);
+            QVERIFY(at > last);
+            last = at;
+        }
+    }
+
+    void labelLooks_data()
+    {
+        QTest::addColumn<int>("which");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QColor>("ink");
+        QTest::addColumn<QColor>("paper");
+        QTest::addColumn<QString>("face");
+        QTest::addColumn<int>("pixels");
+        QTest::addColumn<bool>("bold");
+        QTest::addColumn<bool>("italic");
+        QTest::newRow("Label1") << 0 << "KAZURA" << QColor(Qt::black) << QColor(255, 255, 0) << kScriptFace << 64
+                                << true << true;
+        QTest::newRow("Label2(0)") << 1 << "ＹＯＵ" << QColor(Qt::white) << QColor(0, 64, 0) << kGothicFace << 21
+                                   << true << false;
+        QTest::newRow("Label2(4)") << 5 << "Ｄ" << QColor(Qt::white) << QColor(0, 64, 0) << kGothicFace << 21 << true
+                                   << false;
+        QTest::newRow("Label3") << 6 << "場のタイル" << QColor(Qt::white) << QColor(0, 128, 0) << kGothicFace << 32
+                                << false << false;
+        QTest::newRow("Label4(2)") << 7 << "" << QColor(Qt::white) << QColor(0, 64, 0) << kGothicFace << 27 << true
+                                   << false;
+    }
+    void labelLooks()
+    {
+        QFETCH(int, which);
+        QFETCH(QString, text);
+        QFETCH(QColor, ink);
+        QFETCH(QColor, paper);
+        QFETCH(QString, face);
+        QFETCH(int, pixels);
+        QFETCH(bool, bold);
+        QFETCH(bool, italic);
+        auto window = MakeWindow(1);
+        BoardView& b = window->board();
+        const std::vector<QLabel*> labels{b.Label1,    b.Label2[0], b.Label2[1], b.Label2[2],
+                                          b.Label2[3], b.Label2[4], b.Label3,    b.Label4[2]};
+        const QLabel* label = labels[static_cast<std::size_t>(which)];
+        QCOMPARE(label->text(), text);
+        QCOMPARE(label->palette().color(QPalette::WindowText), ink);
+        QCOMPARE(label->palette().color(QPalette::Window), paper);
+        QVERIFY(label->autoFillBackground());
+        QCOMPARE(label->alignment(), Qt::AlignCenter);
+        QCOMPARE(label->font().family(), face);
+        QCOMPARE(label->font().pixelSize(), pixels);
+        QCOMPARE(label->font().bold(), bold);
+        QCOMPARE(label->font().italic(), italic);
+    }
+
+    // Before the first game only the fixed parts show.
+    void emptyBoardAtStart()
+    {
+        auto window = MakeWindow(1);
+        BoardView& b = window->board();
+        for (auto* place : b.Image1)
+            QVERIFY(!place->picture());
+        for (auto* place : b.Image2)
+            QVERIFY(!place->picture());
+        for (int i = 0; i < 5; ++i) {
+            QVERIFY(!b.Label2[i]->isVisibleTo(&b));
+            QVERIFY(!b.Image3[i]->isVisibleTo(&b));
+            QVERIFY(!b.Image6[i]->isVisibleTo(&b));
+            QVERIFY(!b.Label4[i]->isVisibleTo(&b));
+        }
+        QVERIFY(!b.Image5->isVisibleTo(&b));
+        for (int i = 0; i < 7; ++i) {
+            QVERIFY(b.Image4[i]->isVisibleTo(&b));
+            QCOMPARE(b.Image4[i]->picture(), &Pictures::Get().Button(i + 1));
+            QCOMPARE(b.Image4[i]->accessibleName(), QString::number(i + 1));
+        }
+        QCOMPARE(window->settings().playerCount, 5);
+        QCOMPARE(window->settings().gamesPerSeries, 1);
+        QCOMPARE(window->settings().gameNumber, 1);
+    }
+
+    void menus()
+    {
+        auto window = MakeWindow(1);
+        const QList<QAction*> menus = window->menuBar()->actions();
+        QCOMPARE(menus.size(), 3);
+        const QStringList expected[3] = {
+            {"開始(&S)", "-", "-", "終了(&X)"},
+            {"設定変更(&N)", "成績表示(&M)", "-", "-", "成績リセット(&C)"},
+            {"ルールの説明(&R)", "操作の説明(&T)", "バージョン情報(&A)"}};
+        const QString titles[3] = {"ゲーム(&G)", "オプション(&O)", "ヘルプ(&H)"};
+        for (int m = 0; m < 3; ++m) {
+            QCOMPARE(menus[m]->text(), titles[m]);
+            QMenu* menu = menus[m]->menu();
+            QVERIFY(!menu->separatorsCollapsible());
+            QStringList captions;
+            for (QAction* item : menu->actions()) {
+                captions << (item->isSeparator() ? QStringLiteral("-") : item->text());
+                QVERIFY(item->isEnabled());
+                QVERIFY(item->shortcut().isEmpty());
+            }
+            QCOMPARE(captions, expected[m]);
+        }
+    }
+
+    // A whole game of each player count, the human's part played by clicking the number buttons.
+    void wholeGameByClicks_data()
+    {
+        QTest::addColumn<int>("players");
+        for (int players = 2; players <= 5; ++players)
+            QTest::addRow("%d players", players) << players;
+    }
+    void wholeGameByClicks()
+    {
+        QFETCH(int, players);
+        auto window = MakeWindow(100 + static_cast<std::uint64_t>(players));
+        QSignalSpy ends(window.get(), &Form1::gameEndShown);
+        window->settings().playerCount = players;
+        window->StartGame();
+        PlayToTheEnd(*window);
+        QCOMPARE(ends.count(), 1);
+        QCOMPARE(window->game().gameOver, 1);
+        QCOMPARE(BoardMismatch(*window), QString());
+        // Every hand is empty, every player has his badge, the last one reads " 0点".
+        for (int p = 1; p <= players; ++p) {
+            QVERIFY(window->board().Image6[p - 1]->isVisible());
+            if (window->game().place[p] == players)
+                QCOMPARE(window->board().Label4[p - 1]->text(), QStringLiteral(" 0点"));
+        }
+        for (int p = players + 1; p <= 5; ++p)
+            QVERIFY(!window->board().Label2[p - 1]->isVisible());
+    }
+
+    // A settings change during a game applies from the next start.
+    void playerCountChangeWaitsForTheNextStart()
+    {
+        auto window = MakeWindow(5);
+        StartUntilOpener(*window, true);
+        window->settings().playerCount = 2;
+        Click(*window, 7);
+        QVERIFY(WaitForTurn(*window));
+        QCOMPARE(window->game().playerCount, 5);
+        QCOMPARE(BoardMismatch(*window), QString());
+        window->StartGame();
+        QCOMPARE(window->game().playerCount, 2);
+    }
+
+    void pointsText_data()
+    {
+        QTest::addColumn<int>("points");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("0") << 0 << " 0点";
+        QTest::newRow("7") << 7 << " 7点";
+        QTest::newRow("23") << 23 << "23点";
+        QTest::newRow("100") << 100 << "100点";
+    }
+    void pointsText()
+    {
+        QFETCH(int, points);
+        QFETCH(QString, text);
+        QCOMPARE(BoardView::PointsText(points), text);
+    }
+
+    // Clicks count only on the human's turn once the display has caught up.
+    void clickGuards()
+    {
+        auto window = MakeWindow(9, 20);
+        Click(*window, 3); // before the first game
+        QCOMPARE(window->game().currentPlayer, 0);
+        QCOMPARE(window->board().Image5->isVisible(), false);
+
+        StartUntilOpener(*window, false);
+        QVERIFY(window->playback().isRunning());
+        const int made = window->game().declarationsMade[1];
+        Click(*window, 1); // during the computer players' sequence
+        QVERIFY(WaitForTurn(*window));
+        QCOMPARE(window->game().declarationsMade[1], made);
+
+        Click(*window, 1);
+        QVERIFY(window->playback().isRunning()); // his declaration is on screen
+        const int afterFirst = window->game().declarationsMade[1];
+        Click(*window, 2); // a second click during his own declaration does nothing
+        Click(*window, 3);
+        QVERIFY(WaitForTurn(*window));
+        QVERIFY(afterFirst == made + 1 || window->game().gameOver == 1);
+        QCOMPARE(window->game().declarationsMade[1], afterFirst);
+
+        window->setPauseLength(0);
+        PlayToTheEnd(*window);
+        const int total = Declarations(window->game());
+        Click(*window, 4); // after the game
+        QTest::qWait(5);
+        QCOMPARE(Declarations(window->game()), total);
+        QCOMPARE(BoardMismatch(*window), QString());
+    }
+
+    // Starting in the middle of a sequence deals at once; nothing of the old game reaches the new one.
+    void startDuringASequence()
+    {
+        auto window = MakeWindow(21, 15);
+        StartUntilOpener(*window, false);
+        QTest::qWait(40);
+        QVERIFY(window->playback().isRunning());
+        window->startAction()->trigger();
+        QVERIFY(WaitForTurn(*window));
+        QCOMPARE(BoardMismatch(*window), QString());
+        QCOMPARE(window->game().finishCount, 0);
+    }
+
+    // A modal window opened during a sequence holds it until it is closed.
+    void modalWindowHoldsTheSequence()
+    {
+        auto window = MakeWindow(33, 10);
+        StartUntilOpener(*window, false);
+        QTest::qWait(15);
+        QVERIFY(window->playback().isRunning());
+        const auto snapshot = [&] {
+            QStringList shown;
+            for (int i = 0; i < 5; ++i)
+                shown << QString::number(window->board().Image3[i]->isVisible());
+            shown << QString::number(window->board().Image5->isVisible());
+            for (auto* place : window->board().Image1)
+                shown << QString::number(place->isVisible());
+            return shown.join(',');
+        };
+        QDialog dialog(window.get());
+        QStringList seen;
+        QTimer::singleShot(5, &dialog, [&] { seen << snapshot(); });
+        QTimer::singleShot(150, &dialog, [&] {
+            seen << snapshot();
+            dialog.accept();
+        });
+        const QString before = snapshot();
+        window->RunModal(dialog);
+        QCOMPARE(seen.size(), 2);
+        QCOMPARE(seen[0], before);
+        QCOMPARE(seen[1], before);
+        QVERIFY(WaitForTurn(*window));
+        QCOMPARE(BoardMismatch(*window), QString());
+    }
+
+    // Random clicks and starts at random moments: no crash, the rules hold, the board matches the game.
+    void monkey_data()
+    {
+        QTest::addColumn<int>("pause");
+        QTest::newRow("no pause") << 0;
+        QTest::newRow("short pause") << 2;
+    }
+    void monkey()
+    {
+        QFETCH(int, pause);
+        auto window = MakeWindow(77, pause);
+        QRandomGenerator chance(4242);
+        int games = 0;
+        connect(window.get(), &Form1::gameEndShown, this, [&] {
+            ++games;
+            const Game& game = window->game();
+            std::array<int, 6> places{};
+            for (int p = 1; p <= game.playerCount; ++p) {
+                QVERIFY(game.place[p] >= 1 && game.place[p] <= game.playerCount);
+                QCOMPARE(++places[game.place[p]], 1);
+                if (game.place[p] == game.playerCount)
+                    QCOMPARE(game.points[p], 0);
+            }
+            QCOMPARE(game.faceUpCount + game.FaceDownCount(), kTileCount);
+        });
+        for (int action = 0; action < 3000; ++action) {
+            if (chance.bounded(500) == 0) {
+                window->settings().playerCount = 2 + static_cast<int>(chance.bounded(4));
+                window->startAction()->trigger();
+            } else {
+                Click(*window, 1 + static_cast<int>(chance.bounded(7)));
+            }
+            if (chance.bounded(2) == 0)
+                QTest::qWait(static_cast<int>(chance.bounded(5)));
+            if (!window->playback().isRunning() && window->game().playerCount != 0)
+                QCOMPARE(BoardMismatch(*window), QString());
+            if (window->GameOverShown())
+                window->startAction()->trigger();
+        }
+        QVERIFY(WaitForTurn(*window));
+        QCOMPARE(BoardMismatch(*window), QString());
+        QVERIFY(games > 0);
+    }
+
+    // A picture of the window in the middle of a 5-player game, for people to look at.
+    void pictureOfAGame()
+    {
+        auto window = MakeWindow(2026);
+        StartUntilOpener(*window, true);
+        unsigned missed = 0;
+        for (int k = 0; k < 4 && window->AcceptsDeclaration(); ++k) {
+            const int number = HumanPolicyChoice(window->game(), missed);
+            missed |= window->game().hiddenTally[1][number] == 0 ? 1u << number : 0u;
+            Click(*window, number);
+            QVERIFY(WaitForTurn(*window));
+        }
+        window->setPauseLength(60000);
+        Click(*window, 4); // his declaration bubble is up
+        const QImage picture = window->grab().toImage();
+        QVERIFY(!picture.isNull());
+        QVERIFY(picture.save(QStringLiteral("main-window-5-players.png")));
+    }
+
+private:
+    std::unique_ptr<Form1> layoutWindow_;
+};
+
+QTEST_MAIN(TestMainWindow)
+#include "test_main_window.moc"

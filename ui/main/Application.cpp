@@ -1,0 +1,23 @@
+// Program-wide set-up of KAZURA.
+#include "Application.h"
+
+#include "Fonts.h"
+#include "Pictures.h"
+
+#include <QApplication>
+
+namespace kazura {
+
+std::unique_ptr<Form1> OpenMainWindow()
+{
+    QApplication::setApplicationName(QStringLiteral("KAZURA"));
+    QApplication::setWindowIcon(AppIcon());
+    RegisterFontSubstitutes();
+    // Menus and captions in the same Japanese face as the labels: one font to load, and no boxes.
+    QApplication::setFont(GothicFont(9, false));
+    auto window = std::make_unique<Form1>();
+    window->show();
+    return window;
+}
+
+} // namespace kazura

@@ -1,0 +1,124 @@
+// The main window's set-up, menus and handlers.
+#include "Form1.h"
+
+#include "Pictures.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDialog>
+#include <QMenuBar>
+#include <QLayout>
+
+namespace kazura {
+
+Form1::Form1(std::unique_ptr<RandomSource> random, QWidget* parent)
+    : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      random_(random ? std::move(random) : std::make_unique<SplitMix64>(SplitMix64::FromClock())), game_(*random_)
+{
+    setWindowTitle(QStringLiteral("KAZURA"));
+    setWindowIcon(AppIcon());
+    board_ = new BoardView(this);
+    setCentralWidget(board_);
+    playback_ = new TurnPlayback(*board_, this);
+    game_.SetObserver(playback_);
+    connect(board_, &BoardView::numberClicked, this, &Form1::Image4_Click);
+    connect(playback_, &TurnPlayback::gameEnded, this, &Form1::EndGameShown);
+    CreateMenus();
+    Form_Load();
+    // The layout is fixed: the window keeps the size of its board.
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+Form1::~Form1()
+{
+    game_.SetObserver(nullptr);
+}
+
+void Form1::Form_Load()
+{
+    // The generator was seeded from the clock when it was made.
+    settings_ = GameSettings{};
+    gameOverShown_ = false;
+}
+
+void Form1::CreateMenus()
+{
+    QMenuBar* bar = menuBar();
+    const auto addItem = [this](QMenu* menu, const QString& name, const QString& caption) {
+        QAction* action = menu->addAction(caption);
+        action->setObjectName(name);
+        return action;
+    };
+
+    QMenu* gameMenu = bar->addMenu(QStringLiteral("ゲーム(&G)"));
+    gameMenu->setObjectName(QStringLiteral("メニューゲーム"));
+    gameMenu->setSeparatorsCollapsible(false);
+    startAction_ = addItem(gameMenu, QStringLiteral("メニュー開始"), QStringLiteral("開始(&S)"));
+    gameMenu->addSeparator()->setObjectName(QStringLiteral("区分線1"));
+    gameMenu->addSeparator()->setObjectName(QStringLiteral("区分線2"));
+    QAction* quit = addItem(gameMenu, QStringLiteral("メニュー終了"), QStringLiteral("終了(&X)"));
+    connect(startAction_, &QAction::triggered, this, &Form1::StartGame);
+    connect(quit, &QAction::triggered, this, &Form1::QuitGame);
+
+    QMenu* options = bar->addMenu(QStringLiteral("オプション(&O)"));
+    options->setObjectName(QStringLiteral("メニューオプション"));
+    options->setSeparatorsCollapsible(false);
+    addItem(options, QStringLiteral("メニュー設定"), QStringLiteral("設定変更(&N)"));
+    addItem(options, QStringLiteral("メニュー成績表示"), QStringLiteral("成績表示(&M)"));
+    options->addSeparator()->setObjectName(QStringLiteral("区分線3"));
+    options->addSeparator()->setObjectName(QStringLiteral("区分線4"));
+    addItem(options, QStringLiteral("メニュー成績リセット"), QStringLiteral("成績リセット(&C)"));
+
+    QMenu* help = bar->addMenu(QStringLiteral("ヘルプ(&H)"));
+    help->setObjectName(QStringLiteral("メニューヘルプ"));
+    help->setSeparatorsCollapsible(false);
+    addItem(help, QStringLiteral("メニュールール"), QStringLiteral("ルールの説明(&R)"));
+    addItem(help, QStringLiteral("メニュー操作"), QStringLiteral("操作の説明(&T)"));
+    addItem(help, QStringLiteral("メニューバージョン"), QStringLiteral("バージョン情報(&A)"));
+
+}
+
+void Form1::StartGame()
+{
+    // Whatever the old game still had to show is dropped before the new deal.
+    playback_->Abandon();
+    gameOverShown_ = false;
+    game_.StartGame(settings_.playerCount);
+    playback_->Play();
+}
+
+void Form1::QuitGame()
+{
+    QApplication::quit();
+}
+
+void Form1::Image4_Click(int index)
+{
+    if (!AcceptsDeclaration())
+        return;
+    game_.Image4_Click(index);
+    playback_->Play();
+}
+
+void Form1::EndGameShown()
+{
+    // Points are on screen; the records and the series follow here, the game-over flag last.
+    gameOverShown_ = true;
+    emit gameEndShown();
+}
+
+int Form1::RunModal(QDialog& dialog)
+{
+    playback_->Hold();
+    const int result = dialog.exec();
+    playback_->Resume();
+    return result;
+}
+
+void Form1::closeEvent(QCloseEvent* event)
+{
+    event->accept();
+    QuitGame();
+}
+
+} // namespace kazura

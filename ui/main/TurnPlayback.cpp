@@ -1,0 +1,166 @@
+// Turns the engine's steps into what the player sees, at the pace of one second per bubble.
+#include "TurnPlayback.h"
+
+#include "BoardView.h"
+
+namespace kazura {
+
+TurnPlayback::TurnPlayback(BoardView& board, QObject* parent) : QObject(parent), board_(board)
+{
+    timer_.setSingleShot(true);
+    connect(&timer_, &QTimer::timeout, this, &TurnPlayback::PauseOver);
+}
+
+void TurnPlayback::OnBoardCleared()
+{
+    Push({Step::Kind::Clear});
+}
+
+void TurnPlayback::OnPlayerNames(int playerCount)
+{
+    Push({Step::Kind::Names, 0, playerCount});
+}
+
+void TurnPlayback::OnHands(const HandTable& hand, int playerCount, int handSize)
+{
+    Step step{Step::Kind::Hands, playerCount, handSize};
+    step.hand = hand;
+    Push(step);
+}
+
+void TurnPlayback::OnFaceUpTiles(const NumberTable& faceUpPerNumber)
+{
+    Step step{Step::Kind::FaceUp};
+    step.perNumber = faceUpPerNumber;
+    Push(step);
+}
+
+void TurnPlayback::OnDeclaration(int player, int number, Strategy)
+{
+    Push({Step::Kind::Declaration, player, number});
+}
+
+void TurnPlayback::OnHitOrMiss(int player, int hitCount)
+{
+    Push({Step::Kind::HitOrMiss, player, hitCount});
+}
+
+void TurnPlayback::OnHandTileHidden(int player, int slot)
+{
+    Push({Step::Kind::HideTile, player, slot});
+}
+
+void TurnPlayback::OnPlaceBadge(int player, int place)
+{
+    Push({Step::Kind::Badge, player, place});
+}
+
+void TurnPlayback::OnPoints(const PlayerTable& points, int playerCount)
+{
+    Step step{Step::Kind::Points, 0, playerCount};
+    step.points = points;
+    Push(step);
+}
+
+void TurnPlayback::OnGameEnded()
+{
+    Push({Step::Kind::End});
+}
+
+bool TurnPlayback::Apply(const Step& step)
+{
+    switch (step.kind) {
+    case Step::Kind::Clear:
+        board_.HideBubbles();
+        board_.ClearBoard();
+        return false;
+    case Step::Kind::Names:
+        board_.ShowPlayerNames(step.value);
+        return false;
+    case Step::Kind::Hands:
+        board_.ShowHands(step.hand, step.player, step.value);
+        return false;
+    case Step::Kind::FaceUp:
+        board_.ShowFaceUpTiles(step.perNumber);
+        return false;
+    case Step::Kind::Declaration:
+        board_.ShowDeclarationBubble(step.player, step.value);
+        return true;
+    case Step::Kind::HitOrMiss:
+        board_.ShowHitOrMissBubble(step.value != 0);
+        return true;
+    case Step::Kind::HideTile:
+        board_.HideHandTile(step.player, step.value);
+        return false;
+    case Step::Kind::Badge:
+        board_.ShowPlaceBadge(step.player, step.value);
+        return false;
+    case Step::Kind::Points:
+        board_.ShowPoints(step.points, step.value);
+        return false;
+    case Step::Kind::End:
+        emit gameEnded();
+        return false;
+    }
+    return false;
+}
+
+void TurnPlayback::Play()
+{
+    // A step that opens a modal window can come back here; the outer call goes on by itself.
+    if (playing_ || bubbleUp_ || holds_ > 0)
+        return;
+    playing_ = true;
+    while (!steps_.empty()) {
+        const Step step = steps_.front();
+        steps_.pop_front();
+        if (Apply(step)) {
+            bubbleUp_ = true;
+            timer_.start(pauseLength_);
+            break;
+        }
+    }
+    playing_ = false;
+    if (!isRunning())
+        emit finished();
+}
+
+void TurnPlayback::PauseOver()
+{
+    board_.HideBubbles();
+    bubbleUp_ = false;
+    Play();
+}
+
+void TurnPlayback::Abandon()
+{
+    timer_.stop();
+    steps_.clear();
+    bubbleUp_ = false;
+    heldRemaining_ = -1;
+    board_.HideBubbles();
+}
+
+void TurnPlayback::Hold()
+{
+    if (holds_++ > 0)
+        return;
+    if (timer_.isActive()) {
+        heldRemaining_ = timer_.remainingTime();
+        timer_.stop();
+    }
+}
+
+void TurnPlayback::Resume()
+{
+    if (holds_ == 0 || --holds_ > 0)
+        return;
+    if (heldRemaining_ >= 0) {
+        timer_.start(heldRemaining_);
+        heldRemaining_ = -1;
+    } else if (!bubbleUp_) {
+        Play();
+    }
+}
+
+} // namespace kazura

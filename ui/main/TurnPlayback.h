@@ -1,0 +1,79 @@
+// Plays the engine's reported steps back on the board, one pause per bubble, with a single-shot timer.
+#pragma once
+
+#include "engine/GameObserver.h"
+
+#include <QObject>
+#include <QTimer>
+
+#include <deque>
+
+namespace kazura {
+
+class BoardView;
+
+class TurnPlayback : public QObject, public GameObserver {
+    Q_OBJECT
+
+public:
+    explicit TurnPlayback(BoardView& board, QObject* parent = nullptr);
+
+    void setPauseLength(int milliseconds) { pauseLength_ = milliseconds; }
+    int pauseLength() const { return pauseLength_; }
+
+    // Steps are waiting or a bubble is on screen: the sequence has not come back yet.
+    bool isRunning() const { return !steps_.empty() || bubbleUp_; }
+
+    // Plays what the engine has reported since, up to the next pause.
+    void Play();
+    // Drops every pending step of the game on screen and takes any bubble down.
+    void Abandon();
+    // A modal window holds the sequence while it is open; calls nest.
+    void Hold();
+    void Resume();
+
+    // The engine's steps, queued for playback.
+    void OnBoardCleared() override;
+    void OnPlayerNames(int playerCount) override;
+    void OnHands(const HandTable& hand, int playerCount, int handSize) override;
+    void OnFaceUpTiles(const NumberTable& faceUpPerNumber) override;
+    void OnDeclaration(int player, int number, Strategy strategy) override;
+    void OnHitOrMiss(int player, int hitCount) override;
+    void OnHandTileHidden(int player, int slot) override;
+    void OnPlaceBadge(int player, int place) override;
+    void OnPoints(const PlayerTable& points, int playerCount) override;
+    void OnGameEnded() override;
+
+signals:
+    // The end-of-game step is being played: the records and the series come now.
+    void gameEnded();
+    // Every reported step has been played.
+    void finished();
+
+private:
+    struct Step {
+        enum class Kind { Clear, Names, Hands, FaceUp, Declaration, HitOrMiss, HideTile, Badge, Points, End };
+        Kind kind;
+        int player = 0;
+        int value = 0;
+        HandTable hand{};
+        NumberTable perNumber{};
+        PlayerTable points{};
+    };
+
+    void Push(Step step) { steps_.push_back(step); }
+    // Applies one step; true when a pause follows it.
+    bool Apply(const Step& step);
+    void PauseOver();
+
+    BoardView& board_;
+    QTimer timer_;
+    std::deque<Step> steps_;
+    int pauseLength_ = 1000;
+    bool bubbleUp_ = false;
+    int holds_ = 0;
+    int heldRemaining_ = -1;
+    bool playing_ = false;
+};
+
+} // namespace kazura
