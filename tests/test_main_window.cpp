@@ -7,6 +7,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
+#include <QElapsedTimer>
 #include <QMenuBar>
 #include <QRandomGenerator>
 #include <QSignalSpy>
@@ -468,6 +469,37 @@ private slots:
         const QImage picture = window->grab().toImage();
         QVERIFY(!picture.isNull());
         QVERIFY(picture.save(QStringLiteral("main-window-5-players.png")));
+    }
+
+    // "終了(&X)" and the close box end the program at once, also in the middle of a sequence.
+    void quitEndsAtOnce_data()
+    {
+        QTest::addColumn<bool>("closeBox");
+        QTest::newRow("終了(&X)") << false;
+        QTest::newRow("close box") << true;
+    }
+    void quitEndsAtOnce()
+    {
+        QFETCH(bool, closeBox);
+        auto window = MakeWindow(3, 1000);
+        StartUntilOpener(*window, false);
+        QVERIFY(window->playback().isRunning());
+        QAction* quit = window->findChild<QAction*>(QStringLiteral("メニュー終了"));
+        QVERIFY(quit);
+        QTimer::singleShot(0, window.get(), [&] {
+            if (closeBox)
+                window->close();
+            else
+                quit->trigger();
+        });
+        QTimer safety;
+        safety.setSingleShot(true);
+        connect(&safety, &QTimer::timeout, [] { QCoreApplication::exit(1); });
+        safety.start(3000);
+        QElapsedTimer clock;
+        clock.start();
+        QCOMPARE(QApplication::exec(), 0);
+        QVERIFY(clock.elapsed() < 900);
     }
 
 private:
