@@ -63,18 +63,24 @@ void Form1::CreateMenus()
     QMenu* options = bar->addMenu(QStringLiteral("オプション(&O)"));
     options->setObjectName(QStringLiteral("メニューオプション"));
     options->setSeparatorsCollapsible(false);
-    addItem(options, QStringLiteral("メニュー設定"), QStringLiteral("設定変更(&N)"));
-    addItem(options, QStringLiteral("メニュー成績表示"), QStringLiteral("成績表示(&M)"));
+    connect(addItem(options, QStringLiteral("メニュー設定"), QStringLiteral("設定変更(&N)")), &QAction::triggered, this,
+            &Form1::ShowSettingsDialog);
+    connect(addItem(options, QStringLiteral("メニュー成績表示"), QStringLiteral("成績表示(&M)")), &QAction::triggered,
+            this, &Form1::ShowRecordWindow);
     options->addSeparator()->setObjectName(QStringLiteral("区分線3"));
     options->addSeparator()->setObjectName(QStringLiteral("区分線4"));
-    addItem(options, QStringLiteral("メニュー成績リセット"), QStringLiteral("成績リセット(&C)"));
+    connect(addItem(options, QStringLiteral("メニュー成績リセット"), QStringLiteral("成績リセット(&C)")),
+            &QAction::triggered, this, &Form1::ResetRecordsNow);
 
     QMenu* help = bar->addMenu(QStringLiteral("ヘルプ(&H)"));
     help->setObjectName(QStringLiteral("メニューヘルプ"));
     help->setSeparatorsCollapsible(false);
-    addItem(help, QStringLiteral("メニュールール"), QStringLiteral("ルールの説明(&R)"));
-    addItem(help, QStringLiteral("メニュー操作"), QStringLiteral("操作の説明(&T)"));
-    addItem(help, QStringLiteral("メニューバージョン"), QStringLiteral("バージョン情報(&A)"));
+    connect(addItem(help, QStringLiteral("メニュールール"), QStringLiteral("ルールの説明(&R)")), &QAction::triggered, this,
+            &Form1::ShowRulesWindow);
+    connect(addItem(help, QStringLiteral("メニュー操作"), QStringLiteral("操作の説明(&T)")), &QAction::triggered, this,
+            &Form1::ShowOperationWindow);
+    connect(addItem(help, QStringLiteral("メニューバージョン"), QStringLiteral("バージョン情報(&A)")),
+            &QAction::triggered, this, &Form1::ShowVersionWindow);
 
 }
 
@@ -113,6 +119,14 @@ int Form1::RunModal(QDialog& dialog)
     const int result = dialog.exec();
     playback_->Resume();
     return result;
+}
+
+void Form1::ShowRecordWindow()
+{
+}
+
+void Form1::ResetRecordsNow()
+{
 }
 
 void Form1::closeEvent(QCloseEvent* event)

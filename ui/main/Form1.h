@@ -35,6 +35,12 @@ public:
     void StartGame();
     void QuitGame();
     void Image4_Click(int index);
+    void ShowSettingsDialog();
+    void ShowRecordWindow();
+    void ResetRecordsNow();
+    void ShowRulesWindow();
+    void ShowOperationWindow();
+    void ShowVersionWindow();
 
     // Shows a window modally; the running sequence waits until it is closed.
     int RunModal(QDialog& dialog);

@@ -1,0 +1,33 @@
+// Placement of secondary windows relative to the main window.
+#include "Placement.h"
+
+#include <QWidget>
+
+#include <cmath>
+
+namespace kazura {
+
+namespace {
+
+long TenthOf(double twips)
+{
+    // nearbyint rounds half to even in the default rounding mode.
+    return static_cast<long>(std::nearbyint(twips)) / 10;
+}
+
+} // namespace
+
+QPoint PlacementTwips(QPoint mainTopLeft, QSizeF mainOuterSize)
+{
+    return QPoint(mainTopLeft.x() + static_cast<int>(TenthOf(mainOuterSize.width())),
+                  mainTopLeft.y() + static_cast<int>(TenthOf(mainOuterSize.height())));
+}
+
+void PlaceBesideMain(QWidget& window, const QWidget& main)
+{
+    const QRect frame = main.frameGeometry();
+    const QPoint twips = PlacementTwips(frame.topLeft() * 15, QSizeF(frame.size()) * 15.0);
+    window.move(static_cast<int>(std::lround(twips.x() / 15.0)), static_cast<int>(std::lround(twips.y() / 15.0)));
+}
+
+} // namespace kazura

@@ -1,0 +1,17 @@
+// Where the program's other windows open: offset from the main window by a tenth of its outer size.
+#pragma once
+
+#include <QPoint>
+#include <QSizeF>
+
+class QWidget;
+
+namespace kazura {
+
+// In twips: the offset is each outer dimension rounded to whole twips (half to even), divided by 10 and cut.
+QPoint PlacementTwips(QPoint mainTopLeft, QSizeF mainOuterSize);
+
+// Moves the window's outer frame to its place relative to the main window.
+void PlaceBesideMain(QWidget& window, const QWidget& main);
+
+} // namespace kazura
