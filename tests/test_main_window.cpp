@@ -11,6 +11,7 @@
 #include <QMenuBar>
 #include <QRandomGenerator>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -18,9 +19,16 @@ using namespace kazura;
 
 namespace {
 
+// The record file of these windows lives in a folder of the test's own.
+QString RecordFolder()
+{
+    static QTemporaryDir folder;
+    return folder.path();
+}
+
 std::unique_ptr<Form1> MakeWindow(std::uint64_t seed, int pause = 0)
 {
-    auto window = std::make_unique<Form1>(std::make_unique<SplitMix64>(seed));
+    auto window = std::make_unique<Form1>(std::make_unique<SplitMix64>(seed), RecordFolder());
     window->setPauseLength(pause);
     window->show();
     return window;

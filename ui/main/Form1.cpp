@@ -2,18 +2,32 @@
 #include "Form1.h"
 
 #include "Pictures.h"
+#include "Placement.h"
+#include "records/Form6.h"
+#include "records/Form7.h"
 
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDialog>
 #include <QMenuBar>
+#include <QStandardPaths>
 #include <QLayout>
 
 namespace kazura {
 
-Form1::Form1(std::unique_ptr<RandomSource> random, QWidget* parent)
+namespace {
+
+QString DefaultRecordFolder()
+{
+    return ChooseRecordFolder(MYpath(), QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
+}
+
+} // namespace
+
+Form1::Form1(std::unique_ptr<RandomSource> random, const QString& recordFolder, QWidget* parent)
     : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
-      random_(random ? std::move(random) : std::make_unique<SplitMix64>(SplitMix64::FromClock())), game_(*random_)
+      random_(random ? std::move(random) : std::make_unique<SplitMix64>(SplitMix64::FromClock())), game_(*random_),
+      records_(recordFolder.isEmpty() ? DefaultRecordFolder() : recordFolder)
 {
     setWindowTitle(QStringLiteral("KAZURA"));
     setWindowIcon(AppIcon());
@@ -37,6 +51,7 @@ Form1::~Form1()
 void Form1::Form_Load()
 {
     // The generator was seeded from the clock when it was made.
+    records_.LoadRecords();
     settings_ = GameSettings{};
     gameOverShown_ = false;
 }
@@ -89,6 +104,7 @@ void Form1::StartGame()
     // Whatever the old game still had to show is dropped before the new deal.
     playback_->Abandon();
     gameOverShown_ = false;
+    records_.LoadRecords();
     game_.StartGame(settings_.playerCount);
     playback_->Play();
 }
@@ -108,9 +124,22 @@ void Form1::Image4_Click(int index)
 
 void Form1::EndGameShown()
 {
-    // Points are on screen; the records and the series follow here, the game-over flag last.
+    // Points are on screen; the records and the series follow, the game-over flag last. The game counts
+    // under the number of players it was dealt for.
+    records_.UpdateRecords(game_.playerCount, game_.place[1], game_.points[1]);
+    if (settings_.gamesPerSeries != 1)
+        series_.RecordSeriesGame(game_.playerCount, game_.points, game_.place, settings_.gamesPerSeries,
+                                 settings_.gameNumber, [this] { ShowSeriesResults(); });
+    records_.SaveRecords();
     gameOverShown_ = true;
     emit gameEndShown();
+}
+
+void Form1::ShowSeriesResults()
+{
+    Form7 window(series_, game_.playerCount, settings_.gameNumber, this);
+    PlaceBesideMain(window, *this);
+    RunModal(window);
 }
 
 int Form1::RunModal(QDialog& dialog)
@@ -123,10 +152,14 @@ int Form1::RunModal(QDialog& dialog)
 
 void Form1::ShowRecordWindow()
 {
+    Form6 window(records_.stats(), this);
+    PlaceBesideMain(window, *this);
+    RunModal(window);
 }
 
 void Form1::ResetRecordsNow()
 {
+    records_.ResetRecords();
 }
 
 void Form1::closeEvent(QCloseEvent* event)

@@ -4,6 +4,8 @@
 #include "BoardView.h"
 #include "TurnPlayback.h"
 #include "engine/Game.h"
+#include "records/RecordBook.h"
+#include "records/SeriesScoring.h"
 
 #include <QMainWindow>
 
@@ -25,8 +27,10 @@ class Form1 : public QMainWindow {
     Q_OBJECT
 
 public:
-    // random: the game's source of chance; by default one seeded from the clock.
-    explicit Form1(std::unique_ptr<RandomSource> random = nullptr, QWidget* parent = nullptr);
+    // random: the game's source of chance, by default one seeded from the clock;
+    // recordFolder: where the record file lives, by default the program's folder or the user's data folder.
+    explicit Form1(std::unique_ptr<RandomSource> random = nullptr, const QString& recordFolder = {},
+                   QWidget* parent = nullptr);
     ~Form1() override;
 
     void setPauseLength(int milliseconds) { playback_->setPauseLength(milliseconds); }
@@ -51,6 +55,8 @@ public:
     bool GameOverShown() const { return gameOverShown_; }
 
     GameSettings& settings() { return settings_; }
+    RecordBook& records() { return records_; }
+    const SeriesScoring& series() const { return series_; }
     const Game& game() const { return game_; }
     BoardView& board() { return *board_; }
     TurnPlayback& playback() { return *playback_; }
@@ -68,10 +74,13 @@ private:
     void Form_Load();
     void CreateMenus();
     void EndGameShown();
+    void ShowSeriesResults();
 
     std::unique_ptr<RandomSource> random_;
     Game game_;
     GameSettings settings_;
+    RecordBook records_;
+    SeriesScoring series_;
     BoardView* board_ = nullptr;
     TurnPlayback* playback_ = nullptr;
     QAction* startAction_ = nullptr;

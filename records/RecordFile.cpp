@@ -1,0 +1,269 @@
+// Reading and writing KIROKU.txt.
+#include "RecordFile.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QStandardPaths>
+#include <QStringDecoder>
+#include <QStringEncoder>
+
+#include <climits>
+#include <vector>
+
+namespace kazura {
+
+namespace {
+
+constexpr int kValues = 32;
+constexpr int kIntegers = 28;
+constexpr qsizetype kMostBytes = 64 * 1024; // a real file has about 120 bytes
+constexpr qsizetype kLongestText = 32;
+
+struct Field {
+    QString text;
+    bool quoted = false;
+};
+
+bool IsBlank(QChar c)
+{
+    return c == u' ' || c == u'\t';
+}
+
+bool IsLineEnd(QChar c)
+{
+    return c == u'\r' || c == u'\n';
+}
+
+// Splits the text into fields: separated by commas or line ends; a quoted field ends at its closing quote.
+std::vector<Field> SplitFields(const QString& text, ParsedRecords& result)
+{
+    const auto damaged = [&result](const QString& why) {
+        if (!result.damaged)
+            result.problem = why;
+        result.damaged = true;
+    };
+    std::vector<Field> fields;
+    qsizetype i = 0;
+    const qsizetype n = text.size();
+    while (i < n && static_cast<int>(fields.size()) <= kValues) {
+        while (i < n && IsBlank(text[i]))
+            ++i;
+        if (i < n && IsLineEnd(text[i])) { // an empty line holds no value
+            ++i;
+            continue;
+        }
+        if (i >= n)
+            break;
+        Field field;
+        if (text[i] == u'"') {
+            field.quoted = true;
+            qsizetype end = i + 1;
+            while (end < n && text[end] != u'"' && !IsLineEnd(text[end]))
+                ++end;
+            field.text = text.mid(i + 1, end - i - 1);
+            if (end >= n || text[end] != u'"')
+                damaged(QStringLiteral("a quoted text is not closed"));
+            i = end < n && text[end] == u'"' ? end + 1 : end;
+            while (i < n && IsBlank(text[i]))
+                ++i;
+            if (i < n && text[i] != u',' && !IsLineEnd(text[i])) {
+                damaged(QStringLiteral("text after a closing quote"));
+                while (i < n && text[i] != u',' && !IsLineEnd(text[i]))
+                    ++i;
+            }
+        } else {
+            const qsizetype start = i;
+            while (i < n && text[i] != u',' && !IsLineEnd(text[i]))
+                ++i;
+            field.text = text.mid(start, i - start).trimmed();
+        }
+        if (i < n && text[i] == u',')
+            ++i;
+        fields.push_back(field);
+    }
+    if (static_cast<int>(fields.size()) < kValues)
+        damaged(QStringLiteral("fewer than 32 values"));
+    else if (static_cast<int>(fields.size()) > kValues)
+        damaged(QStringLiteral("more than 32 values"));
+    return fields;
+}
+
+// A count or a sum: decimal digits, 0 to the largest 32-bit value.
+bool ReadCount(const Field& field, int& value)
+{
+    if (field.quoted || field.text.isEmpty())
+        return false;
+    QString digits = field.text;
+    if (digits.startsWith(u'+'))
+        digits.remove(0, 1);
+    for (QChar c : digits) {
+        if (c < u'0' || c > u'9')
+            return false;
+    }
+    bool ok = false;
+    const qlonglong number = digits.toLongLong(&ok);
+    if (!ok || digits.isEmpty() || number > INT_MAX)
+        return false;
+    value = static_cast<int>(number);
+    return true;
+}
+
+// An average text as shown in the record window; nothing that could break the file when written back.
+bool ReadText(const Field& field, QString& value)
+{
+    QString text;
+    for (QChar c : field.text) {
+        if (c.isPrint() && c != u'"' && c != QChar::ReplacementCharacter)
+            text += c;
+    }
+    const bool clean = text == field.text && text.size() <= kLongestText;
+    value = text.left(kLongestText);
+    return clean;
+}
+
+} // namespace
+
+ParsedRecords ParseRecordFile(const QByteArray& bytes)
+{
+    ParsedRecords result;
+    QStringDecoder decoder("Shift_JIS");
+    const QString text = decoder.decode(bytes.left(kMostBytes));
+    if (bytes.size() > kMostBytes) {
+        result.damaged = true;
+        result.problem = QStringLiteral("far too long");
+    }
+    if (decoder.hasError() && !result.damaged) {
+        result.damaged = true;
+        result.problem = QStringLiteral("bytes that are not Shift_JIS text");
+    }
+    const std::vector<Field> fields = SplitFields(text, result);
+    const auto note = [&result](int index, const char* what) {
+        if (!result.damaged)
+            result.problem = QStringLiteral("value %1 is %2").arg(index + 1).arg(QLatin1String(what));
+        result.damaged = true;
+    };
+    RecordStatistics& stats = result.stats;
+    for (int index = 0; index < kValues && index < static_cast<int>(fields.size()); ++index) {
+        const Field& field = fields[static_cast<std::size_t>(index)];
+        if (index < kIntegers) {
+            int value = 0;
+            if (!ReadCount(field, value))
+                note(index, "not a count");
+            if (index < 4)
+                stats.recordGames[index + 1] = value;
+            else if (index < 24)
+                stats.recordPlaces[(index - 4) / 5 + 1][(index - 4) % 5 + 1] = value;
+            else
+                stats.recordPoints[index - 24 + 1] = value;
+        } else if (!ReadText(field, stats.recordAverage[index - kIntegers + 1])) {
+            note(index, "not a plain text");
+        }
+    }
+    return result;
+}
+
+QByteArray FormatRecordFile(const RecordStatistics& stats)
+{
+    QString text;
+    const auto line = [&text](const QString& value) { text += value + QStringLiteral("\r\n"); };
+    for (int slot = 1; slot <= RecordStatistics::kSlots; ++slot)
+        line(QString::number(stats.recordGames[slot]));
+    for (int slot = 1; slot <= RecordStatistics::kSlots; ++slot) {
+        for (int place = 1; place <= 5; ++place)
+            line(QString::number(stats.recordPlaces[slot][place]));
+    }
+    for (int slot = 1; slot <= RecordStatistics::kSlots; ++slot)
+        line(QString::number(stats.recordPoints[slot]));
+    for (int slot = 1; slot <= RecordStatistics::kSlots; ++slot)
+        line(u'"' + stats.recordAverage[slot] + u'"');
+    QStringEncoder encoder("Shift_JIS");
+    return encoder.encode(text);
+}
+
+QString WithOneSeparator(const QString& folder)
+{
+    return folder.endsWith(u'/') ? folder : folder + u'/';
+}
+
+QString MYpath()
+{
+    return WithOneSeparator(QCoreApplication::applicationDirPath());
+}
+
+namespace {
+
+// Honours a folder or file marked read-only, also for a user (root) whom the system would let write.
+bool MarkedWritable(const QFileInfo& info)
+{
+    return info.permissions() & (QFile::WriteOwner | QFile::WriteGroup | QFile::WriteOther);
+}
+
+} // namespace
+
+QString ChooseRecordFolder(const QString& programFolder, const QString& userFolder)
+{
+    const QFileInfo program(programFolder);
+    if (program.isDir() && program.isWritable() && MarkedWritable(program))
+        return WithOneSeparator(programFolder);
+    QDir().mkpath(userFolder);
+    return WithOneSeparator(userFolder);
+}
+
+RecordFile::RecordFile(QString folder) : folder_(WithOneSeparator(folder)) {}
+
+bool RecordFile::Load(RecordStatistics& stats)
+{
+    QFile file(path());
+    if (!file.exists()) {
+        stats.Clear();
+        return true;
+    }
+    if (!file.open(QIODevice::ReadOnly)) {
+        stats.Clear();
+        lastError_ = file.errorString();
+        backupBeforeSave_ = true;
+        return false;
+    }
+    const ParsedRecords parsed = ParseRecordFile(file.read(kMostBytes + 1));
+    stats = parsed.stats;
+    if (parsed.damaged) {
+        lastError_ = parsed.problem;
+        backupBeforeSave_ = true;
+        return false;
+    }
+    return true;
+}
+
+bool RecordFile::Save(const RecordStatistics& stats)
+{
+    const QFileInfo target(path());
+    if (target.exists() && !target.isDir() && !MarkedWritable(target)) {
+        lastError_ = QStringLiteral("the file is read-only");
+        return false;
+    }
+    if (backupBeforeSave_ && target.exists()) {
+        QFile::remove(backupPath());
+        if (!QFile::copy(path(), backupPath())) {
+            lastError_ = QStringLiteral("the damaged file could not be kept as %1").arg(backupPath());
+            return false;
+        }
+    }
+    QSaveFile file(path());
+    if (!file.open(QIODevice::WriteOnly)) {
+        lastError_ = file.errorString();
+        return false;
+    }
+    const QByteArray bytes = FormatRecordFile(stats);
+    if (file.write(bytes) != bytes.size() || !file.commit()) {
+        lastError_ = file.errorString();
+        file.cancelWriting();
+        return false;
+    }
+    backupBeforeSave_ = false;
+    return true;
+}
+
+} // namespace kazura

@@ -1,0 +1,64 @@
+// Series bookkeeping at the end of each game of a series.
+#include "SeriesScoring.h"
+
+#include <utility>
+
+namespace kazura {
+
+void SeriesScoring::RecordSeriesGame(int players, const PlayerTable& points, const PlayerTable& places,
+                                     int gamesPerSeries, int& gameNumber,
+                                     const std::function<void()>& ShowSeriesResults)
+{
+    // A setting lowered below the game in progress, or a different number of players, begins a new series.
+    if (gameNumber < 1 || gameNumber > gamesPerSeries || gameNumber > kMostGames ||
+        (gameNumber > 1 && players != seriesPlayerCount))
+        gameNumber = 1;
+    seriesPlayerCount = players;
+
+    const int k = gameNumber;
+    for (int p = 1; p <= players; ++p) {
+        seriesPoints[p][k] = points[p];
+        seriesPlaces[p][k] = places[p];
+    }
+    ComputeSeriesTotals(players, k);
+    RankSeriesTotals(players);
+    if (ShowSeriesResults)
+        ShowSeriesResults();
+    gameNumber = gameNumber == gamesPerSeries ? 1 : gameNumber + 1;
+}
+
+void SeriesScoring::ComputeSeriesTotals(int players, int gameNumber)
+{
+    for (int p = 1; p <= players; ++p) {
+        int seriesSum = 0;
+        for (int g = 1; g <= gameNumber; ++g)
+            seriesSum += seriesPoints[p][g];
+        seriesTotals[p] = seriesSum;
+    }
+}
+
+void SeriesScoring::RankSeriesTotals(int players)
+{
+    for (int i = 1; i <= players; ++i)
+        sortedTotals[i] = seriesTotals[i];
+    for (int i = 1; i <= players; ++i) {
+        for (int j = 1; j < i; ++j) {
+            if (sortedTotals[i] > sortedTotals[j])
+                std::swap(sortedTotals[i], sortedTotals[j]);
+        }
+    }
+    for (int p = 1; p <= players; ++p)
+        FindSeriesRank(p, players);
+}
+
+void SeriesScoring::FindSeriesRank(int player, int players)
+{
+    for (int j = 1; j <= players; ++j) {
+        if (sortedTotals[j] == seriesTotals[player]) {
+            seriesRanks[player] = j;
+            return;
+        }
+    }
+}
+
+} // namespace kazura
