@@ -1,0 +1,308 @@
+// The series results and record windows: layout, texts, and how the main window opens them.
+#include "records/Form6.h"
+#include "records/Form7.h"
+#include "records/RecordFile.h"
+#include "tools/kazura-sim/Simulator.h"
+#include "ui/main/Fonts.h"
+#include "ui/main/Form1.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+using namespace kazura;
+
+namespace {
+
+QRect Twips(int left, int top, int width, int height)
+{
+    return QRect(left / 15, top / 15, width / 15, height / 15);
+}
+
+// Closes each modal window as it appears, after letting the test look at it.
+class ModalCloser : public QObject {
+public:
+    explicit ModalCloser(std::function<void(QDialog&)> look) : look_(std::move(look))
+    {
+        connect(&timer_, &QTimer::timeout, this, [this] {
+            if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+                ++seen;
+                look_(*dialog);
+                dialog->close();
+            }
+        });
+        timer_.start(2);
+    }
+    int seen = 0;
+
+private:
+    std::function<void(QDialog&)> look_;
+    QTimer timer_;
+};
+
+void PlayOneGame(Form1& window)
+{
+    window.StartGame();
+    unsigned missed = 0;
+    while (!window.GameOverShown()) {
+        QVERIFY(QTest::qWaitFor([&] { return !window.playback().isRunning(); }, 10000));
+        if (window.GameOverShown())
+            break;
+        const int number = HumanPolicyChoice(window.game(), missed);
+        if (window.game().hiddenTally[1][number] == 0)
+            missed |= 1u << number;
+        window.Image4_Click(number - 1);
+    }
+}
+
+} // namespace
+
+class TestResultsWindows : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { RegisterFontSubstitutes(); }
+
+    // Outer size, line ends and the columns after the games follow the games played and the players.
+    void seriesWindowLayout_data()
+    {
+        QTest::addColumn<int>("games");
+        QTest::addColumn<int>("players");
+        QTest::addColumn<QSize>("outer");
+        QTest::addColumn<int>("lineEnd");
+        QTest::addColumn<int>("totalsLeft");
+        QTest::addColumn<int>("ranksLeft");
+        QTest::newRow("game 1 of 2 players") << 1 << 2 << QSize(5565, 3680) << 4925 << 2280 << 4080;
+        QTest::newRow("game 2 of 3 players") << 2 << 3 << QSize(6420, 4640) << 5780 << 3120 << 4920;
+        QTest::newRow("game 3 of 4 players") << 3 << 4 << QSize(7275, 5600) << 6635 << 3960 << 5760;
+        QTest::newRow("game 10 of 5 players") << 10 << 5 << QSize(13260, 6560) << 12620 << 9840 << 11640;
+    }
+    void seriesWindowLayout()
+    {
+        QFETCH(int, games);
+        QFETCH(int, players);
+        QFETCH(QSize, outer);
+        QFETCH(int, lineEnd);
+        QFETCH(int, totalsLeft);
+        QFETCH(int, ranksLeft);
+        QCOMPARE(Form7::OuterSizeTwips(games, players), outer);
+
+        SeriesScoring series;
+        for (int p = 1; p <= 5; ++p) {
+            for (int g = 1; g <= 10; ++g) {
+                series.seriesPoints[p][g] = p * 10 + g;
+                series.seriesPlaces[p][g] = p;
+            }
+        }
+        series.ComputeSeriesTotals(players, games);
+        series.RankSeriesTotals(players);
+        Form7 window(series, players, games);
+        window.show();
+        QCOMPARE(window.windowTitle(), QStringLiteral("KAZURA成績"));
+        QCOMPARE(window.palette().color(QPalette::Window), QColor(255, 224, 192));
+        QCOMPARE(window.frameGeometry().size(), QSize(outer.width() / 15, outer.height() / 15));
+        for (int i = 0; i < 6; ++i)
+            QCOMPARE(window.Line1[i]->geometry(), QRect(16, (960 + 960 * i) / 15, (lineEnd - 240) / 15, 1));
+        QCOMPARE(window.Label5->geometry(), Twips(totalsLeft, 360, 1095, 375));
+        QCOMPARE(window.Label6->geometry(), Twips(ranksLeft, 360, 735, 375));
+        QCOMPARE(window.Label5->text(), QStringLiteral("合計点"));
+        QCOMPARE(window.Label6->text(), QStringLiteral("順位"));
+        for (int i = 0; i < 5; ++i) {
+            QCOMPARE(window.Label1[i]->isVisibleTo(&window), i < players);
+            QCOMPARE(window.Label7[i]->geometry(), Twips(totalsLeft, 1320 + 960 * i, 1095, 615));
+            QCOMPARE(window.Label8[i]->geometry(), Twips(ranksLeft, 1320 + 960 * i, 735, 615));
+            QCOMPARE(window.Label1[i]->geometry(), Twips(240, 1320 + 960 * i, 975, 375));
+        }
+        for (int i = 0; i < 10; ++i) {
+            QCOMPARE(window.Label2[i]->isVisibleTo(&window), i < games);
+            QCOMPARE(window.Label2[i]->geometry(), Twips(1200 + 840 * i, 360, 735, 615));
+        }
+        QCOMPARE(window.Label2[9]->text(), QStringLiteral("10"));
+        int cells = 0;
+        for (int p = 1; p <= 5; ++p) {
+            for (int g = 1; g <= 10; ++g) {
+                const int cell = (p - 1) * 10 + g - 1;
+                const bool shown = p <= players && g <= games;
+                cells += shown ? 1 : 0;
+                QCOMPARE(window.Label3[cell]->isVisibleTo(&window), shown);
+                QCOMPARE(window.Label3[cell]->geometry(), Twips(1320 + 840 * (g - 1), 1080 + 960 * (p - 1), 735, 375));
+                QCOMPARE(window.Label4[cell]->geometry(), Twips(1320 + 840 * (g - 1), 1560 + 960 * (p - 1), 735, 375));
+                QCOMPARE(window.Label3[cell]->text(),
+                         shown ? QStringLiteral(" %1点").arg(p * 10 + g) : QString());
+                QCOMPARE(window.Label4[cell]->text(), shown ? QStringLiteral(" %1位").arg(p) : QString());
+            }
+        }
+        QCOMPARE(cells, players * games);
+        QCOMPARE(window.Label7[0]->text(), QStringLiteral(" %1点").arg(series.seriesTotals[1]));
+        QCOMPARE(window.Label8[players - 1]->text(), QStringLiteral(" 1位"));
+        QCOMPARE(window.Label3[0]->font().pixelSize(), 16);
+        QVERIFY(window.Label3[0]->font().bold());
+        QCOMPARE(window.Label3[0]->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignLeft);
+        QCOMPARE(window.Label7[0]->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
+    }
+
+    // Tied totals show the same rank, and the rank behind them is skipped.
+    void tiedRanksInTheWindow()
+    {
+        SeriesScoring series;
+        const int totals[] = {0, 30, 20, 20, 5};
+        for (int p = 1; p <= 4; ++p)
+            series.seriesPoints[p][1] = totals[p];
+        series.ComputeSeriesTotals(4, 1);
+        series.RankSeriesTotals(4);
+        Form7 window(series, 4, 1);
+        QStringList ranks;
+        for (int i = 0; i < 4; ++i)
+            ranks << window.Label8[i]->text();
+        QCOMPARE(ranks, (QStringList{" 1位", " 2位", " 2位", " 4位"}));
+    }
+
+    void recordWindowLayout()
+    {
+        RecordStatistics stats;
+        Form6 window(stats);
+        QCOMPARE(window.windowTitle(), QStringLiteral("KAZURA成績"));
+        QCOMPARE(window.size(), QSize(731, 354));
+        QCOMPARE(window.Label2->geometry(), Twips(360, 600, 975, 375));
+        QCOMPARE(window.Label9->geometry(), Twips(1560, 600, 735, 375));
+        QCOMPARE(window.Label4->geometry(), Twips(7440, 600, 1575, 375));
+        QCOMPARE(window.Label5->geometry(), Twips(9240, 600, 1335, 375));
+        const QColor placeColours[] = {{192, 0, 192}, {192, 64, 0}, {192, 192, 0}, {0, 192, 0}, {0, 192, 192}};
+        for (int c = 0; c < 5; ++c) {
+            QCOMPARE(window.Label3[c]->geometry(), Twips(2520 + 960 * c, 600, 735, 375));
+            QCOMPARE(window.Label3[c]->palette().color(QPalette::WindowText), placeColours[c]);
+        }
+        for (int r = 0; r < 4; ++r) {
+            const int top = 1560 + 960 * r;
+            QCOMPARE(window.Label1[r]->geometry(), Twips(360, top, 975, 375));
+            QCOMPARE(window.Label10[r]->geometry(), Twips(1560, top, 735, 375));
+            QCOMPARE(window.Label7[r]->geometry(), Twips(7440, top, 1575, 375));
+            QCOMPARE(window.Label8[r]->geometry(), Twips(9240, top, 1335, 375));
+            for (int c = 0; c < 5; ++c)
+                QCOMPARE(window.Label6[5 * r + c]->geometry(), Twips(2520 + 960 * c, top, 735, 375));
+            // After a reset: games and points " 0", places and averages empty.
+            QCOMPARE(window.Label10[r]->text(), QStringLiteral(" 0"));
+            QCOMPARE(window.Label7[r]->text(), QStringLiteral(" 0"));
+            QCOMPARE(window.Label8[r]->text(), QString());
+            for (int c = 0; c < 5; ++c)
+                QCOMPARE(window.Label6[5 * r + c]->text(), QString());
+        }
+        QCOMPARE(window.Line1[5]->geometry(), QRect(24, 16, 688, 1));
+        for (int i = 0; i < 5; ++i)
+            QCOMPARE(window.Line1[i]->geometry(), QRect(24, (1200 + 960 * i) / 15, 688, 1));
+        QCOMPARE(window.Label1[3]->font().pixelSize(), 21);
+    }
+
+    // Three games, one first and two third places, 30 points.
+    void recordWindowTexts()
+    {
+        RecordStatistics stats;
+        stats.UpdateRecords(4, 1, 20);
+        stats.UpdateRecords(4, 3, 6);
+        stats.UpdateRecords(4, 3, 4);
+        Form6 window(stats);
+        QCOMPARE(window.Label10[2]->text(), QStringLiteral(" 3"));
+        QCOMPARE(window.Label6[10]->text(), QStringLiteral(" 1"));
+        QCOMPARE(window.Label6[11]->text(), QString());
+        QCOMPARE(window.Label6[12]->text(), QStringLiteral(" 2"));
+        QCOMPARE(window.Label7[2]->text(), QStringLiteral(" 30"));
+        QCOMPARE(window.Label8[2]->text(), QStringLiteral(" 10点"));
+        QCOMPARE(window.Label10[0]->text(), QStringLiteral(" 0"));
+    }
+
+    // A 3-game series in the main window: its window after every game, the records saved after each,
+    // the record window shows them, and the reset writes the empty record.
+    void seriesAndRecordsInTheMainWindow()
+    {
+        QTemporaryDir folder;
+        Form1 window(std::make_unique<SplitMix64>(8), folder.path());
+        window.setPauseLength(0);
+        window.show();
+        window.settings().playerCount = 3;
+        window.settings().gamesPerSeries = 3;
+        QList<int> gamesShown;
+        QPoint placedAt;
+        auto closer = std::make_unique<ModalCloser>([&](QDialog& dialog) {
+            auto* results = qobject_cast<Form7*>(&dialog);
+            QVERIFY(results);
+            int columns = 0;
+            for (QLabel* header : results->Label2)
+                columns += header->isVisibleTo(results) ? 1 : 0;
+            gamesShown << columns;
+            placedAt = dialog.pos();
+        });
+        for (int game = 1; game <= 3; ++game) {
+            PlayOneGame(window);
+            QCOMPARE(window.records().stats().recordGames[2], game);
+            const ParsedRecords onDisk = ParseRecordFile([&] {
+                QFile file(window.records().file().path());
+                return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+            }());
+            QCOMPARE(onDisk.stats.recordGames[2], game);
+        }
+        closer.reset();
+        QCOMPARE(gamesShown, (QList<int>{1, 2, 3}));
+        QCOMPARE(window.settings().gameNumber, 1);
+        const QRect frame = window.frameGeometry();
+        // A tenth of the outer size in twips (15 per pixel), cut to whole twips.
+        const auto offset = [](int start, int size) { return qRound((start * 15 + size * 15 / 10) / 15.0); };
+        QCOMPARE(placedAt, QPoint(offset(frame.x(), frame.width()), offset(frame.y(), frame.height())));
+
+        // "成績表示(&M)" opens the record window with these games.
+        QString shownGames;
+        ModalCloser recordCloser([&](QDialog& dialog) {
+            if (auto* records = qobject_cast<Form6*>(&dialog))
+                shownGames = records->Label10[1]->text();
+        });
+        window.findChild<QAction*>(QStringLiteral("メニュー成績表示"))->trigger();
+        QCOMPARE(shownGames, QStringLiteral(" 3"));
+
+        window.findChild<QAction*>(QStringLiteral("メニュー成績リセット"))->trigger();
+        QFile file(window.records().file().path());
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(ParseRecordFile(file.readAll()).stats, RecordStatistics{});
+    }
+
+    // Pictures of both windows, for people to look at.
+    void picturesOfTheWindows()
+    {
+        SeriesScoring series;
+        int gameNumber = 1;
+        for (int g = 1; g <= 4; ++g) {
+            PlayerTable points{0, 5 * g, 12, 0, 30 - g, 7};
+            PlayerTable places{0, 2, 3, 5, 1, 4};
+            series.RecordSeriesGame(5, points, places, 10, gameNumber, {});
+        }
+        Form7 results(series, 5, 4);
+        results.show();
+        QVERIFY(results.grab().save(QStringLiteral("series-window.png")));
+        RecordStatistics stats;
+        stats.UpdateRecords(5, 1, 40);
+        stats.UpdateRecords(5, 3, 9);
+        stats.UpdateRecords(2, 2, 0);
+        Form6 records(stats);
+        records.show();
+        QVERIFY(records.grab().save(QStringLiteral("record-window.png")));
+    }
+
+    // A single game records nothing in the series and leaves the counter alone.
+    void singleGamesKeepTheCounter()
+    {
+        QTemporaryDir folder;
+        Form1 window(std::make_unique<SplitMix64>(12), folder.path());
+        window.setPauseLength(0);
+        window.show();
+        window.settings().playerCount = 2;
+        ModalCloser closer([](QDialog&) { QFAIL("no series window for single games"); });
+        PlayOneGame(window);
+        QCOMPARE(window.settings().gameNumber, 1);
+        QCOMPARE(closer.seen, 0);
+        QCOMPARE(window.records().stats().recordGames[1], 1);
+    }
+};
+
+QTEST_MAIN(TestResultsWindows)
+#include "test_results_windows.moc"
