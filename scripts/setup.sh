@@ -9,6 +9,7 @@ packages=(
     cmake g++ make pkg-config
     qt6-base-dev qt6-base-dev-tools libgl-dev
     fonts-ipafont-gothic fonts-urw-base35
+    desktop-file-utils appstream
 )
 
 missing=()

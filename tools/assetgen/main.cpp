@@ -2,6 +2,7 @@
 // help pictures) at 1x and natively at @2x; usage: kazura-assetgen OUTPUT_DIR.
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QFont>
@@ -507,6 +508,20 @@ bool writeQrc(const QString &fileName, const QStringList &files)
     return out.status() == QTextStream::Ok;
 }
 
+// Pictures drawn by the other tools in tools/ (the operation picture) stay in the resource file.
+QStringList othersIn(const QDir &outDir, const QStringList &written)
+{
+    QStringList others;
+    QDirIterator it(outDir.path(), {QStringLiteral("*.png")}, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString name = outDir.relativeFilePath(it.next());
+        if (!written.contains(name))
+            others << name;
+    }
+    others.sort();
+    return others;
+}
+
 // A missing face would silently change the artwork, so the run stops instead.
 bool fontsAvailable()
 {
@@ -551,7 +566,7 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "cannot write icons/kazura.svg\n");
         return 1;
     }
-    if (!writeQrc(outDir.filePath(QStringLiteral("assets.qrc")), written)) {
+    if (!writeQrc(outDir.filePath(QStringLiteral("assets.qrc")), written + othersIn(outDir, written))) {
         std::fprintf(stderr, "cannot write assets.qrc\n");
         return 1;
     }

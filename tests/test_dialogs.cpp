@@ -1,0 +1,484 @@
+// The settings dialog and the rules, operation and version windows, opened from the main window's menus.
+#include "ui/dialogs/Form2.h"
+#include "ui/dialogs/Form3.h"
+#include "ui/dialogs/Form4.h"
+#include "ui/dialogs/Form5.h"
+#include "ui/dialogs/HelpPicture.h"
+#include "ui/main/Fonts.h"
+#include "ui/main/Form1.h"
+#include "ui/main/Pictures.h"
+#include "ui/main/Placement.h"
+
+#include <QAccessible>
+#include <QAction>
+#include <QApplication>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <QTextBlock>
+#include <QTimer>
+
+#include <functional>
+
+using namespace kazura;
+
+namespace {
+
+std::unique_ptr<Form1> MakeWindow(std::uint64_t seed = 1)
+{
+    auto window = std::make_unique<Form1>(std::make_unique<SplitMix64>(seed));
+    window->setPauseLength(0);
+    window->show();
+    return window;
+}
+
+QAction* MenuItem(const Form1& window, const char* name)
+{
+    return window.findChild<QAction*>(QString::fromUtf8(name));
+}
+
+// Chooses the menu item and runs `inside` on the modal window it opens; closes the window with its close box
+// unless `inside` closed it. False when no modal window opened.
+template <class Window>
+bool WithOpened(Form1& main, const char* item, const std::function<void(Window&)>& inside)
+{
+    bool opened = false;
+    QTimer::singleShot(0, &main, [&] {
+        auto* window = qobject_cast<Window*>(QApplication::activeModalWidget());
+        if (!window)
+            return;
+        opened = true;
+        inside(*window);
+        if (window->isVisible())
+            window->close();
+    });
+    MenuItem(main, item)->trigger();
+    return opened;
+}
+
+QRect Twips(int left, int top, int width, int height)
+{
+    return QRect(left / 15, top / 15, width / 15, height / 15);
+}
+
+QStringList Blocks(const QTextEdit& box)
+{
+    QStringList lines;
+    for (QTextBlock block = box.document()->begin(); block.isValid(); block = block.next())
+        lines << block.text();
+    return lines;
+}
+
+QString Checked(const Form2& dialog)
+{
+    QStringList on;
+    for (QRadioButton* option : dialog.Option1)
+        if (option->isChecked())
+            on << option->text();
+    for (QRadioButton* option : dialog.Option2)
+        if (option->isChecked())
+            on << option->text();
+    return on.join(u' ');
+}
+
+} // namespace
+
+class TestDialogs : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        RegisterFontSubstitutes();
+        QApplication::setFont(GothicFont(9, false));
+    }
+
+    // A tenth of the outer size, rounded to whole twips half to even, then cut to a whole tenth.
+    void placementTwips_data()
+    {
+        QTest::addColumn<QPoint>("mainTopLeft");
+        QTest::addColumn<QSizeF>("outerSize");
+        QTest::addColumn<QPoint>("expected");
+        QTest::newRow("the example") << QPoint(1200, 900) << QSizeF(15360, 11535) << QPoint(2736, 2053);
+        QTest::newRow("rounded before the tenth") << QPoint(0, 0) << QSizeF(15369.5, 11539.5) << QPoint(1537, 1154);
+        QTest::newRow("below half stays") << QPoint(0, 0) << QSizeF(15369.4, 11539.49) << QPoint(1536, 1153);
+        QTest::newRow("negative corner") << QPoint(-300, -45) << QSizeF(9999, 10) << QPoint(699, -44);
+    }
+    void placementTwips()
+    {
+        QFETCH(QPoint, mainTopLeft);
+        QFETCH(QSizeF, outerSize);
+        QFETCH(QPoint, expected);
+        QCOMPARE(PlacementTwips(mainTopLeft, outerSize), expected);
+    }
+
+    // Every window: caption, client size, colour, icon, close box only, modal, placed beside the main window
+    // wherever that has been moved.
+    void windowsOpenModalAndPlaced_data()
+    {
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QSize>("client");
+        QTest::addColumn<QColor>("background");
+        QTest::newRow("設定変更") << "メニュー設定" << "設定変更" << QSize(553, 295) << QColor(192, 255, 192);
+        QTest::newRow("ルールの説明") << "メニュールール" << "ルールの説明" << QSize(706, 507) << QColor(255, 255, 192);
+        QTest::newRow("操作の説明") << "メニュー操作" << "操作の説明" << QSize(459, 414) << QColor(192, 255, 192);
+        QTest::newRow("バージョン情報") << "メニューバージョン" << "バージョン情報" << QSize(346, 142)
+                                        << QColor(192, 192, 255);
+    }
+    void windowsOpenModalAndPlaced()
+    {
+        QFETCH(QString, item);
+        QFETCH(QString, caption);
+        QFETCH(QSize, client);
+        QFETCH(QColor, background);
+        auto main = MakeWindow();
+        for (const QPoint at : {QPoint(200, 150), QPoint(37, 411)}) {
+            main->move(at);
+            const QRect frame = main->frameGeometry();
+            const QPoint expected(frame.x() + qRound((frame.width() * 15 / 10) / 15.0),
+                                  frame.y() + qRound((frame.height() * 15 / 10) / 15.0));
+            const bool opened = WithOpened<QDialog>(*main, item.toUtf8().constData(), [&](QDialog& window) {
+                QCOMPARE(window.windowTitle(), caption);
+                QVERIFY(window.isModal());
+                QCOMPARE(QApplication::activeModalWidget(), &window);
+                QCOMPARE(window.size(), client);
+                QCOMPARE(window.minimumSize(), window.maximumSize());
+                QCOMPARE(window.palette().color(QPalette::Window), background);
+                QVERIFY(window.autoFillBackground());
+                QCOMPARE(window.windowIcon().pixmap(32, 32).toImage(), AppIcon().pixmap(32, 32).toImage());
+                const Qt::WindowFlags flags = window.windowFlags();
+                QVERIFY(flags & Qt::WindowCloseButtonHint);
+                QVERIFY(!(flags & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
+                QCOMPARE(window.pos(), expected);
+            });
+            QVERIFY2(opened, qPrintable(item));
+            QCOMPARE(QApplication::activeModalWidget(), nullptr);
+        }
+    }
+
+    // The controls of the four windows at their places.
+    void controlPlaces()
+    {
+        auto main = MakeWindow();
+        const auto check = [](QWidget* control, QRect place) {
+            QVERIFY(control);
+            QCOMPARE(control->geometry(), place);
+        };
+        Form2 settings(main->settings(), *main);
+        check(settings.Frame1, Twips(360, 360, 5775, 1215));
+        check(settings.Frame2, Twips(360, 1920, 7575, 2175));
+        check(settings.Command1, Twips(6600, 720, 1215, 855));
+        const int playerLefts[4] = {720, 2040, 3360, 4680};
+        const int playerWidths[4] = {1215, 1215, 1095, 1215};
+        for (int k = 0; k < 4; ++k)
+            check(settings.Option1[k], Twips(playerLefts[k], 720, playerWidths[k], 615));
+        const int gameLefts[5] = {720, 2160, 3600, 5040, 6480};
+        for (int k = 0; k < 10; ++k) {
+            QRect inWindow = settings.Option2[k]->geometry().translated(settings.Frame2->pos());
+            QCOMPARE(inWindow, Twips(gameLefts[k % 5], k < 5 ? 2400 : 3120, k == 9 ? 1215 : 1095, 615));
+        }
+        Form3 rules(*main);
+        check(rules.Label1, Twips(840, 240, 3495, 855));
+        check(rules.Text1, Twips(240, 1320, 5295, 1935));
+        check(rules.Text2, Twips(240, 3720, 5055, 2295));
+        check(rules.Text3, Twips(240, 6120, 5055, 855));
+        check(rules.Image1, Twips(5760, 240, 4500, 3000));
+        check(rules.Image2, Twips(5760, 3480, 4455, 3855));
+        Form4 operation(*main);
+        check(operation.Image1, Twips(360, 360, 6135, 5535));
+        Form5 version(*main);
+        check(version.Image1, Twips(240, 240, 1260, 1680));
+        check(version.Label1, Twips(2040, 360, 2655, 615));
+        check(version.Label2[0], Twips(1800, 1320, 3135, 375));
+    }
+
+    // Captions, groups, fonts and the keyboard order of the settings dialog.
+    void settingsControls()
+    {
+        auto main = MakeWindow();
+        Form2 dialog(main->settings(), *main);
+        QCOMPARE(dialog.Frame1->title(), QStringLiteral("プレイヤー人数"));
+        QCOMPARE(dialog.Frame2->title(), QStringLiteral("プレイ回数"));
+        QCOMPARE(dialog.Command1->text(), QStringLiteral("OK"));
+        QStringList captions;
+        for (QRadioButton* option : dialog.Option1)
+            captions << option->text();
+        for (QRadioButton* option : dialog.Option2)
+            captions << option->text();
+        QCOMPARE(captions.join(u' '), QStringLiteral("２人 ３人 ４人 ５人 １回 ２回 ３回 ４回 ５回 ６回 ７回 ８回 ９回 10回"));
+
+        const QFont option = dialog.Option2[9]->font();
+        QCOMPARE(option.family(), kGothicFace);
+        QVERIFY(option.bold());
+        QCOMPARE(option.pixelSize(), 24);
+        QCOMPARE(dialog.Frame1->font(), option);
+        QCOMPARE(dialog.Option1[0]->font(), option);
+        QCOMPARE(dialog.Command1->font().pixelSize(), 21);
+        QVERIFY(dialog.Command1->font().bold());
+
+        // Each caption fits its button beside the round indicator.
+        for (QRadioButton* button : dialog.Option1)
+            QVERIFY2(button->sizeHint().width() <= button->width(), qPrintable(button->text()));
+        for (QRadioButton* button : dialog.Option2)
+            QVERIFY2(button->sizeHint().width() <= button->width(), qPrintable(button->text()));
+
+        // Within each group exactly one button is on.
+        dialog.Option1[0]->click();
+        dialog.Option1[2]->click();
+        dialog.Option2[4]->click();
+        dialog.Option2[9]->click();
+        QCOMPARE(Checked(dialog), QStringLiteral("４人 10回"));
+
+        // Tab: the player buttons, "OK", the game buttons; the frames take no focus.
+        QList<QWidget*> expected(dialog.Option1.begin(), dialog.Option1.end());
+        expected << dialog.Command1;
+        expected.append(QList<QWidget*>(dialog.Option2.begin(), dialog.Option2.end()));
+        QList<QWidget*> order;
+        QWidget* at = dialog.Option1[0];
+        do {
+            if (at->focusPolicy() & Qt::TabFocus)
+                order << at;
+            at = at->nextInFocusChain();
+        } while (at != dialog.Option1[0] && order.size() < 40);
+        QCOMPARE(order, expected);
+        QCOMPARE(dialog.Frame1->focusPolicy(), Qt::NoFocus);
+        QCOMPARE(dialog.Frame2->focusPolicy(), Qt::NoFocus);
+    }
+
+    // First opening "５人" "１回"; "３人" + "10回" + "OK" stores 3 and 10 and reopens with them;
+    // the close box keeps what was stored; a game in progress goes on untouched.
+    void settingsStoredByOkOnly()
+    {
+        auto main = MakeWindow(8);
+        QString shown;
+        QVERIFY(WithOpened<Form2>(*main, "メニュー設定", [&](Form2& dialog) { shown = Checked(dialog); }));
+        QCOMPARE(shown, QStringLiteral("５人 １回"));
+        QCOMPARE(main->settings().playerCount, 5);
+        QCOMPARE(main->settings().gamesPerSeries, 1);
+
+        main->StartGame();
+        QTRY_VERIFY(!main->playback().isRunning());
+        const int declarations = main->game().declarationsMade[2] + main->game().declarationsMade[1];
+        main->settings().gameNumber = 1;
+        QVERIFY(WithOpened<Form2>(*main, "メニュー設定", [&](Form2& dialog) {
+            QTest::mouseClick(dialog.Option1[1], Qt::LeftButton);
+            QTest::mouseClick(dialog.Option2[9], Qt::LeftButton);
+            QTest::mouseClick(dialog.Command1, Qt::LeftButton);
+            QVERIFY(!dialog.isVisible());
+        }));
+        QCOMPARE(main->settings().playerCount, 3);
+        QCOMPARE(main->settings().gamesPerSeries, 10);
+        QCOMPARE(main->settings().gameNumber, 1);
+        QCOMPARE(main->game().playerCount, 5);
+        QCOMPARE(main->game().declarationsMade[2] + main->game().declarationsMade[1], declarations);
+
+        QVERIFY(WithOpened<Form2>(*main, "メニュー設定", [&](Form2& dialog) {
+            shown = Checked(dialog);
+            dialog.Option1[0]->click();
+            dialog.Option2[3]->click();
+            dialog.close(); // the close box
+        }));
+        QCOMPARE(shown, QStringLiteral("３人 10回"));
+        QCOMPARE(main->settings().playerCount, 3);
+        QCOMPARE(main->settings().gamesPerSeries, 10);
+
+        QVERIFY(WithOpened<Form2>(*main, "メニュー設定", [&](Form2& dialog) { shown = Checked(dialog); }));
+        QCOMPARE(shown, QStringLiteral("３人 10回"));
+        main->StartGame();
+        QCOMPARE(main->game().playerCount, 3);
+    }
+
+    // Each value of both groups reaches the settings as chosen.
+    void settingsEveryValue_data()
+    {
+        QTest::addColumn<int>("players");
+        QTest::addColumn<int>("games");
+        for (int players = 2; players <= 5; ++players)
+            QTest::addRow("%d players", players) << players << 11 - players;
+        QTest::newRow("1 game") << 4 << 1;
+        QTest::newRow("6 games") << 2 << 6;
+    }
+    void settingsEveryValue()
+    {
+        QFETCH(int, players);
+        QFETCH(int, games);
+        auto main = MakeWindow();
+        {
+            Form2 dialog(main->settings(), *main);
+            dialog.Option1[players - 2]->click();
+            dialog.Option2[games - 1]->click();
+            dialog.Command1->click();
+        }
+        QCOMPARE(main->settings().playerCount, players);
+        QCOMPARE(main->settings().gamesPerSeries, games);
+        Form2 reopened(main->settings(), *main);
+        QVERIFY(reopened.Option1[players - 2]->isChecked());
+        QVERIFY(reopened.Option2[games - 1]->isChecked());
+    }
+
+    // The rules texts line by line, each line ended by its break, the last one too; every line in view.
+    void rulesTexts_data()
+    {
+        QTest::addColumn<int>("which");
+        QTest::addColumn<QStringList>("lines");
+        QTest::newRow("Text1") << 1
+                               << QStringList{"自分のタイルの数字を推理して", "宣言し、当たれば捨てることが",
+                                              "できる。一番早く自分のタイルを", "すべて捨てた人の勝ち。"};
+        QTest::newRow("Text2") << 2
+                               << QStringList{"２，３人の場合：タイルを捨てる", "ことができたら、続けて自分の",
+                                              "番を行うことができる。", "４，５人の場合：タイルを捨てら",
+                                              "れても捨てられなくても、次の", "人の番になる。"};
+        QTest::newRow("Text3") << 3 << QStringList{"タイルは、１が１枚、２が２枚、…", "７が７枚と数字＝枚数である。"};
+    }
+    void rulesTexts()
+    {
+        QFETCH(int, which);
+        QFETCH(QStringList, lines);
+        auto main = MakeWindow();
+        Form3 rules(*main);
+        rules.show();
+        QTextEdit* box = which == 1 ? rules.Text1 : which == 2 ? rules.Text2 : rules.Text3;
+        QStringList blocks = Blocks(*box);
+        if (which == 1) {
+            // Our own credit sentence comes first.
+            QVERIFY(!blocks.isEmpty() && !blocks.first().isEmpty());
+            blocks.removeFirst();
+        }
+        QCOMPARE(blocks, lines + QStringList{QString()});
+        QVERIFY(box->isReadOnly());
+        QCOMPARE(box->lineWrapMode(), QTextEdit::NoWrap);
+        QCOMPARE(box->palette().color(QPalette::Base), QColor(255, 255, 192));
+        QCOMPARE(box->palette().color(QPalette::Text), QColor(Qt::black));
+        QCOMPARE(box->font().family(), kGothicFace);
+        QCOMPARE(box->font().pixelSize(), 24);
+        QVERIFY(box->font().bold());
+
+        // No line is cut off at the right or the bottom of the box (the empty one after the last break may be).
+        const QRect view = box->viewport()->rect();
+        int n = 1;
+        for (QTextBlock block = box->document()->begin(); block.next().isValid(); block = block.next(), ++n) {
+            QTextCursor end(block);
+            end.movePosition(QTextCursor::EndOfBlock);
+            const QRect caret = box->cursorRect(end);
+            QVERIFY2(caret.bottom() <= view.bottom() && caret.left() <= view.right(),
+                     qPrintable(QStringLiteral("line %1 \"%2\" ends at %3,%4 in %5x%6")
+                                    .arg(n).arg(block.text()).arg(caret.left()).arg(caret.bottom())
+                                    .arg(view.width()).arg(view.height())));
+        }
+    }
+
+    // The titles in the script face on yellow, and the version text with its two blanks.
+    void titlesAndVersion()
+    {
+        auto main = MakeWindow();
+        Form3 rules(*main);
+        Form5 version(*main);
+        for (QLabel* title : {rules.Label1, version.Label1}) {
+            QCOMPARE(title->text(), QStringLiteral("KAZURA"));
+            QCOMPARE(title->font().family(), kScriptFace);
+            QVERIFY(title->font().bold() && title->font().italic());
+            QCOMPARE(title->palette().color(QPalette::Window), QColor(255, 255, 0));
+            QCOMPARE(title->alignment(), Qt::AlignCenter);
+        }
+        QCOMPARE(rules.Label1->font().pixelSize(), 48);
+        QCOMPARE(version.Label1->font().pixelSize(), 32);
+        QCOMPARE(version.Label2[0]->text(), QStringLiteral("Ver2  2009年3月14日作成"));
+        QCOMPARE(version.Label2[0]->font().pixelSize(), 16);
+        QCOMPARE(version.Label2[0]->palette().color(QPalette::Window), QColor(192, 192, 255));
+        QVERIFY(version.Label2[0]->fontMetrics().horizontalAdvance(version.Label2[0]->text())
+                <= version.Label2[0]->width());
+    }
+
+    // Each help picture is embedded at its size, with its double-density twin.
+    void pictureSizes()
+    {
+        auto main = MakeWindow();
+        Form3 rules(*main);
+        Form4 operation(*main);
+        Form5 version(*main);
+        const std::pair<HelpPicture*, QSize> pictures[] = {
+            {rules.Image1, {300, 200}}, {rules.Image2, {401, 303}}, {operation.Image1, {320, 240}},
+            {version.Image1, {60, 80}}};
+        for (const auto& [control, size] : pictures) {
+            QCOMPARE(control->picture().For(1.0).size(), size);
+            QCOMPARE(control->picture().For(2.0).size(), size * 2);
+        }
+    }
+
+    // A picture shown larger than its 1x size is drawn from the @2x file, so its text stays sharp.
+    void enlargedPictureStaysSharp()
+    {
+        auto main = MakeWindow();
+        Form4 operation(*main);
+        const QSize place = operation.Image1->size();
+        const QImage drawn = operation.Image1->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const auto difference = [&](const QString& file) {
+            const QImage other = QImage(file).scaled(place, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                                     .convertToFormat(QImage::Format_RGB32);
+            double sum = 0;
+            for (int y = 0; y < place.height(); ++y)
+                for (int x = 0; x < place.width(); ++x) {
+                    const QRgb a = drawn.pixel(x, y), b = other.pixel(x, y);
+                    sum += std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) + std::abs(qBlue(a) - qBlue(b));
+                }
+            return sum;
+        };
+        QVERIFY(difference(":/help/operation@2x.png") < difference(":/help/operation.png"));
+    }
+
+    // A screen reader can name the number buttons, the menu items and the help pictures.
+    void accessibleNames()
+    {
+        auto main = MakeWindow();
+        for (int i = 0; i < 7; ++i) {
+            QAccessibleInterface* button = QAccessible::queryAccessibleInterface(main->board().Image4[i]);
+            QVERIFY(button);
+            QCOMPARE(button->text(QAccessible::Name), QString::number(i + 1));
+        }
+        for (QAction* menu : main->menuBar()->actions()) {
+            QAccessibleInterface* list = QAccessible::queryAccessibleInterface(menu->menu());
+            QVERIFY(list);
+            const QList<QAction*> items = menu->menu()->actions();
+            QCOMPARE(list->childCount(), items.size());
+            for (int i = 0; i < items.size(); ++i) {
+                if (items[i]->isSeparator())
+                    continue;
+                QString caption = items[i]->text();
+                QCOMPARE(list->child(i)->text(QAccessible::Name), caption.remove(u'&'));
+            }
+        }
+        Form3 rules(*main);
+        Form4 operation(*main);
+        Form5 version(*main);
+        for (QWidget* picture : {static_cast<QWidget*>(rules.Image1), static_cast<QWidget*>(rules.Image2),
+                                 static_cast<QWidget*>(operation.Image1), static_cast<QWidget*>(version.Image1)})
+            QVERIFY(!picture->accessibleName().isEmpty());
+    }
+
+    // Pictures of the four windows, for people to look at.
+    void picturesOfTheWindows()
+    {
+        auto main = MakeWindow();
+        Form2 settings(main->settings(), *main);
+        Form3 rules(*main);
+        Form4 operation(*main);
+        Form5 version(*main);
+        const std::pair<QWidget*, const char*> windows[] = {
+            {&settings, "window-settings.png"}, {&rules, "window-rules.png"}, {&operation, "window-operation.png"},
+            {&version, "window-version.png"}};
+        for (const auto& [window, file] : windows) {
+            window->show();
+            QVERIFY(window->grab().save(QString::fromLatin1(file)));
+            window->hide();
+        }
+    }
+};
+
+QTEST_MAIN(TestDialogs)
+#include "test_dialogs.moc"

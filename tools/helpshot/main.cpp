@@ -1,0 +1,284 @@
+// kazura-helpshot: renders the main window offscreen in the middle of a 5-player game, reduces it and adds the
+// six callouts of the operation window; writes help/operation.png (320 x 240) and @2x; usage: kazura-helpshot OUTPUT_DIR.
+
+#include "ui/main/Fonts.h"
+#include "ui/main/Form1.h"
+#include "ui/main/Layout.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFontInfo>
+#include <QFontMetricsF>
+#include <QMenuBar>
+#include <QPainter>
+#include <QPainterPath>
+#include <QTextStream>
+
+#include <cmath>
+#include <cstdio>
+#include <span>
+
+using namespace kazura;
+
+namespace {
+
+// The picture is shown stretched to the operation window's place of 409 x 369 pixels, so it is composed there
+// and mapped onto its 320 x 240 pixels: on screen the window and the callouts keep their true proportions.
+const QSizeF kShown(409, 369);
+const QSize kPicture(320, 240);
+const QRectF kShot(22, 40, 366, 0); // height follows the window's proportions
+
+const QString kFace = QStringLiteral("IPAPGothic");
+const QColor kArrow(0, 0, 255);
+
+struct Callout {
+    QStringList lines;
+    QPointF centre; // of the box, where the picture is shown
+    QPoint target;  // in the main window's client area
+};
+
+// What the arrows point at, in the main window's client area.
+struct Targets {
+    QPoint opponentTile, tableTile, hitOrMiss, bubble, ownTile, buttons;
+};
+
+// The centre of the shown place nearest to `near`.
+QPoint NearestShown(const auto& places, QPoint near)
+{
+    QPoint best;
+    int bestDistance = -1;
+    for (const PictureBox* place : places) {
+        if (!place->isVisible() || !place->picture())
+            continue;
+        const int distance = (place->geometry().center() - near).manhattanLength();
+        if (bestDistance < 0 || distance < bestDistance) {
+            best = place->geometry().center();
+            bestDistance = distance;
+        }
+    }
+    return best;
+}
+
+Targets FindTargets(BoardView& board)
+{
+    const std::span<PictureBox* const> hands(board.Image1);
+    Targets targets;
+    targets.opponentTile = NearestShown(hands.subspan(7, 7), layout::HandPlace(2, 4).center());
+    targets.tableTile = NearestShown(board.Image2, layout::kTableArea.center() + QPoint(60, -40));
+    targets.hitOrMiss = board.Image5->geometry().center();
+    targets.bubble = board.Image3[0]->geometry().center();
+    targets.ownTile = NearestShown(hands.subspan(0, 7), layout::HandPlace(1, 3).center());
+    targets.buttons = layout::NumberButton(3).center();
+    return targets;
+}
+
+// The scene: a 5-player game from a fixed seed, the human having declared a few times, his next declaration up.
+QImage RenderMainWindow(Form1& window, int& menuHeight)
+{
+    window.setPauseLength(0);
+    window.show();
+    const auto settle = [&] {
+        while (window.playback().isRunning())
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    };
+    do {
+        window.StartGame();
+        settle();
+    } while (!window.AcceptsDeclaration());
+
+    // One round first: he misses, the computer players declare, and the board fills with their reveals.
+    const auto heldMost = [&] {
+        int best = 1;
+        for (int n = 1; n <= 7; ++n)
+            if (window.game().hiddenTally[1][n] > window.game().hiddenTally[1][best])
+                best = n;
+        return best;
+    };
+    for (int n = 1; n <= 7; ++n) {
+        if (window.game().hiddenTally[1][n] == 0) {
+            window.Image4_Click(n - 1);
+            settle();
+            break;
+        }
+    }
+    if (!window.AcceptsDeclaration()) {
+        std::fprintf(stderr, "the scene's game ended early; choose another seed\n");
+        return {};
+    }
+    window.setPauseLength(60000);
+    window.Image4_Click(heldMost() - 1); // his bubble is up: "宣言した数字"
+    // The hit picture that follows is shown with it, so both places can be pointed at.
+    window.board().ShowHitOrMissBubble(true);
+    menuHeight = window.menuBar()->height();
+    return window.grab().toImage();
+}
+
+QFont CalloutFont()
+{
+    QFont font(kFace);
+    font.setPixelSize(11);
+    font.setBold(true);
+    font.setHintingPreference(QFont::PreferNoHinting);
+    return font;
+}
+
+// Where a line from the box's centre towards `to` leaves the box.
+QPointF BoxEdgeTowards(const QRectF& box, const QPointF& to)
+{
+    const QPointF c = box.center();
+    const QPointF d = to - c;
+    const qreal tx = d.x() == 0 ? 1e9 : (box.width() / 2) / std::abs(d.x());
+    const qreal ty = d.y() == 0 ? 1e9 : (box.height() / 2) / std::abs(d.y());
+    return c + d * std::min(tx, ty);
+}
+
+void DrawArrow(QPainter& p, const QPointF& from, const QPointF& to)
+{
+    const QPointF d = to - from;
+    const qreal length = std::hypot(d.x(), d.y());
+    const QPointF unit = d / length, normal(-unit.y(), unit.x());
+    const qreal head = 6;
+    p.setPen(QPen(kArrow, 1.6, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(from, to - unit * head * 0.8);
+    QPolygonF tip;
+    tip << to << to - unit * head + normal * head * 0.45 << to - unit * head - normal * head * 0.45;
+    p.setPen(Qt::NoPen);
+    p.setBrush(kArrow);
+    p.drawPolygon(tip);
+}
+
+void DrawCallout(QPainter& p, const Callout& callout, const QPointF& target)
+{
+    const QFont font = CalloutFont();
+    const QFontMetricsF metrics(font);
+    qreal width = 0;
+    for (const QString& line : callout.lines)
+        width = std::max(width, metrics.horizontalAdvance(line));
+    const qreal lineHeight = 13;
+    const QSizeF size(width + 8, lineHeight * callout.lines.size() + 5);
+    const QRectF box(callout.centre - QPointF(size.width() / 2, size.height() / 2), size);
+    DrawArrow(p, BoxEdgeTowards(box.adjusted(-1, -1, 1, 1), target), target);
+    p.setPen(QPen(Qt::black, 0.8));
+    p.setBrush(Qt::white);
+    p.drawRect(box);
+    for (int i = 0; i < callout.lines.size(); ++i) {
+        QPainterPath text;
+        const QString& line = callout.lines[i];
+        const qreal x = box.center().x() - metrics.horizontalAdvance(line) / 2;
+        const qreal y = box.top() + 3 + lineHeight * i + metrics.ascent() - 0.5;
+        text.addText(x, y, font, line);
+        p.fillPath(text, Qt::black);
+    }
+}
+
+QImage Compose(const QImage& shot, int menuHeight, const Targets& targets, int scale)
+{
+    const QRectF shotRect(kShot.topLeft(), QSizeF(kShot.width(), kShot.width() * shot.height() / shot.width()));
+    // From the main window's client area to where the picture is shown.
+    const auto shown = [&](QPoint client) {
+        return QPointF(shotRect.left() + client.x() * shotRect.width() / shot.width(),
+                       shotRect.top() + (client.y() + menuHeight) * shotRect.height() / shot.height());
+    };
+    QTransform toPixels;
+    toPixels.scale(scale * kPicture.width() / kShown.width(), scale * kPicture.height() / kShown.height());
+
+    QImage picture(kPicture * scale, QImage::Format_RGB32);
+    picture.fill(Qt::white);
+    QPainter p(&picture);
+    p.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
+    // The window reduced in one step with area averaging, straight to its pixels.
+    const QRect shotPixels = toPixels.mapRect(shotRect).toAlignedRect();
+    p.drawImage(shotPixels.topLeft(),
+                shot.scaled(shotPixels.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    p.setTransform(toPixels);
+    p.setPen(QPen(Qt::black, 1));
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(shotRect.adjusted(-0.5, -0.5, 0.5, 0.5));
+
+    const qreal bottom = (shotRect.bottom() + kShown.height()) / 2;
+    const Callout callouts[] = {
+        {{QStringLiteral("相手のタイル")}, {90, 20}, targets.opponentTile},
+        {{QStringLiteral("場のタイル")}, {shown({880, 0}).x(), shown({0, 320}).y()}, targets.tableTile},
+        {{QStringLiteral("当たれば"), QStringLiteral("当たりと"), QStringLiteral("表示")},
+         {shown({890, 0}).x(), shown({0, 440}).y()}, targets.hitOrMiss},
+        {{QStringLiteral("宣言"), QStringLiteral("した"), QStringLiteral("数字")}, {22, bottom}, targets.bubble},
+        {{QStringLiteral("自分のタイル"), QStringLiteral("すべて無くなると順位・得点表示")}, {150, bottom},
+         targets.ownTile},
+        {{QStringLiteral("宣言時押すボタン")}, {340, bottom}, targets.buttons},
+    };
+    for (const Callout& callout : callouts)
+        DrawCallout(p, callout, shown(callout.target));
+    p.end();
+    const int dpm = qRound(96 / 0.0254 * scale);
+    picture.setDotsPerMeterX(dpm);
+    picture.setDotsPerMeterY(dpm);
+    return picture;
+}
+
+// The resource file lists every picture; the two written here are added if missing.
+bool ListInQrc(const QString& qrcFile, const QStringList& names)
+{
+    QFile file(qrcFile);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return false;
+    QString qrc = QString::fromUtf8(file.readAll());
+    file.close();
+    const QString end = QStringLiteral("</qresource>");
+    if (!qrc.contains(end))
+        return false;
+    for (const QString& name : names) {
+        const QString entry = QStringLiteral("<file>%1</file>").arg(name);
+        if (!qrc.contains(entry))
+            qrc.replace(end, QStringLiteral("    ") + entry + u'\n' + end);
+    }
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text))
+        return false;
+    return file.write(qrc.toUtf8()) >= 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: kazura-helpshot OUTPUT_DIR\n");
+        return 2;
+    }
+    if (QFontInfo(CalloutFont()).family() != kFace) {
+        std::fprintf(stderr, "font \"%s\" not found\n", qPrintable(kFace));
+        return 1;
+    }
+    RegisterFontSubstitutes();
+    QApplication::setFont(GothicFont(9, false));
+
+    Form1 window(std::make_unique<SplitMix64>(20090314));
+    int menuHeight = 0;
+    const QImage shot = RenderMainWindow(window, menuHeight);
+    if (shot.isNull())
+        return 1;
+    const Targets targets = FindTargets(window.board());
+
+    const QDir out(QString::fromLocal8Bit(argv[1]));
+    if (!out.mkpath(QStringLiteral("help"))) {
+        std::fprintf(stderr, "cannot make %s/help\n", argv[1]);
+        return 1;
+    }
+    const QStringList names{QStringLiteral("help/operation.png"), QStringLiteral("help/operation@2x.png")};
+    for (int scale : {1, 2}) {
+        if (!Compose(shot, menuHeight, targets, scale).save(out.filePath(names[scale - 1]), "PNG")) {
+            std::fprintf(stderr, "cannot write %s\n", qPrintable(out.filePath(names[scale - 1])));
+            return 1;
+        }
+    }
+    if (!ListInQrc(out.filePath(QStringLiteral("assets.qrc")), names)) {
+        std::fprintf(stderr, "cannot list the pictures in assets.qrc\n");
+        return 1;
+    }
+    std::printf("%s and %s written to %s\n", qPrintable(names[0]), qPrintable(names[1]),
+                qPrintable(out.absolutePath()));
+    return 0;
+}

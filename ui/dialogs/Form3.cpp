@@ -1,0 +1,91 @@
+// The rules window's fixed texts and pictures.
+#include "Form3.h"
+
+#include "HelpPicture.h"
+#include "WindowLook.h"
+#include "ui/main/Fonts.h"
+#include "ui/main/Layout.h"
+#include "ui/main/Placement.h"
+
+#include <QLabel>
+#include <QTextBlockFormat>
+#include <QTextCursor>
+#include <QTextEdit>
+
+namespace kazura {
+
+using layout::TwipRect;
+
+namespace {
+
+const QColor kBackground(255, 255, 192);
+
+// Each line ends with CR LF, the last one too.
+const QString kText1 = QStringLiteral("原作ゲームの考案者に感謝。\r\n"
+                                      "自分のタイルの数字を推理して\r\n"
+                                      "宣言し、当たれば捨てることが\r\n"
+                                      "できる。一番早く自分のタイルを\r\n"
+                                      "すべて捨てた人の勝ち。\r\n");
+const QString kText2 = QStringLiteral("２，３人の場合：タイルを捨てる\r\n"
+                                      "ことができたら、続けて自分の\r\n"
+                                      "番を行うことができる。\r\n"
+                                      "４，５人の場合：タイルを捨てら\r\n"
+                                      "れても捨てられなくても、次の\r\n"
+                                      "人の番になる。\r\n");
+const QString kText3 = QStringLiteral("タイルは、１が１枚、２が２枚、…\r\n"
+                                      "７が７枚と数字＝枚数である。\r\n");
+
+// A read-only text box in the window's colour; its lines are broken where the text breaks them, and each
+// line is as high as the font's size, so the listed lines fit their box.
+QTextEdit* MakeTextBox(QWidget* parent, const QString& text, const QRect& place, const QString& name)
+{
+    auto* box = new QTextEdit(parent);
+    box->setGeometry(place);
+    const QFont font = GothicFont(18, true);
+    box->setFont(font);
+    box->setReadOnly(true);
+    box->setAcceptRichText(false);
+    box->setLineWrapMode(QTextEdit::NoWrap);
+    box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    box->document()->setDocumentMargin(2);
+    QPalette palette = box->palette();
+    palette.setColor(QPalette::Base, kBackground);
+    palette.setColor(QPalette::Text, Qt::black);
+    box->setPalette(palette);
+    box->setPlainText(text);
+    QTextBlockFormat lines;
+    lines.setLineHeight(font.pixelSize(), QTextBlockFormat::FixedHeight);
+    QTextCursor all(box->document());
+    all.select(QTextCursor::Document);
+    all.mergeBlockFormat(lines);
+    box->setAccessibleName(name);
+    return box;
+}
+
+} // namespace
+
+Form3::Form3(QWidget& main) : QDialog(&main)
+{
+    SetUpWindow(*this, QStringLiteral("ルールの説明"), 10590, 7605, kBackground);
+    Label1 = MakeLabel(this, QStringLiteral("KAZURA"), TwipRect(840, 240, 3495, 855), Qt::black, QColor(255, 255, 0),
+                       ScriptFont(36));
+    Text1 = MakeTextBox(this, kText1, TwipRect(240, 1320, 5295, 1935), QStringLiteral("ゲームの進め方"));
+    Text2 = MakeTextBox(this, kText2, TwipRect(240, 3720, 5055, 2295), QStringLiteral("人数による手番の違い"));
+    Text3 = MakeTextBox(this, kText3, TwipRect(240, 6120, 5055, 855), QStringLiteral("タイルの枚数"));
+    Image1 = new HelpPicture(QStringLiteral(":/help/gameset"), TwipRect(5760, 240, 4500, 3000), this);
+    Image1->setAccessibleName(QStringLiteral("ゲームセットの絵"));
+    Image1->setAccessibleDescription(QStringLiteral("１から７までの数字のタイル２８枚と、それを立てる台"));
+    Image2 = new HelpPicture(QStringLiteral(":/help/setup-table"), TwipRect(5760, 3480, 4455, 3855), this);
+    Image2->setAccessibleName(QStringLiteral("人数ごとのタイル枚数の表"));
+    Image2->setAccessibleDescription(QStringLiteral("１人の手札枚数、場のタイル枚数、伏せタイル枚数の順に、"
+                                                    "２人：7、7、7。３人：7、0、7。４人：5、4、4。５人：4、4、4。"));
+    Form_Load(main);
+}
+
+void Form3::Form_Load(const QWidget& main)
+{
+    PlaceBesideMain(*this, main);
+}
+
+} // namespace kazura
