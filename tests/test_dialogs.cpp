@@ -61,6 +61,12 @@ bool WithOpened(Form1& main, const char* item, const std::function<void(Window&)
     return opened;
 }
 
+// A click as the window system delivers it, so a modal window can block it.
+void ClickThroughWindow(QWidget& window, QWidget* control)
+{
+    QTest::mouseClick(window.windowHandle(), Qt::LeftButton, {}, control->mapTo(&window, control->rect().center()));
+}
+
 QRect Twips(int left, int top, int width, int height)
 {
     return QRect(left / 15, top / 15, width / 15, height / 15);
@@ -137,7 +143,12 @@ private slots:
         QFETCH(QString, caption);
         QFETCH(QSize, client);
         QFETCH(QColor, background);
-        auto main = MakeWindow();
+        auto main = MakeWindow(4);
+        do {
+            main->StartGame();
+            QTRY_VERIFY(!main->playback().isRunning());
+        } while (!main->AcceptsDeclaration());
+        const int declared = main->game().declarationsMade[1];
         for (const QPoint at : {QPoint(200, 150), QPoint(37, 411)}) {
             main->move(at);
             const QRect frame = main->frameGeometry();
@@ -156,10 +167,15 @@ private slots:
                 QVERIFY(flags & Qt::WindowCloseButtonHint);
                 QVERIFY(!(flags & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
                 QCOMPARE(window.pos(), expected);
+                // The main window takes no clicks meanwhile.
+                ClickThroughWindow(*main, main->board().Image4[0]);
+                QCOMPARE(main->game().declarationsMade[1], declared);
             });
             QVERIFY2(opened, qPrintable(item));
             QCOMPARE(QApplication::activeModalWidget(), nullptr);
         }
+        ClickThroughWindow(*main, main->board().Image4[0]);
+        QCOMPARE(main->game().declarationsMade[1], declared + 1);
     }
 
     // The controls of the four windows at their places.
