@@ -17,8 +17,10 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QTextEdit>
+#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTextBlock>
 #include <QTimer>
@@ -475,6 +477,41 @@ private slots:
         for (QWidget* picture : {static_cast<QWidget*>(rules.Image1), static_cast<QWidget*>(rules.Image2),
                                  static_cast<QWidget*>(operation.Image1), static_cast<QWidget*>(version.Image1)})
             QVERIFY(!picture->accessibleName().isEmpty());
+    }
+
+    // The generator draws the operation picture from a live main window: both sizes, callouts on white,
+    // blue arrows, and the resource file lists the picture once.
+    void operationPictureGenerator()
+    {
+        QTemporaryDir out;
+        QVERIFY(out.isValid());
+        QFile qrc(out.filePath("assets.qrc"));
+        QVERIFY(qrc.open(QIODevice::WriteOnly | QIODevice::Text));
+        qrc.write("<RCC>\n<qresource prefix=\"/\">\n    <file>help/operation.png</file>\n</qresource>\n</RCC>\n");
+        qrc.close();
+
+        QProcess tool;
+        tool.start(QStringLiteral(KAZURA_HELPSHOT_PATH), {out.path()});
+        QVERIFY(tool.waitForFinished(30000));
+        QVERIFY2(tool.exitCode() == 0, tool.readAllStandardError().constData());
+
+        for (int scale : {1, 2}) {
+            const QImage picture(out.filePath(scale == 1 ? "help/operation.png" : "help/operation@2x.png"));
+            QCOMPARE(picture.size(), QSize(320, 240) * scale);
+            int blue = 0, white = 0;
+            for (int y = 0; y < picture.height(); ++y)
+                for (int x = 0; x < picture.width(); ++x) {
+                    const QRgb pixel = picture.pixel(x, y);
+                    blue += qBlue(pixel) > 200 && qRed(pixel) < 60 && qGreen(pixel) < 60;
+                    white += pixel == qRgb(255, 255, 255);
+                }
+            QVERIFY2(blue > 150 * scale * scale, qPrintable(QString::number(blue)));
+            QVERIFY(white > picture.width() * picture.height() / 10);
+        }
+        QVERIFY(qrc.open(QIODevice::ReadOnly | QIODevice::Text));
+        const QString listed = QString::fromUtf8(qrc.readAll());
+        QCOMPARE(listed.count(QStringLiteral("<file>help/operation.png</file>")), 1);
+        QCOMPARE(listed.count(QStringLiteral("<file>help/operation@2x.png</file>")), 1);
     }
 
     // Pictures of the four windows, for people to look at.
