@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs the Debian packages KAZURA needs when they are missing, then configures and builds it.
+# Installs the Debian packages KAZURA needs when they are missing (and any named as arguments),
+# then configures and builds it.
 set -euo pipefail
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
@@ -10,6 +11,7 @@ packages=(
     qt6-base-dev qt6-base-dev-tools libgl-dev
     fonts-ipafont-gothic fonts-urw-base35
     desktop-file-utils appstream
+    "$@"
 )
 
 missing=()

@@ -1,9 +1,38 @@
 #!/usr/bin/env bash
-# Builds KAZURA and runs every test.
+# Builds KAZURA and runs every test: the suite, the suite again under AddressSanitizer and
+# UndefinedBehaviorSanitizer, and a bounded fuzzing run of the record file reader.
+# With --quick, only the suite of the normal build.
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
-bash "$root/scripts/setup.sh"
 build=${KAZURA_BUILD_DIR:-$root/build}
+fuzzSeconds=${KAZURA_FUZZ_SECONDS:-60}
+jobs=$(nproc)
 export QT_QPA_PLATFORM=offscreen
+
+if [ "${1:-}" = --quick ]; then
+    bash "$root/scripts/setup.sh"
+else
+    bash "$root/scripts/setup.sh" clang libclang-rt-14-dev
+
+    echo "== Build with sanitizers"
+    cmake -S "$root" -B "$build-sanitize" -DCMAKE_BUILD_TYPE=Debug -DKAZURA_SANITIZE=ON >/dev/null
+    cmake --build "$build-sanitize" -j"$jobs"
+
+    echo "== Fuzz the record file reader for $fuzzSeconds s"
+    CC=clang CXX=clang++ cmake -S "$root" -B "$build-fuzz" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKAZURA_FUZZ=ON >/dev/null
+    cmake --build "$build-fuzz" -j"$jobs" --target fuzz_record_reader
+    corpus=$(mktemp -d)
+    trap 'rm -rf "$corpus"' EXIT
+    cp "$root"/tests/fuzz/corpus/* "$corpus"/
+    (cd "$build-fuzz" && ./tests/fuzz/fuzz_record_reader -max_total_time="$fuzzSeconds" -max_len=4096 \
+        -print_final_stats=1 "$corpus" 2>&1 | tail -n 15)
+
+    echo "== Tests under AddressSanitizer and UndefinedBehaviorSanitizer"
+    (cd "$build-sanitize" &&
+        ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+            ctest --output-on-failure -j"$jobs")
+fi
+
+echo "== Tests"
 cd "$build"
-ctest --output-on-failure -j"$(nproc)"
+ctest --output-on-failure -j"$jobs"
