@@ -20,6 +20,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBlock>
@@ -377,7 +378,9 @@ private slots:
         QCOMPARE(box->font().pixelSize(), 24);
         QVERIFY(box->font().bold());
 
-        // No line is cut off at the right or the bottom of the box (the empty one after the last break may be).
+        QCOMPARE(box->verticalScrollBar()->maximum(), 0);
+        QCOMPARE(box->horizontalScrollBar()->maximum(), 0);
+        // No line is cut off at the right or the bottom of the box.
         const QRect view = box->viewport()->rect();
         int n = 1;
         for (QTextBlock block = box->document()->begin(); block.next().isValid(); block = block.next(), ++n) {

@@ -8,6 +8,7 @@
 #include "ui/main/Placement.h"
 
 #include <QLabel>
+#include <QTextBlock>
 #include <QTextBlockFormat>
 #include <QTextCursor>
 #include <QTextEdit>
@@ -59,6 +60,10 @@ QTextEdit* MakeTextBox(QWidget* parent, const QString& text, const QRect& place,
     QTextCursor all(box->document());
     all.select(QTextCursor::Document);
     all.mergeBlockFormat(lines);
+    // The empty line after the last break takes no room, so the box has nothing to scroll.
+    QTextBlockFormat none;
+    none.setLineHeight(0, QTextBlockFormat::FixedHeight);
+    QTextCursor(box->document()->lastBlock()).mergeBlockFormat(none);
     box->setAccessibleName(name);
     return box;
 }
