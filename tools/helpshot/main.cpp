@@ -73,7 +73,7 @@ Targets FindTargets(BoardView& board)
     return targets;
 }
 
-// The scene: a 5-player game from a fixed seed, the human having declared a few times, his next declaration up.
+// The scene: a 5-player game from a fixed seed after one round, the human's declaration up.
 QImage RenderMainWindow(Form1& window, int& menuHeight)
 {
     window.setPauseLength(0);
