@@ -2,7 +2,6 @@
 #include "Form6.h"
 
 #include "ResultsWindowParts.h"
-#include "ui/main/Layout.h"
 
 namespace kazura {
 
@@ -26,8 +25,7 @@ int RowTop(int row)
 
 Form6::Form6(const RecordStatistics& stats, QWidget* parent) : QDialog(parent)
 {
-    SetUpResultsWindow(*this);
-    setFixedSize(layout::Px(10965), layout::Px(5310));
+    SetUpResultsWindow(*this, 10965, 5310);
 
     Label2 = ResultsLabel(this, QStringLiteral("人数"), 360, 600, 975, kHeight, kPoints, true);
     Label9 = ResultsLabel(this, QStringLiteral("回数"), 1560, 600, 735, kHeight, kPoints, false);

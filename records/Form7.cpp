@@ -2,14 +2,12 @@
 #include "Form7.h"
 
 #include "ResultsWindowParts.h"
-#include "ui/main/Layout.h"
+#include "ui/main/WindowLook.h"
 
 namespace kazura {
 
 namespace {
 
-const QString kNames[5] = {QStringLiteral("ＹＯＵ"), QStringLiteral("Ａ"), QStringLiteral("Ｂ"), QStringLiteral("Ｃ"),
-                           QStringLiteral("Ｄ")};
 const QString kGames[10] = {QStringLiteral("１"), QStringLiteral("２"), QStringLiteral("３"), QStringLiteral("４"),
                             QStringLiteral("５"), QStringLiteral("６"), QStringLiteral("７"), QStringLiteral("８"),
                             QStringLiteral("９"), QStringLiteral("10")};
@@ -23,14 +21,15 @@ QSize Form7::OuterSizeTwips(int gameNumber, int playerCount)
 
 Form7::Form7(const SeriesScoring& series, int playerCount, int gameNumber, QWidget* parent) : QDialog(parent)
 {
-    SetUpResultsWindow(*this);
     const int n = playerCount;
     const int k = gameNumber;
+    const QSize twips = OuterSizeTwips(k, n);
+    SetUpResultsWindow(*this, twips.width(), twips.height());
     const QString points = QStringLiteral("点");
     const QString place = QStringLiteral("位");
 
     for (int i = 0; i < 5; ++i)
-        Label1[i] = ResultsLabel(this, kNames[i], 240, 1320 + 960 * i, 975, 375, 15.75, true);
+        Label1[i] = ResultsLabel(this, kPlayerNames[i], 240, 1320 + 960 * i, 975, 375, 15.75, true);
     for (int i = 0; i < 10; ++i)
         Label2[i] = ResultsLabel(this, kGames[i], 1200 + 840 * i, 360, 735, 615, 18, true);
     for (int p = 1; p <= 5; ++p) {
@@ -69,9 +68,7 @@ Form7::Form7(const SeriesScoring& series, int playerCount, int gameNumber, QWidg
     for (int i = 0; i < 6; ++i)
         Line1[i] = ResultsLine(this, 240, lineEnd, 960 + 960 * i);
 
-    const QSize twips = OuterSizeTwips(k, n);
-    outer_ = QSize(layout::Px(twips.width()), layout::Px(twips.height()));
-    setFixedSize(outer_);
+    outer_ = size();
 }
 
 void Form7::showEvent(QShowEvent* event)

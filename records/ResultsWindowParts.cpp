@@ -3,30 +3,22 @@
 
 #include "ui/main/Fonts.h"
 #include "ui/main/Layout.h"
-#include "ui/main/Pictures.h"
+#include "ui/main/WindowLook.h"
 
 #include <QDialog>
 
 namespace kazura {
 
-void SetUpResultsWindow(QDialog& window)
+void SetUpResultsWindow(QDialog& window, int widthTwips, int heightTwips)
 {
-    window.setWindowTitle(QStringLiteral("KAZURA成績"));
-    window.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    window.setWindowIcon(AppIcon());
-    window.setAutoFillBackground(true);
-    QPalette palette = window.palette();
-    palette.setColor(QPalette::Window, kResultsBackground);
-    palette.setColor(QPalette::WindowText, Qt::black);
-    window.setPalette(palette);
+    SetUpWindow(window, QStringLiteral("KAZURA成績"), widthTwips, heightTwips, kResultsBackground);
 }
 
 QLabel* ResultsLabel(QWidget* parent, const QString& text, int left, int top, int width, int height, qreal points,
                      bool centred)
 {
-    auto* label = new QLabel(text, parent);
-    label->setGeometry(layout::TwipRect(left, top, width, height));
-    label->setFont(GothicFont(points, true));
+    QLabel* label = MakeLabel(parent, text, layout::TwipRect(left, top, width, height), Qt::black, kResultsBackground,
+                              GothicFont(points, true));
     label->setAlignment((centred ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignVCenter);
     return label;
 }

@@ -18,10 +18,10 @@ inline QString NumberText(int value, const QString& unit = {})
     return QStringLiteral(" %1").arg(value) + unit;
 }
 
-// Prepares a results window: caption "KAZURA成績", colour, icon, close box only.
-void SetUpResultsWindow(QDialog& window);
+// Prepares a results window of the given client size: caption "KAZURA成績", colour, icon, close box only.
+void SetUpResultsWindow(QDialog& window, int widthTwips, int heightTwips);
 
-// A label in twips with the bold Japanese face; centred or left-aligned.
+// A label in twips with the bold Japanese face on the window's colour; centred or left-aligned.
 QLabel* ResultsLabel(QWidget* parent, const QString& text, int left, int top, int width, int height, qreal points,
                      bool centred);
 

@@ -1,7 +1,7 @@
 // The settings dialog's controls, its loading from the settings and its "OK".
 #include "Form2.h"
 
-#include "WindowLook.h"
+#include "ui/main/WindowLook.h"
 #include "ui/main/Fonts.h"
 #include "ui/main/Form1.h"
 #include "ui/main/Layout.h"

@@ -2,7 +2,7 @@
 #include "Form3.h"
 
 #include "HelpPicture.h"
-#include "WindowLook.h"
+#include "ui/main/WindowLook.h"
 #include "ui/main/Fonts.h"
 #include "ui/main/Layout.h"
 #include "ui/main/Placement.h"

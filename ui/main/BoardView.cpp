@@ -3,6 +3,7 @@
 
 #include "Fonts.h"
 #include "Layout.h"
+#include "WindowLook.h"
 
 namespace kazura {
 
@@ -11,31 +12,12 @@ namespace {
 const QColor kDarkGreen(0, 64, 0);
 const QColor kTableGreen(0, 128, 0);
 
-QLabel* MakeLabel(QWidget* parent, const QString& text, const QRect& place, const QColor& ink, const QColor& paper,
-                  const QFont& font)
-{
-    auto* label = new QLabel(text, parent);
-    label->setGeometry(place);
-    label->setAlignment(Qt::AlignCenter);
-    label->setFont(font);
-    label->setAutoFillBackground(true);
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, ink);
-    palette.setColor(QPalette::Window, paper);
-    label->setPalette(palette);
-    label->setAttribute(Qt::WA_TransparentForMouseEvents);
-    return label;
-}
-
 PictureBox* MakePicture(QWidget* parent, const QRect& place)
 {
     auto* box = new PictureBox(parent);
     box->setGeometry(place);
     return box;
 }
-
-const QString kNames[5] = {QStringLiteral("ＹＯＵ"), QStringLiteral("Ａ"), QStringLiteral("Ｂ"), QStringLiteral("Ｃ"),
-                           QStringLiteral("Ｄ")};
 
 } // namespace
 
@@ -73,7 +55,8 @@ void BoardView::CreateControls()
     }
     Label1 = MakeLabel(this, QStringLiteral("KAZURA"), layout::kTitle, Qt::black, QColor(255, 255, 0), ScriptFont(48));
     for (int p = 1; p <= 5; ++p)
-        Label2[p - 1] = MakeLabel(this, kNames[p - 1], layout::NameLabel(p), Qt::white, kDarkGreen, GothicFont(15.75, true));
+        Label2[p - 1] =
+            MakeLabel(this, kPlayerNames[p - 1], layout::NameLabel(p), Qt::white, kDarkGreen, GothicFont(15.75, true));
     for (int p = 1; p <= 5; ++p)
         Image3[p - 1] = MakePicture(this, layout::Bubble(p));
     Label3 = MakeLabel(this, QStringLiteral("場のタイル"), layout::kTableCaption, Qt::white, kTableGreen,
@@ -95,6 +78,9 @@ void BoardView::CreateControls()
         Image6[p - 1] = MakePicture(this, layout::Badge(p));
     for (int p = 1; p <= 5; ++p)
         Label4[p - 1] = MakeLabel(this, QString(), layout::PointsLabel(p), Qt::white, kDarkGreen, GothicFont(20.25, true));
+    // Only the number buttons take the mouse.
+    for (QLabel* label : findChildren<QLabel*>())
+        label->setAttribute(Qt::WA_TransparentForMouseEvents);
     HideBubbles();
 }
 

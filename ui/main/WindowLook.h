@@ -1,4 +1,4 @@
-// The common look of the settings dialog and the help windows: title bar, icon, fixed client size, colours.
+// The common look of the program's windows: title bar, icon, fixed client size, colours, labels, names.
 #pragma once
 
 #include <QColor>
@@ -18,6 +18,10 @@ constexpr Qt::WindowFlags kDialogFlags =
 
 // Caption, the program's icon, a fixed client area of the given twips and its background colour.
 void SetUpWindow(QDialog& window, const QString& caption, int widthTwips, int heightTwips, const QColor& background);
+
+// The players' names as every window writes them; element p − 1 for player p.
+inline const QString kPlayerNames[5] = {QStringLiteral("ＹＯＵ"), QStringLiteral("Ａ"), QStringLiteral("Ｂ"),
+                                        QStringLiteral("Ｃ"), QStringLiteral("Ｄ")};
 
 // A centred label with its own text and background colours.
 QLabel* MakeLabel(QWidget* parent, const QString& text, const QRect& place, const QColor& ink, const QColor& paper,
