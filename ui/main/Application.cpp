@@ -11,6 +11,8 @@ namespace kazura {
 std::unique_ptr<Form1> OpenMainWindow()
 {
     QApplication::setApplicationName(QStringLiteral("KAZURA"));
+    // Lets the desktop match the window with its installed launcher and icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral(KAZURA_APP_ID));
     QApplication::setWindowIcon(AppIcon());
     RegisterFontSubstitutes();
     // Menus and captions in the same Japanese face as the labels: one font to load, and no boxes.
