@@ -219,6 +219,7 @@ bool RecordFile::Load(RecordStatistics& stats)
     QFile file(path());
     if (!file.exists()) {
         stats.Clear();
+        backupBeforeSave_ = false;
         return true;
     }
     if (!file.open(QIODevice::ReadOnly)) {
@@ -229,9 +230,10 @@ bool RecordFile::Load(RecordStatistics& stats)
     }
     const ParsedRecords parsed = ParseRecordFile(file.read(kMostBytes + 1));
     stats = parsed.stats;
+    // A file mended since it was last read needs no backup any more.
+    backupBeforeSave_ = parsed.damaged;
     if (parsed.damaged) {
         lastError_ = parsed.problem;
-        backupBeforeSave_ = true;
         return false;
     }
     return true;
