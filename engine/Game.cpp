@@ -23,7 +23,7 @@ const char* StrategyName(Strategy strategy)
     return "?";
 }
 
-Game::Game(RandomSource& random, GameObserver* observer) : random_(random), observer_(observer ? observer : &silent_) {}
+Game::Game(RandomSource& random, GameObserver* observer) : random_(random), observer_(observer) {}
 
 void Game::StartGame(int playerCountSetting)
 {
@@ -34,15 +34,15 @@ void Game::StartGame(int playerCountSetting)
     openerDraw = currentPlayer;
     gameOver = 0;
     finishCount = 0;
-    observer_->OnBoardCleared();
+    Report(&GameObserver::OnBoardCleared);
     InitGameTables();
-    observer_->OnPlayerNames(playerCount);
+    Report(&GameObserver::OnPlayerNames, playerCount);
     ShuffleDeck();
-    observer_->OnDeckShuffled(deck);
+    Report(&GameObserver::OnDeckShuffled, deck);
     DealTiles();
     CountFaceUp();
-    observer_->OnHands(hand, playerCount, HandSize());
-    observer_->OnFaceUpTiles(faceUpPerNumber);
+    Report(&GameObserver::OnHands, hand, playerCount, HandSize());
+    Report(&GameObserver::OnFaceUpTiles, faceUpPerNumber);
     if (currentPlayer != 1)
         RunComputerTurns();
 }
@@ -171,7 +171,7 @@ void Game::ResolveDeclaration(Strategy strategy)
 
 void Game::ShowDeclaration(Strategy strategy)
 {
-    observer_->OnDeclaration(currentPlayer, declaredNumber, strategy);
+    Report(&GameObserver::OnDeclaration, currentPlayer, declaredNumber, strategy);
     ++declarationsMade[currentPlayer];
 }
 
@@ -183,7 +183,7 @@ void Game::CheckDeclaration()
 
 void Game::ShowHitOrMiss()
 {
-    observer_->OnHitOrMiss(currentPlayer, hitCount);
+    Report(&GameObserver::OnHitOrMiss, currentPlayer, hitCount);
     if (hitCount == 0 && currentPlayer != 1)
         RecordMiss();
 }
@@ -200,7 +200,7 @@ void Game::RecordMiss()
 void Game::RevealTile()
 {
     PickRevealSlot();
-    observer_->OnHandTileHidden(currentPlayer, revealSlot);
+    Report(&GameObserver::OnHandTileHidden, currentPlayer, revealSlot);
     ++faceUpCount;
     faceUpTiles[faceUpCount] = hand[currentPlayer][revealSlot];
     hiddenTally[currentPlayer].Remove(declaredNumber);
@@ -226,14 +226,14 @@ void Game::PickRevealSlot()
 void Game::CheckFinished()
 {
     CountFaceUp();
-    observer_->OnFaceUpTiles(faceUpPerNumber);
+    Report(&GameObserver::OnFaceUpTiles, faceUpPerNumber);
     if (tilesLeft[currentPlayer] != 0)
         return;
     ++finishCount;
     place[currentPlayer] = finishCount;
-    observer_->OnPlaceBadge(currentPlayer, finishCount);
+    Report(&GameObserver::OnPlaceBadge, currentPlayer, finishCount);
     ScoreFinisher();
-    observer_->OnFinisherScored(currentPlayer, points[currentPlayer]);
+    Report(&GameObserver::OnFinisherScored, currentPlayer, points[currentPlayer]);
 }
 
 void Game::ScoreFinisher()
@@ -260,8 +260,8 @@ void Game::CheckGameOver()
 
 void Game::EndGame()
 {
-    observer_->OnPoints(points, playerCount);
-    observer_->OnGameEnded();
+    Report(&GameObserver::OnPoints, points, playerCount);
+    Report(&GameObserver::OnGameEnded);
     gameOver = 1;
 }
 

@@ -12,7 +12,7 @@ class Game {
 public:
     explicit Game(RandomSource& random, GameObserver* observer = nullptr);
 
-    void SetObserver(GameObserver* observer) { observer_ = observer ? observer : &silent_; }
+    void SetObserver(GameObserver* observer) { observer_ = observer; }
 
     // Abandons any game in progress and deals a new one for playerCountSetting (2 to 5) players;
     // runs the computer players straight through when they open.
@@ -88,8 +88,15 @@ private:
     void ShowHitOrMiss();
     void RecordMiss();
 
+    // Tells the observer of a step; a game played without one pays only for the test.
+    template <typename Step, typename... Args>
+    void Report(Step step, const Args&... args)
+    {
+        if (observer_)
+            (observer_->*step)(args...);
+    }
+
     RandomSource& random_;
-    GameObserver silent_;
     GameObserver* observer_;
 };
 
