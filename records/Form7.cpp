@@ -68,16 +68,13 @@ Form7::Form7(const SeriesScoring& series, int playerCount, int gameNumber, QWidg
     for (int i = 0; i < 6; ++i)
         Line1[i] = ResultsLine(this, 240, lineEnd, 960 + 960 * i);
 
-    outer_ = size();
-}
-
-void Form7::showEvent(QShowEvent* event)
-{
-    // The sizes are of the outer frame: the client area is what the frame leaves of it.
-    const QSize frame = frameGeometry().size() - geometry().size();
-    if (frame.isValid() && !frame.isEmpty())
-        setFixedSize(outer_ - frame);
-    QDialog::showEvent(event);
+    // The sizes are of the outer frame: the client area is what the window system's frame leaves of it,
+    // a frame like the main window's.
+    if (parent) {
+        const QSize frame = parent->window()->frameGeometry().size() - parent->window()->geometry().size();
+        if (frame.width() > 0 && frame.height() > 0)
+            setFixedSize(size() - frame);
+    }
 }
 
 } // namespace kazura

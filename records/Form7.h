@@ -29,12 +29,6 @@ public:
     std::array<QLabel*, 5> Label7{};
     std::array<QLabel*, 5> Label8{};
     std::array<QWidget*, 6> Line1{};
-
-protected:
-    void showEvent(QShowEvent* event) override;
-
-private:
-    QSize outer_;
 };
 
 } // namespace kazura
