@@ -68,13 +68,23 @@ Form7::Form7(const SeriesScoring& series, int playerCount, int gameNumber, QWidg
     for (int i = 0; i < 6; ++i)
         Line1[i] = ResultsLine(this, 240, lineEnd, 960 + 960 * i);
 
-    // The sizes are of the outer frame: the client area is what the window system's frame leaves of it,
-    // a frame like the main window's.
-    if (parent) {
-        const QSize frame = parent->window()->frameGeometry().size() - parent->window()->geometry().size();
-        if (frame.width() > 0 && frame.height() > 0)
-            setFixedSize(size() - frame);
-    }
+    // The sizes are of the outer frame: the client area is what the window system's frame leaves of it.
+    // Until this window's own frame is known, the main window's frame stands in for it.
+    outer_ = size();
+    if (parent)
+        FitFrame(parent->window()->frameGeometry().size() - parent->window()->geometry().size());
+}
+
+void Form7::FitFrame(const QSize& frame)
+{
+    if (frame.width() > 0 && frame.height() > 0)
+        setFixedSize(outer_ - frame);
+}
+
+void Form7::showEvent(QShowEvent* event)
+{
+    FitFrame(frameGeometry().size() - geometry().size());
+    QDialog::showEvent(event);
 }
 
 } // namespace kazura

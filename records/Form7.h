@@ -29,6 +29,14 @@ public:
     std::array<QLabel*, 5> Label7{};
     std::array<QLabel*, 5> Label8{};
     std::array<QWidget*, 6> Line1{};
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void FitFrame(const QSize& frame);
+
+    QSize outer_;
 };
 
 } // namespace kazura

@@ -233,6 +233,8 @@ private slots:
                 columns += header->isVisibleTo(results) ? 1 : 0;
             gamesShown << columns;
             placedAt = dialog.pos();
+            const QSize outer = Form7::OuterSizeTwips(columns, 3);
+            QCOMPARE(dialog.frameGeometry().size(), QSize(outer.width() / 15, outer.height() / 15));
         });
         for (int game = 1; game <= 3; ++game) {
             PlayOneGame(window);
