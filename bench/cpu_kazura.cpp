@@ -30,21 +30,18 @@ int main(int argc, char** argv)
     const int seconds = argc > 1 ? std::atoi(argv[1]) : 20;
     const auto window = kazura::OpenMainWindow();
     kazura::Form1& form = *window;
-    unsigned missed = 0;
+    kazura::HumanPolicy human;
     int declarations = 0;
 
     QObject::connect(&form.playback(), &kazura::TurnPlayback::finished, &form, [&] {
         QTimer::singleShot(300, &form, [&] {
             if (form.GameOverShown() || !form.AcceptsDeclaration()) {
-                missed = 0;
+                human.Reset();
                 form.StartGame();
                 return;
             }
-            const int number = kazura::HumanPolicyChoice(form.game(), missed);
-            if (form.game().hiddenTally[1][number] == 0)
-                missed |= 1u << number;
             ++declarations;
-            form.Image4_Click(number - 1);
+            form.Image4_Click(human.Next(form.game()) - 1);
         });
     });
 

@@ -172,7 +172,9 @@ private slots:
             random.AddPosition(2, 3, 12 * 4); // enough for one declaration of each computer player
         QVERIFY(game.Image4_Click(0));
         QCOMPARE(game.tilesLeft[1], game.HandSize() - 1);
-        const auto afterHit = std::find(log.steps.begin(), log.steps.end(), "hit 1") + 3; // hide, faceup
+        const auto hit = std::find(log.steps.begin(), log.steps.end(), "hit 1");
+        QVERIFY(std::distance(hit, log.steps.end()) >= 3);
+        const auto afterHit = hit + 3; // then the hidden tile and the table
         if (keepsTurn) {
             QVERIFY(afterHit == log.steps.end());
             QCOMPARE(random.Remaining(), std::size_t{0});

@@ -102,14 +102,11 @@ private slots:
         for (int g = 0; g < kGames; ++g) {
             game.StartGame(players);
             humanOpened += game.openerDraw == 1 ? 1 : 0;
-            unsigned humanMissed = 0;
+            HumanPolicy human;
             int declarations = 0;
             while (game.gameOver == 0) {
                 QVERIFY2(++declarations < 1000, "a game did not end");
-                const int number = HumanPolicyChoice(game, humanMissed);
-                if (game.hiddenTally[1][number] == 0)
-                    humanMissed |= 1u << number;
-                QVERIFY(game.Image4_Click(number - 1));
+                QVERIFY(game.Image4_Click(human.Next(game) - 1));
             }
             QVERIFY2(checker.broken.empty(), checker.broken.c_str());
             QCOMPARE(checker.endings, 1);

@@ -1,6 +1,6 @@
 // The main window: its fixed layout and menus, whole games played by clicks, and input during playback.
 #include "support/BoardCheck.h"
-#include "tools/kazura-sim/Simulator.h"
+#include "support/PlayByClicks.h"
 #include "ui/main/Fonts.h"
 #include "ui/main/Form1.h"
 
@@ -32,34 +32,6 @@ std::unique_ptr<Form1> MakeWindow(std::uint64_t seed, int pause = 0)
     window->setPauseLength(pause);
     window->show();
     return window;
-}
-
-void Click(Form1& window, int number)
-{
-    QTest::mouseClick(window.board().Image4[number - 1], Qt::LeftButton);
-}
-
-// Waits until the display has caught up: the human may declare, or the game's end is shown.
-bool WaitForTurn(Form1& window, int timeout = 10000)
-{
-    return QTest::qWaitFor([&] { return !window.playback().isRunning(); }, timeout);
-}
-
-// Plays the human's part by clicks until the game's end has been played back.
-void PlayToTheEnd(Form1& window)
-{
-    unsigned missed = 0;
-    for (int declarations = 0; !window.GameOverShown(); ++declarations) {
-        QVERIFY(WaitForTurn(window));
-        if (window.GameOverShown())
-            break;
-        QVERIFY(window.AcceptsDeclaration());
-        QVERIFY(declarations < 500);
-        const int number = HumanPolicyChoice(window.game(), missed);
-        if (window.game().hiddenTally[1][number] == 0)
-            missed |= 1u << number;
-        Click(window, number);
-    }
 }
 
 // Starts games until the given side opens (the human or a computer player).
@@ -465,11 +437,9 @@ private slots:
     {
         auto window = MakeWindow(2026);
         StartUntilOpener(*window, true);
-        unsigned missed = 0;
+        HumanPolicy human;
         for (int k = 0; k < 4 && window->AcceptsDeclaration(); ++k) {
-            const int number = HumanPolicyChoice(window->game(), missed);
-            missed |= window->game().hiddenTally[1][number] == 0 ? 1u << number : 0u;
-            Click(*window, number);
+            Click(*window, human.Next(window->game()));
             QVERIFY(WaitForTurn(*window));
         }
         window->setPauseLength(60000);

@@ -2,7 +2,7 @@
 #include "records/Form6.h"
 #include "records/Form7.h"
 #include "records/RecordFile.h"
-#include "tools/kazura-sim/Simulator.h"
+#include "support/PlayByClicks.h"
 #include "ui/main/Fonts.h"
 #include "ui/main/Form1.h"
 
@@ -42,21 +42,6 @@ private:
     std::function<void(QDialog&)> look_;
     QTimer timer_;
 };
-
-void PlayOneGame(Form1& window)
-{
-    window.StartGame();
-    unsigned missed = 0;
-    while (!window.GameOverShown()) {
-        QVERIFY(QTest::qWaitFor([&] { return !window.playback().isRunning(); }, 10000));
-        if (window.GameOverShown())
-            break;
-        const int number = HumanPolicyChoice(window.game(), missed);
-        if (window.game().hiddenTally[1][number] == 0)
-            missed |= 1u << number;
-        window.Image4_Click(number - 1);
-    }
-}
 
 } // namespace
 
@@ -237,7 +222,8 @@ private slots:
             QCOMPARE(dialog.frameGeometry().size(), QSize(outer.width() / 15, outer.height() / 15));
         });
         for (int game = 1; game <= 3; ++game) {
-            PlayOneGame(window);
+            window.StartGame();
+            PlayToTheEnd(window);
             QCOMPARE(window.records().stats().recordGames[2], game);
             const ParsedRecords onDisk = ParseRecordFile([&] {
                 QFile file(window.records().file().path());
@@ -299,7 +285,8 @@ private slots:
         window.show();
         window.settings().playerCount = 2;
         ModalCloser closer([](QDialog&) { QFAIL("no series window for single games"); });
-        PlayOneGame(window);
+        window.StartGame();
+        PlayToTheEnd(window);
         QCOMPARE(window.settings().gameNumber, 1);
         QCOMPARE(closer.seen, 0);
         QCOMPARE(window.records().stats().recordGames[1], 1);

@@ -117,20 +117,16 @@ SimSummary RunSimulation(const SimOptions& options, TraceSink* trace)
         game.SetObserver(&*observer);
     }
     SimSummary summary;
+    HumanPolicy human;
 
     const auto started = std::chrono::steady_clock::now();
     for (std::uint64_t g = 1; g <= options.games; ++g) {
         if (observer)
             observer->gameNumber = g;
         game.StartGame(options.players);
-        unsigned humanMissedMask = 0;
-        while (game.gameOver == 0) {
-            const int number = HumanPolicyChoice(game, humanMissedMask);
-            // He holds no tile of the number: this declaration misses, and he remembers it.
-            if (game.hiddenTally[1][number] == 0)
-                humanMissedMask |= 1u << number;
-            game.Image4_Click(number - 1);
-        }
+        human.Reset();
+        while (game.gameOver == 0)
+            game.Image4_Click(human.Next(game) - 1);
         for (int p = 1; p <= game.playerCount; ++p) {
             summary.declarations += static_cast<std::uint64_t>(game.declarationsMade[p]);
             summary.pointsSum[p] += static_cast<std::uint64_t>(game.points[p]);

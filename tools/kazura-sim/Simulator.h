@@ -28,6 +28,24 @@ struct SimSummary {
 // the smallest number among equals. Draws no random number.
 int HumanPolicyChoice(const Game& game, unsigned humanMissedMask);
 
+// The policy with its memory of the human's misses in the game in progress.
+class HumanPolicy {
+public:
+    // The number to declare next; a number he does not hold is remembered as missed.
+    int Next(const Game& game)
+    {
+        const int number = HumanPolicyChoice(game, missed_);
+        if (game.hiddenTally[1][number] == 0)
+            missed_ |= 1u << number;
+        return number;
+    }
+    // A new game: nothing missed yet.
+    void Reset() { missed_ = 0; }
+
+private:
+    unsigned missed_ = 0;
+};
+
 // Receives the trace text in chunks; the simulator never holds a whole long trace in memory.
 class TraceSink {
 public:
