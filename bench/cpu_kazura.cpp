@@ -1,6 +1,6 @@
 // CPU time of the game while the computer players play, with real one-second pauses.
 // The human's part is clicked 0.3 s after each return of the turn; usage: cpu_kazura SECONDS
-#include "tools/kazura-sim/Simulator.h"
+#include "players/HumanPolicy.h"
 #include "ui/main/Application.h"
 
 #include <QApplication>
@@ -29,7 +29,7 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     const int seconds = argc > 1 ? std::atoi(argv[1]) : 20;
     const auto window = kazura::OpenMainWindow();
-    kazura::Form1& form = *window;
+    kazura::MainWindow& form = *window;
     kazura::HumanPolicy human;
     int declarations = 0;
 
@@ -41,7 +41,7 @@ int main(int argc, char** argv)
                 return;
             }
             ++declarations;
-            form.Image4_Click(human.Next(form.game()) - 1);
+            form.Declare(human.Next(form.game()));
         });
     });
 

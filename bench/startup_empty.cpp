@@ -1,5 +1,5 @@
 // The yardstick: an empty QMainWindow of the main window's size, up to its first paint.
-#include "FirstPaintProbe.h"
+#include "bench/FirstPaintProbe.h"
 
 #include <QMainWindow>
 

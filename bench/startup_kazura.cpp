@@ -1,5 +1,5 @@
 // Start-up of the game's main window, as the game itself opens it, up to its first paint.
-#include "FirstPaintProbe.h"
+#include "bench/FirstPaintProbe.h"
 #include "ui/main/Application.h"
 
 int main(int argc, char** argv)

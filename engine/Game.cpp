@@ -1,38 +1,45 @@
 // The deal, the turn sequence, the resolution of declarations, places and points.
-#include "Game.h"
-
-#include "../players/Strategies.h"
+#include "engine/Game.h"
 
 #include <cassert>
 #include <utility>
 
 namespace kazura {
 
-const char* StrategyName(Strategy strategy)
+bool GameState::TalliesAgree() const
 {
-    switch (strategy) {
-    case Strategy::Human:
-        return "human";
-    case Strategy::RandomPossible:
-        return "random";
-    case Strategy::MostUnseen:
-        return "most";
-    case Strategy::SingleOrHumanHeld:
-        return "single";
+    PackedTally faceUp;
+    for (int n = 1; n <= kHighestNumber; ++n) {
+        for (int k = 0; k < faceUpPerNumber[n]; ++k)
+            faceUp.Add(n);
     }
-    return "?";
+    if (faceUp.bytes != faceUpTally.bytes)
+        return false;
+    for (int p = 1; p <= playerCount; ++p) {
+        PackedTally hidden;
+        for (int s = 1; s <= HandSize(); ++s) {
+            if (hand[p][s] != 0)
+                hidden.Add(hand[p][s]);
+        }
+        if (hidden.bytes != hiddenTally[p].bytes)
+            return false;
+    }
+    return true;
 }
 
-Game::Game(RandomSource& random, GameObserver* observer) : random_(random), observer_(observer) {}
-
-void Game::StartGame(int playerCountSetting)
+Game::Game(RandomSource& random, ComputerPlayer& computers, GameObserver* observer)
+    : random_(random), computers_(computers), observer_(observer)
 {
-    assert(playerCountSetting >= 2 && playerCountSetting <= kMaxPlayers);
-    playerCount = playerCountSetting < 2 ? 2 : (playerCountSetting > kMaxPlayers ? kMaxPlayers : playerCountSetting);
+}
+
+void Game::StartGame(int players)
+{
+    assert(players >= 2 && players <= kMaxPlayers);
+    playerCount = players < 2 ? 2 : (players > kMaxPlayers ? kMaxPlayers : players);
 
     currentPlayer = UniformFrom1To(random_, playerCount);
     openerDraw = currentPlayer;
-    gameOver = 0;
+    gameOver = false;
     finishCount = 0;
     Report(&GameObserver::OnBoardCleared);
     InitGameTables();
@@ -67,9 +74,6 @@ void Game::InitGameTables()
     for (int s = 1; s <= kMaxSlots; ++s)
         slotOrder[s] = s;
     for (int p = 1; p <= kMaxPlayers; ++p) {
-        for (int k = 1; k <= 7; ++k)
-            missedNumbers[p][k] = 0;
-        missCount[p] = 0;
         missedMask[p] = 0;
         declarationsMade[p] = 0;
         place[p] = 0;
@@ -94,11 +98,8 @@ void Game::DealTiles()
         }
     }
     faceUpTally = {};
-    for (int k = 1; k <= faceUpByPlayers[playerCount]; ++k) {
-        faceUpTiles[k] = deck[cursor++];
-        faceUpTally.Add(faceUpTiles[k]);
-    }
-    faceUpCount = faceUpByPlayers[playerCount];
+    for (int k = 1; k <= faceUpByPlayers[playerCount]; ++k)
+        faceUpTally.Add(deck[cursor++]);
 }
 
 void Game::CountFaceUp()
@@ -116,7 +117,7 @@ void Game::RunComputerTurns()
             currentPlayer = turnIndex;
             PlayComputerTurn();
             CheckGameOver();
-            if (gameOver == 1) {
+            if (gameOver) {
                 EndGame();
                 return;
             }
@@ -132,36 +133,33 @@ void Game::PlayComputerTurn()
 {
     if (tilesLeft[currentPlayer] == 0)
         return;
-    const int draw = UniformFrom1To(random_, 3);
-    const Strategy strategy = PickStrategy(draw, declarationsMade[currentPlayer], playerCount);
-    // The view counts the face-up tiles from faceUpTally, which every reveal keeps current.
-    view.CountUnseenTiles({hiddenTally, playerCount, currentPlayer, faceUpTally, missedMask[currentPlayer]}, random_);
-    if (const int chosen = ChooseNumber(strategy, view); chosen != 0)
-        declaredNumber = chosen;
-    ResolveDeclaration(strategy);
+    const Declaration declaration = computers_.Declare(*this, currentPlayer, random_);
+    if (declaration.number != 0)
+        declaredNumber = declaration.number;
+    ResolveDeclaration(declaration.how);
     if (hitCount != 0 && playerCount <= 3)
         --turnIndex;
 }
 
-bool Game::Image4_Click(int index)
+bool Game::Declare(int number)
 {
-    if (currentPlayer != 1 || gameOver != 0 || index < 0 || index >= kHighestNumber)
+    if (!HumanToDeclare() || number < 1 || number > kHighestNumber)
         return false;
-    declaredNumber = index + 1;
-    ResolveDeclaration(Strategy::Human);
+    declaredNumber = number;
+    ResolveDeclaration("human");
     if (hitCount != 0 && playerCount <= 3 && tilesLeft[1] != 0)
         return true;
     CheckGameOver();
-    if (gameOver == 1)
+    if (gameOver)
         EndGame();
     else
         RunComputerTurns();
     return true;
 }
 
-void Game::ResolveDeclaration(Strategy strategy)
+void Game::ResolveDeclaration(const char* how)
 {
-    ShowDeclaration(strategy);
+    ShowDeclaration(how);
     CheckDeclaration();
     if (hitCount != 0) {
         RevealTile();
@@ -169,9 +167,9 @@ void Game::ResolveDeclaration(Strategy strategy)
     }
 }
 
-void Game::ShowDeclaration(Strategy strategy)
+void Game::ShowDeclaration(const char* how)
 {
-    Report(&GameObserver::OnDeclaration, currentPlayer, declaredNumber, strategy);
+    Report(&GameObserver::OnDeclaration, currentPlayer, declaredNumber, how);
     ++declarationsMade[currentPlayer];
 }
 
@@ -190,19 +188,13 @@ void Game::ShowHitOrMiss()
 
 void Game::RecordMiss()
 {
-    const int p = currentPlayer;
-    ++missCount[p];
-    if (missCount[p] <= kMissTableSize)
-        missedNumbers[p][missCount[p]] = declaredNumber;
-    missedMask[p] |= 1u << declaredNumber;
+    missedMask[currentPlayer] |= 1u << declaredNumber;
 }
 
 void Game::RevealTile()
 {
     PickRevealSlot();
     Report(&GameObserver::OnHandTileHidden, currentPlayer, revealSlot);
-    ++faceUpCount;
-    faceUpTiles[faceUpCount] = hand[currentPlayer][revealSlot];
     hiddenTally[currentPlayer].Remove(declaredNumber);
     faceUpTally.Add(declaredNumber);
     hand[currentPlayer][revealSlot] = 0;
@@ -248,21 +240,21 @@ void Game::ScoreFinisher()
 
 void Game::CheckGameOver()
 {
-    gameOver = 0;
+    gameOver = false;
     int finishedTally = 0;
     for (int p = 1; p <= playerCount; ++p) {
         if (tilesLeft[p] == 0)
             ++finishedTally;
     }
     if (finishedTally == playerCount)
-        gameOver = 1;
+        gameOver = true;
 }
 
 void Game::EndGame()
 {
     Report(&GameObserver::OnPoints, points, playerCount);
     Report(&GameObserver::OnGameEnded);
-    gameOver = 1;
+    gameOver = true;
 }
 
 } // namespace kazura

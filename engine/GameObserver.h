@@ -1,7 +1,7 @@
 // The visible steps of a game, reported in the order they happen; a window plays them back with pauses.
 #pragma once
 
-#include "GameTables.h"
+#include "engine/GameTables.h"
 
 namespace kazura {
 
@@ -16,8 +16,8 @@ public:
     virtual void OnDeckShuffled(const DeckTable& /*deck*/) {}
     virtual void OnHands(const HandTable& /*hand*/, int /*playerCount*/, int /*handSize*/) {}
     virtual void OnFaceUpTiles(const NumberTable& /*faceUpPerNumber*/) {}
-    // The declaration bubble; a one-second pause follows it on screen.
-    virtual void OnDeclaration(int /*player*/, int /*number*/, Strategy /*strategy*/) {}
+    // The declaration bubble; a one-second pause follows it on screen. `how`: "human" or the computer's way.
+    virtual void OnDeclaration(int /*player*/, int /*number*/, const char* /*how*/) {}
     // The hit or miss bubble (hitCount 0 is a miss); a one-second pause follows it on screen.
     virtual void OnHitOrMiss(int /*player*/, int /*hitCount*/) {}
     virtual void OnHandTileHidden(int /*player*/, int /*slot*/) {}

@@ -11,14 +11,12 @@ constexpr int kMaxSlots = 7;
 constexpr int kTileCount = 28;
 constexpr int kHighestNumber = 7;
 constexpr int kTileSum = 140;
-constexpr int kMissTableSize = 21;
 
 using PlayerTable = std::array<int, kMaxPlayers + 1>;
 using NumberTable = std::array<int, kHighestNumber + 1>;
 using SlotTable = std::array<int, kMaxSlots + 1>;
 using DeckTable = std::array<int, kTileCount + 1>;
 using HandTable = std::array<SlotTable, kMaxPlayers + 1>;
-using MissTable = std::array<std::array<int, kMissTableSize + 1>, kMaxPlayers + 1>;
 
 // Counts of the values 0 to 7, one byte each: tallying in a register avoids a chain of memory updates.
 struct PackedTally {
@@ -29,10 +27,5 @@ struct PackedTally {
 };
 
 using HiddenTallyTable = std::array<PackedTally, kMaxPlayers + 1>;
-
-// How a declaration's number was chosen.
-enum class Strategy { Human, RandomPossible, MostUnseen, SingleOrHumanHeld };
-
-const char* StrategyName(Strategy strategy);
 
 } // namespace kazura

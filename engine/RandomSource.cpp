@@ -1,5 +1,5 @@
 // Clock seeding for the game's generator.
-#include "RandomSource.h"
+#include "engine/RandomSource.h"
 
 #include <chrono>
 

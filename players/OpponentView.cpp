@@ -1,5 +1,5 @@
 // Builds a computer player's view: seen, unseen and sorted counts, tie-break order, the human's holding.
-#include "OpponentView.h"
+#include "players/OpponentView.h"
 
 #include <algorithm>
 #include <array>
@@ -29,33 +29,43 @@ constexpr auto kMissedByteMasks = MakeMissedByteMasks();
 
 } // namespace
 
-void OpponentView::CountUnseenTiles(const VisibleTiles& visible, RandomSource& random)
+namespace {
+
+// The hidden tiles of every hand but the viewer's own.
+PackedTally SeenInHands(const GameState& game, int viewer)
 {
     PackedTally seen;
-    for (int q = 1; q <= visible.playerCount; ++q)
-        AddVisibleHand(visible, q, seen);
+    for (int q = 1; q <= game.playerCount; ++q) {
+        if (q != viewer)
+            seen.bytes += game.hiddenTally[q].bytes;
+    }
+    return seen;
+}
+
+PackedTally Unseen(const GameState& game, const PackedTally& seen, unsigned missedMask)
+{
     // Every byte stays within 0 to 7, so one subtraction works out all seven counts at once.
-    PackedTally unseen{kWholeSet - seen.bytes - visible.faceUp.bytes};
-    ExcludeMissedNumbers(unseen, visible.missedMask);
+    return PackedTally{(kWholeSet - seen.bytes - game.faceUpTally.bytes) & ~kMissedByteMasks[missedMask & 0xFF]};
+}
+
+} // namespace
+
+PackedTally UnseenTiles(const GameState& game, int viewer, unsigned missedMask)
+{
+    return Unseen(game, SeenInHands(game, viewer), missedMask);
+}
+
+void OpponentView::CountUnseenTiles(const GameState& game, int player, RandomSource& random)
+{
+    const PackedTally seen = SeenInHands(game, player);
+    const PackedTally unseen = Unseen(game, seen, game.missedMask[player]);
     for (int n = 1; n <= kHighestNumber; ++n) {
         seenInHands[n] = seen[n];
         unseenCount[n] = unseen[n];
     }
     SortUnseenCounts();
     ShuffleNumberOrder(random);
-    CountHumanHand(visible.hidden[1]);
-}
-
-void OpponentView::AddVisibleHand(const VisibleTiles& visible, int player, PackedTally& seen)
-{
-    if (player == visible.currentPlayer)
-        return;
-    seen.bytes += visible.hidden[player].bytes;
-}
-
-void OpponentView::ExcludeMissedNumbers(PackedTally& unseen, unsigned missedMask)
-{
-    unseen.bytes &= ~kMissedByteMasks[missedMask & 0xFF];
+    CountHumanHand(game.hiddenTally[1]);
 }
 
 void OpponentView::SortUnseenCounts()

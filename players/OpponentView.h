@@ -1,19 +1,14 @@
 // What a computer player can see of the tiles, rebuilt before each of its declarations.
 #pragma once
 
-#include "../engine/GameTables.h"
-#include "../engine/RandomSource.h"
+#include "engine/GameState.h"
+#include "engine/RandomSource.h"
 
 namespace kazura {
 
-// The visible part of a game that a computer player's view is built from.
-struct VisibleTiles {
-    const HiddenTallyTable& hidden; // per player: hidden tiles of each number
-    int playerCount;
-    int currentPlayer;
-    const PackedTally& faceUp;          // face-up tiles of each number
-    unsigned missedMask;                // bit n set: the current player has missed number n
-};
+// The tiles of each number that `viewer` cannot see: not in the other hands, not on the table; the numbers
+// in missedMask (bit n for number n) count none, for he knows he holds none of them.
+PackedTally UnseenTiles(const GameState& game, int viewer, unsigned missedMask);
 
 struct OpponentView {
     NumberTable seenInHands{};
@@ -22,11 +17,9 @@ struct OpponentView {
     NumberTable numberOrder{};
     NumberTable humanHeld{};
 
-    // Rebuilds every table; draws seven random values for numberOrder.
-    void CountUnseenTiles(const VisibleTiles& visible, RandomSource& random);
+    // Rebuilds every table for `player`; draws seven random values for numberOrder.
+    void CountUnseenTiles(const GameState& game, int player, RandomSource& random);
 
-    static void AddVisibleHand(const VisibleTiles& visible, int player, PackedTally& seen);
-    static void ExcludeMissedNumbers(PackedTally& unseen, unsigned missedMask);
     void SortUnseenCounts();
     void ShuffleNumberOrder(RandomSource& random);
     void CountHumanHand(const PackedTally& humanHidden);

@@ -1,7 +1,20 @@
 // Strategy choice and the three number-picking rules of the computer players.
-#include "Strategies.h"
+#include "players/Strategies.h"
 
 namespace kazura {
+
+const char* StrategyName(Strategy strategy)
+{
+    switch (strategy) {
+    case Strategy::RandomPossible:
+        return "random";
+    case Strategy::MostUnseen:
+        return "most";
+    case Strategy::SingleOrHumanHeld:
+        return "single";
+    }
+    return "?";
+}
 
 int ChooseRandomPossible(const OpponentView& view)
 {
@@ -50,8 +63,6 @@ int ChooseNumber(Strategy strategy, const OpponentView& view)
         return ChooseMostUnseen(view);
     case Strategy::SingleOrHumanHeld:
         return ChooseSingleOrHumanHeld(view);
-    case Strategy::Human:
-        break;
     }
     return 0;
 }

@@ -1,10 +1,15 @@
 // The three ways a computer player picks the number it declares, from a freshly built view.
 #pragma once
 
-#include "../engine/GameTables.h"
-#include "OpponentView.h"
+#include "players/OpponentView.h"
 
 namespace kazura {
+
+// How a computer declaration's number is chosen.
+enum class Strategy { RandomPossible, MostUnseen, SingleOrHumanHeld };
+
+// The label a trace shows: "random", "most", "single".
+const char* StrategyName(Strategy strategy);
 
 // Each returns the chosen number, or 0 when no number qualifies.
 int ChooseRandomPossible(const OpponentView& view);

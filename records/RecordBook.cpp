@@ -1,5 +1,5 @@
 // Keeps the statistics and their file in step; problems are reported in one line on standard error.
-#include "RecordBook.h"
+#include "records/RecordBook.h"
 
 #include <cstdio>
 #include <utility>

@@ -1,8 +1,8 @@
 // The statistics in memory together with their file: loading, saving, and what happens when either fails.
 #pragma once
 
-#include "RecordFile.h"
-#include "RecordStatistics.h"
+#include "records/RecordFile.h"
+#include "records/RecordStatistics.h"
 
 namespace kazura {
 

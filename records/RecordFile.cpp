@@ -1,5 +1,5 @@
 // Reading and writing KIROKU.txt.
-#include "RecordFile.h"
+#include "records/RecordFile.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,7 +1,7 @@
 // The record file KIROKU.txt: 32 lines in Shift_JIS with CR LF, read tolerantly and written atomically.
 #pragma once
 
-#include "RecordStatistics.h"
+#include "records/RecordStatistics.h"
 
 #include <QByteArray>
 #include <QString>

@@ -1,5 +1,5 @@
 // Updating and clearing the human's statistics.
-#include "RecordStatistics.h"
+#include "records/RecordStatistics.h"
 
 #include <climits>
 #include <cmath>

@@ -1,5 +1,5 @@
 // Series bookkeeping at the end of each game of a series.
-#include "SeriesScoring.h"
+#include "records/SeriesScoring.h"
 
 #include <utility>
 

@@ -1,11 +1,11 @@
 // The settings dialog and the rules, operation and version windows, opened from the main window's menus.
-#include "ui/dialogs/Form2.h"
-#include "ui/dialogs/Form3.h"
-#include "ui/dialogs/Form4.h"
-#include "ui/dialogs/Form5.h"
+#include "ui/dialogs/SettingsDialog.h"
+#include "ui/dialogs/RulesWindow.h"
+#include "ui/dialogs/OperationWindow.h"
+#include "ui/dialogs/VersionWindow.h"
 #include "ui/dialogs/HelpPicture.h"
 #include "ui/main/Fonts.h"
-#include "ui/main/Form1.h"
+#include "ui/main/MainWindow.h"
 #include "ui/main/Pictures.h"
 #include "ui/main/Placement.h"
 
@@ -32,15 +32,15 @@ using namespace kazura;
 
 namespace {
 
-std::unique_ptr<Form1> MakeWindow(std::uint64_t seed = 1)
+std::unique_ptr<MainWindow> MakeWindow(std::uint64_t seed = 1)
 {
-    auto window = std::make_unique<Form1>(std::make_unique<SplitMix64>(seed));
+    auto window = std::make_unique<MainWindow>(std::make_unique<SplitMix64>(seed));
     window->setPauseLength(0);
     window->show();
     return window;
 }
 
-QAction* MenuItem(const Form1& window, const char* name)
+QAction* MenuItem(const MainWindow& window, const char* name)
 {
     return window.findChild<QAction*>(QString::fromUtf8(name));
 }
@@ -48,7 +48,7 @@ QAction* MenuItem(const Form1& window, const char* name)
 // Chooses the menu item and runs `inside` on the modal window it opens; closes the window with its close box
 // unless `inside` closed it. False when no modal window opened.
 template <class Window>
-bool WithOpened(Form1& main, const char* item, const std::function<void(Window&)>& inside)
+bool WithOpened(MainWindow& main, const char* item, const std::function<void(Window&)>& inside)
 {
     bool opened = false;
     QTimer::singleShot(0, &main, [&] {
@@ -83,13 +83,13 @@ QStringList Blocks(const QTextEdit& box)
     return lines;
 }
 
-QString Checked(const Form2& dialog)
+QString Checked(const SettingsDialog& dialog)
 {
     QStringList on;
-    for (QRadioButton* option : dialog.Option1)
+    for (QRadioButton* option : dialog.playerOptions)
         if (option->isChecked())
             on << option->text();
-    for (QRadioButton* option : dialog.Option2)
+    for (QRadioButton* option : dialog.gameOptions)
         if (option->isChecked())
             on << option->text();
     return on.join(u' ');
@@ -171,13 +171,13 @@ private slots:
                 QVERIFY(!(flags & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
                 QCOMPARE(window.pos(), expected);
                 // The main window takes no clicks meanwhile.
-                ClickThroughWindow(*main, main->board().Image4[0]);
+                ClickThroughWindow(*main, main->board().numberButtons[0]);
                 QCOMPARE(main->game().declarationsMade[1], declared);
             });
             QVERIFY2(opened, qPrintable(item));
             QCOMPARE(QApplication::activeModalWidget(), nullptr);
         }
-        ClickThroughWindow(*main, main->board().Image4[0]);
+        ClickThroughWindow(*main, main->board().numberButtons[0]);
         QCOMPARE(main->game().declarationsMade[1], declared + 1);
     }
 
@@ -189,85 +189,85 @@ private slots:
             QVERIFY(control);
             QCOMPARE(control->geometry(), place);
         };
-        Form2 settings(main->settings(), *main);
-        check(settings.Frame1, Twips(360, 360, 5775, 1215));
-        check(settings.Frame2, Twips(360, 1920, 7575, 2175));
-        check(settings.Command1, Twips(6600, 720, 1215, 855));
+        SettingsDialog settings(main->settings(), *main);
+        check(settings.playersFrame, Twips(360, 360, 5775, 1215));
+        check(settings.gamesFrame, Twips(360, 1920, 7575, 2175));
+        check(settings.okButton, Twips(6600, 720, 1215, 855));
         const int playerLefts[4] = {720, 2040, 3360, 4680};
         const int playerWidths[4] = {1215, 1215, 1095, 1215};
         for (int k = 0; k < 4; ++k)
-            check(settings.Option1[k], Twips(playerLefts[k], 720, playerWidths[k], 615));
+            check(settings.playerOptions[k], Twips(playerLefts[k], 720, playerWidths[k], 615));
         const int gameLefts[5] = {720, 2160, 3600, 5040, 6480};
         for (int k = 0; k < 10; ++k) {
-            QRect inWindow = settings.Option2[k]->geometry().translated(settings.Frame2->pos());
+            QRect inWindow = settings.gameOptions[k]->geometry().translated(settings.gamesFrame->pos());
             QCOMPARE(inWindow, Twips(gameLefts[k % 5], k < 5 ? 2400 : 3120, k == 9 ? 1215 : 1095, 615));
         }
-        Form3 rules(*main);
-        check(rules.Label1, Twips(840, 240, 3495, 855));
-        check(rules.Text1, Twips(240, 1320, 5295, 1935));
-        check(rules.Text2, Twips(240, 3720, 5055, 2295));
-        check(rules.Text3, Twips(240, 6120, 5055, 855));
-        check(rules.Image1, Twips(5760, 240, 4500, 3000));
-        check(rules.Image2, Twips(5760, 3480, 4455, 3855));
-        Form4 operation(*main);
-        check(operation.Image1, Twips(360, 360, 6135, 5535));
-        Form5 version(*main);
-        check(version.Image1, Twips(240, 240, 1260, 1680));
-        check(version.Label1, Twips(2040, 360, 2655, 615));
-        check(version.Label2[0], Twips(1800, 1320, 3135, 375));
+        RulesWindow rules(*main);
+        check(rules.titleLabel, Twips(840, 240, 3495, 855));
+        check(rules.progressText, Twips(240, 1320, 5295, 1935));
+        check(rules.turnsText, Twips(240, 3720, 5055, 2295));
+        check(rules.tilesText, Twips(240, 6120, 5055, 855));
+        check(rules.gameSetPicture, Twips(5760, 240, 4500, 3000));
+        check(rules.setupTablePicture, Twips(5760, 3480, 4455, 3855));
+        OperationWindow operation(*main);
+        check(operation.picture, Twips(360, 360, 6135, 5535));
+        VersionWindow version(*main);
+        check(version.logoPicture, Twips(240, 240, 1260, 1680));
+        check(version.titleLabel, Twips(2040, 360, 2655, 615));
+        check(version.versionLabel, Twips(1800, 1320, 3135, 375));
     }
 
     // Captions, groups, fonts and the keyboard order of the settings dialog.
     void settingsControls()
     {
         auto main = MakeWindow();
-        Form2 dialog(main->settings(), *main);
-        QCOMPARE(dialog.Frame1->title(), QStringLiteral("プレイヤー人数"));
-        QCOMPARE(dialog.Frame2->title(), QStringLiteral("プレイ回数"));
-        QCOMPARE(dialog.Command1->text(), QStringLiteral("OK"));
+        SettingsDialog dialog(main->settings(), *main);
+        QCOMPARE(dialog.playersFrame->title(), QStringLiteral("プレイヤー人数"));
+        QCOMPARE(dialog.gamesFrame->title(), QStringLiteral("プレイ回数"));
+        QCOMPARE(dialog.okButton->text(), QStringLiteral("OK"));
         QStringList captions;
-        for (QRadioButton* option : dialog.Option1)
+        for (QRadioButton* option : dialog.playerOptions)
             captions << option->text();
-        for (QRadioButton* option : dialog.Option2)
+        for (QRadioButton* option : dialog.gameOptions)
             captions << option->text();
         QCOMPARE(captions.join(u' '), QStringLiteral("２人 ３人 ４人 ５人 １回 ２回 ３回 ４回 ５回 ６回 ７回 ８回 ９回 10回"));
 
-        const QFont option = dialog.Option2[9]->font();
+        const QFont option = dialog.gameOptions[9]->font();
         QCOMPARE(option.family(), kGothicFace);
         QVERIFY(option.bold());
         QCOMPARE(option.pixelSize(), 24);
-        QCOMPARE(dialog.Frame1->font(), option);
-        QCOMPARE(dialog.Option1[0]->font(), option);
-        QCOMPARE(dialog.Command1->font().pixelSize(), 21);
-        QVERIFY(dialog.Command1->font().bold());
+        QCOMPARE(dialog.playersFrame->font(), option);
+        QCOMPARE(dialog.playerOptions[0]->font(), option);
+        QCOMPARE(dialog.okButton->font().pixelSize(), 21);
+        QVERIFY(dialog.okButton->font().bold());
 
         // Each caption fits its button beside the round indicator.
-        for (QRadioButton* button : dialog.Option1)
+        for (QRadioButton* button : dialog.playerOptions)
             QVERIFY2(button->sizeHint().width() <= button->width(), qPrintable(button->text()));
-        for (QRadioButton* button : dialog.Option2)
+        for (QRadioButton* button : dialog.gameOptions)
             QVERIFY2(button->sizeHint().width() <= button->width(), qPrintable(button->text()));
 
         // Within each group exactly one button is on.
-        dialog.Option1[0]->click();
-        dialog.Option1[2]->click();
-        dialog.Option2[4]->click();
-        dialog.Option2[9]->click();
+        dialog.playerOptions[0]->click();
+        dialog.playerOptions[2]->click();
+        dialog.gameOptions[4]->click();
+        dialog.gameOptions[9]->click();
         QCOMPARE(Checked(dialog), QStringLiteral("４人 10回"));
 
         // Tab: the player buttons, "OK", the game buttons; the frames take no focus.
-        QList<QWidget*> expected(dialog.Option1.begin(), dialog.Option1.end());
-        expected << dialog.Command1;
-        expected.append(QList<QWidget*>(dialog.Option2.begin(), dialog.Option2.end()));
+        QList<QWidget*> expected(dialog.playerOptions.begin(), dialog.playerOptions.end());
+        expected << dialog.okButton;
+        expected.append(QList<QWidget*>(dialog.gameOptions.begin(), dialog.gameOptions.end()));
         QList<QWidget*> order;
-        QWidget* at = dialog.Option1[0];
+        QWidget* at = dialog.playerOptions[0];
         do {
             if (at->focusPolicy() & Qt::TabFocus)
                 order << at;
             at = at->nextInFocusChain();
-        } while (at != dialog.Option1[0] && order.size() < 40);
+        } while (at != dialog.playerOptions[0] && order.size() < 40);
         QCOMPARE(order, expected);
-        QCOMPARE(dialog.Frame1->focusPolicy(), Qt::NoFocus);
-        QCOMPARE(dialog.Frame2->focusPolicy(), Qt::NoFocus);
+        QCOMPARE(dialog.playersFrame->focusPolicy(), Qt::NoFocus);
+        QCOMPARE(dialog.gamesFrame->focusPolicy(), Qt::NoFocus);
     }
 
     // First opening "５人" "１回"; "３人" + "10回" + "OK" stores 3 and 10 and reopens with them;
@@ -276,7 +276,7 @@ private slots:
     {
         auto main = MakeWindow(8);
         QString shown;
-        QVERIFY(WithOpened<Form2>(*main, "メニュー設定", [&](Form2& dialog) { shown = Checked(dialog); }));
+        QVERIFY(WithOpened<SettingsDialog>(*main, "メニュー設定", [&](SettingsDialog& dialog) { shown = Checked(dialog); }));
         QCOMPARE(shown, QStringLiteral("５人 １回"));
         QCOMPARE(main->settings().playerCount, 5);
         QCOMPARE(main->settings().gamesPerSeries, 1);
@@ -285,10 +285,10 @@ private slots:
         QTRY_VERIFY(!main->playback().isRunning());
         const int declarations = main->game().declarationsMade[2] + main->game().declarationsMade[1];
         main->settings().gameNumber = 1;
-        QVERIFY(WithOpened<Form2>(*main, "メニュー設定", [&](Form2& dialog) {
-            QTest::mouseClick(dialog.Option1[1], Qt::LeftButton);
-            QTest::mouseClick(dialog.Option2[9], Qt::LeftButton);
-            QTest::mouseClick(dialog.Command1, Qt::LeftButton);
+        QVERIFY(WithOpened<SettingsDialog>(*main, "メニュー設定", [&](SettingsDialog& dialog) {
+            QTest::mouseClick(dialog.playerOptions[1], Qt::LeftButton);
+            QTest::mouseClick(dialog.gameOptions[9], Qt::LeftButton);
+            QTest::mouseClick(dialog.okButton, Qt::LeftButton);
             QVERIFY(!dialog.isVisible());
         }));
         QCOMPARE(main->settings().playerCount, 3);
@@ -297,17 +297,17 @@ private slots:
         QCOMPARE(main->game().playerCount, 5);
         QCOMPARE(main->game().declarationsMade[2] + main->game().declarationsMade[1], declarations);
 
-        QVERIFY(WithOpened<Form2>(*main, "メニュー設定", [&](Form2& dialog) {
+        QVERIFY(WithOpened<SettingsDialog>(*main, "メニュー設定", [&](SettingsDialog& dialog) {
             shown = Checked(dialog);
-            dialog.Option1[0]->click();
-            dialog.Option2[3]->click();
+            dialog.playerOptions[0]->click();
+            dialog.gameOptions[3]->click();
             dialog.close(); // the close box
         }));
         QCOMPARE(shown, QStringLiteral("３人 10回"));
         QCOMPARE(main->settings().playerCount, 3);
         QCOMPARE(main->settings().gamesPerSeries, 10);
 
-        QVERIFY(WithOpened<Form2>(*main, "メニュー設定", [&](Form2& dialog) { shown = Checked(dialog); }));
+        QVERIFY(WithOpened<SettingsDialog>(*main, "メニュー設定", [&](SettingsDialog& dialog) { shown = Checked(dialog); }));
         QCOMPARE(shown, QStringLiteral("３人 10回"));
         main->StartGame();
         QCOMPARE(main->game().playerCount, 3);
@@ -329,16 +329,16 @@ private slots:
         QFETCH(int, games);
         auto main = MakeWindow();
         {
-            Form2 dialog(main->settings(), *main);
-            dialog.Option1[players - 2]->click();
-            dialog.Option2[games - 1]->click();
-            dialog.Command1->click();
+            SettingsDialog dialog(main->settings(), *main);
+            dialog.playerOptions[players - 2]->click();
+            dialog.gameOptions[games - 1]->click();
+            dialog.okButton->click();
         }
         QCOMPARE(main->settings().playerCount, players);
         QCOMPARE(main->settings().gamesPerSeries, games);
-        Form2 reopened(main->settings(), *main);
-        QVERIFY(reopened.Option1[players - 2]->isChecked());
-        QVERIFY(reopened.Option2[games - 1]->isChecked());
+        SettingsDialog reopened(main->settings(), *main);
+        QVERIFY(reopened.playerOptions[players - 2]->isChecked());
+        QVERIFY(reopened.gameOptions[games - 1]->isChecked());
     }
 
     // The rules texts line by line, each line ended by its break, the last one too; every line in view.
@@ -360,9 +360,9 @@ private slots:
         QFETCH(int, which);
         QFETCH(QStringList, lines);
         auto main = MakeWindow();
-        Form3 rules(*main);
+        RulesWindow rules(*main);
         rules.show();
-        QTextEdit* box = which == 1 ? rules.Text1 : which == 2 ? rules.Text2 : rules.Text3;
+        QTextEdit* box = which == 1 ? rules.progressText : which == 2 ? rules.turnsText : rules.tilesText;
         QStringList blocks = Blocks(*box);
         if (which == 1) {
             // Our own credit sentence comes first.
@@ -398,34 +398,34 @@ private slots:
     void titlesAndVersion()
     {
         auto main = MakeWindow();
-        Form3 rules(*main);
-        Form5 version(*main);
-        for (QLabel* title : {rules.Label1, version.Label1}) {
+        RulesWindow rules(*main);
+        VersionWindow version(*main);
+        for (QLabel* title : {rules.titleLabel, version.titleLabel}) {
             QCOMPARE(title->text(), QStringLiteral("KAZURA"));
             QCOMPARE(title->font().family(), kScriptFace);
             QVERIFY(title->font().bold() && title->font().italic());
             QCOMPARE(title->palette().color(QPalette::Window), QColor(255, 255, 0));
             QCOMPARE(title->alignment(), Qt::AlignCenter);
         }
-        QCOMPARE(rules.Label1->font().pixelSize(), 48);
-        QCOMPARE(version.Label1->font().pixelSize(), 32);
-        QCOMPARE(version.Label2[0]->text(), QStringLiteral("Ver2  2009年3月14日作成"));
-        QCOMPARE(version.Label2[0]->font().pixelSize(), 16);
-        QCOMPARE(version.Label2[0]->palette().color(QPalette::Window), QColor(192, 192, 255));
-        QVERIFY(version.Label2[0]->fontMetrics().horizontalAdvance(version.Label2[0]->text())
-                <= version.Label2[0]->width());
+        QCOMPARE(rules.titleLabel->font().pixelSize(), 48);
+        QCOMPARE(version.titleLabel->font().pixelSize(), 32);
+        QCOMPARE(version.versionLabel->text(), QStringLiteral("Ver2  2009年3月14日作成"));
+        QCOMPARE(version.versionLabel->font().pixelSize(), 16);
+        QCOMPARE(version.versionLabel->palette().color(QPalette::Window), QColor(192, 192, 255));
+        QVERIFY(version.versionLabel->fontMetrics().horizontalAdvance(version.versionLabel->text())
+                <= version.versionLabel->width());
     }
 
     // Each help picture is embedded at its size, with its double-density twin.
     void pictureSizes()
     {
         auto main = MakeWindow();
-        Form3 rules(*main);
-        Form4 operation(*main);
-        Form5 version(*main);
+        RulesWindow rules(*main);
+        OperationWindow operation(*main);
+        VersionWindow version(*main);
         const std::pair<HelpPicture*, QSize> pictures[] = {
-            {rules.Image1, {300, 200}}, {rules.Image2, {401, 303}}, {operation.Image1, {320, 240}},
-            {version.Image1, {60, 80}}};
+            {rules.gameSetPicture, {300, 200}}, {rules.setupTablePicture, {401, 303}}, {operation.picture, {320, 240}},
+            {version.logoPicture, {60, 80}}};
         for (const auto& [control, size] : pictures) {
             QCOMPARE(control->picture().For(1.0).size(), size);
             QCOMPARE(control->picture().For(2.0).size(), size * 2);
@@ -436,9 +436,9 @@ private slots:
     void enlargedPictureStaysSharp()
     {
         auto main = MakeWindow();
-        Form4 operation(*main);
-        const QSize place = operation.Image1->size();
-        const QImage drawn = operation.Image1->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        OperationWindow operation(*main);
+        const QSize place = operation.picture->size();
+        const QImage drawn = operation.picture->grab().toImage().convertToFormat(QImage::Format_RGB32);
         const auto difference = [&](const QString& file) {
             const QImage other = QImage(file).scaled(place, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
                                      .convertToFormat(QImage::Format_RGB32);
@@ -458,7 +458,7 @@ private slots:
     {
         auto main = MakeWindow();
         for (int i = 0; i < 7; ++i) {
-            QAccessibleInterface* button = QAccessible::queryAccessibleInterface(main->board().Image4[i]);
+            QAccessibleInterface* button = QAccessible::queryAccessibleInterface(main->board().numberButtons[i]);
             QVERIFY(button);
             QCOMPARE(button->text(QAccessible::Name), QString::number(i + 1));
         }
@@ -474,11 +474,11 @@ private slots:
                 QCOMPARE(list->child(i)->text(QAccessible::Name), caption.remove(u'&'));
             }
         }
-        Form3 rules(*main);
-        Form4 operation(*main);
-        Form5 version(*main);
-        for (QWidget* picture : {static_cast<QWidget*>(rules.Image1), static_cast<QWidget*>(rules.Image2),
-                                 static_cast<QWidget*>(operation.Image1), static_cast<QWidget*>(version.Image1)})
+        RulesWindow rules(*main);
+        OperationWindow operation(*main);
+        VersionWindow version(*main);
+        for (QWidget* picture : {static_cast<QWidget*>(rules.gameSetPicture), static_cast<QWidget*>(rules.setupTablePicture),
+                                 static_cast<QWidget*>(operation.picture), static_cast<QWidget*>(version.logoPicture)})
             QVERIFY(!picture->accessibleName().isEmpty());
     }
 
@@ -521,10 +521,10 @@ private slots:
     void picturesOfTheWindows()
     {
         auto main = MakeWindow();
-        Form2 settings(main->settings(), *main);
-        Form3 rules(*main);
-        Form4 operation(*main);
-        Form5 version(*main);
+        SettingsDialog settings(main->settings(), *main);
+        RulesWindow rules(*main);
+        OperationWindow operation(*main);
+        VersionWindow version(*main);
         const std::pair<QWidget*, const char*> windows[] = {
             {&settings, "window-settings.png"}, {&rules, "window-rules.png"}, {&operation, "window-operation.png"},
             {&version, "window-version.png"}};

@@ -1,8 +1,9 @@
 // The deal, the turn sequence, reveals, places and points, on scripted random values.
 #include "engine/Game.h"
-#include "support/DeckScript.h"
-#include "support/ScriptedRandom.h"
-#include "support/StepLog.h"
+#include "players/ComputerPlayers.h"
+#include "tests/support/DeckScript.h"
+#include "tests/support/ScriptedRandom.h"
+#include "tests/support/StepLog.h"
 
 #include <QTest>
 
@@ -40,7 +41,7 @@ void StartUntilHumanOpens(Game& game, int players)
 {
     do
         game.StartGame(players);
-    while (game.openerDraw != 1);
+    while (game.state().openerDraw != 1);
 }
 
 } // namespace
@@ -66,35 +67,32 @@ private slots:
         QFETCH(int, handSize);
         QFETCH(int, faceUp);
         ScriptedRandom random;
-        Game game(random);
+        ComputerPlayers computers;
+        Game game(random, computers);
         const DeckTable unshuffled = DeckStartingWith({});
         QCOMPARE(std::accumulate(unshuffled.begin(), unshuffled.end(), 0), kTileSum);
         StartWithDeck(game, random, players, 1, unshuffled);
 
-        QCOMPARE(game.deck, unshuffled);
-        QCOMPARE(game.HandSize(), handSize);
-        QCOMPARE(game.faceUpCount, faceUp);
+        QCOMPARE(game.state().deck, unshuffled);
+        QCOMPARE(game.state().HandSize(), handSize);
+        QCOMPARE(game.state().FaceUpCount(), faceUp);
         for (int p = 1; p <= players; ++p) {
-            QCOMPARE(game.tilesLeft[p], handSize);
+            QCOMPARE(game.state().tilesLeft[p], handSize);
             for (int s = 1; s <= handSize; ++s)
-                QCOMPARE(game.hand[p][s], unshuffled[(p - 1) * handSize + s]);
+                QCOMPARE(game.state().hand[p][s], unshuffled[(p - 1) * handSize + s]);
         }
+        NumberTable dealtFaceUp{};
         for (int k = 1; k <= faceUp; ++k)
-            QCOMPARE(game.faceUpTiles[k], unshuffled[players * handSize + k]);
-        int counted = 0;
-        for (int n = 1; n <= kHighestNumber; ++n) {
-            QVERIFY(game.faceUpPerNumber[n] <= n);
-            counted += game.faceUpPerNumber[n];
-        }
-        QCOMPARE(counted, faceUp);
+            ++dealtFaceUp[unshuffled[players * handSize + k]];
+        QCOMPARE(game.state().faceUpPerNumber, dealtFaceUp);
         for (int p = 1; p <= kMaxPlayers; ++p) {
-            QCOMPARE(game.place[p], 0);
-            QCOMPARE(game.points[p], 0);
-            QCOMPARE(game.declarationsMade[p], 0);
-            QCOMPARE(game.missCount[p], 0);
+            QCOMPARE(game.state().place[p], 0);
+            QCOMPARE(game.state().points[p], 0);
+            QCOMPARE(game.state().declarationsMade[p], 0);
+            QCOMPARE(game.state().missedMask[p], 0u);
         }
         for (int s = 1; s <= kMaxSlots; ++s)
-            QCOMPARE(game.slotOrder[s], s);
+            QCOMPARE(game.state().slotOrder[s], s);
         QVERIFY(game.HumanToDeclare());
         QCOMPARE(random.Remaining(), std::size_t{0});
     }
@@ -105,12 +103,13 @@ private slots:
         ScriptedRandom random;
         random.AddPosition(1, 5);
         random.AddPosition(28, 28, 28);
-        Game game(random);
+        ComputerPlayers computers;
+        Game game(random, computers);
         game.StartGame(5);
         const DeckTable unshuffled = DeckStartingWith({});
-        QCOMPARE(game.deck[1], unshuffled[28]);
+        QCOMPARE(game.state().deck[1], unshuffled[28]);
         for (int i = 2; i <= kTileCount; ++i)
-            QCOMPARE(game.deck[i], unshuffled[i - 1]);
+            QCOMPARE(game.state().deck[i], unshuffled[i - 1]);
         QCOMPARE(random.Remaining(), std::size_t{0});
     }
 
@@ -118,7 +117,8 @@ private slots:
     void hitRevealsOneMatchingTile()
     {
         ScriptedRandom random;
-        Game game(random);
+        ComputerPlayers computers;
+        Game game(random, computers);
         StepLog log;
         game.SetObserver(&log);
         StartWithDeck(game, random, 2, 1, DeckStartingWith({7, 3, 7, 5, 7, 1, 2}));
@@ -126,24 +126,24 @@ private slots:
         random.AddPosition(5, 7); // slot order becomes 5, 2, 3, 4, 1, 6, 7
         for (int i = 2; i <= 7; ++i)
             random.AddPosition(i, 7);
-        QVERIFY(game.Image4_Click(6));
-        QCOMPARE(game.hitCount, 3);
-        QCOMPARE(game.revealSlot, 5);
-        QCOMPARE(game.hand[1][5], 0);
-        QCOMPARE(game.hand[1][1], 7);
-        QCOMPARE(game.hand[1][3], 7);
-        QCOMPARE(game.tilesLeft[1], 6);
-        QCOMPARE(game.faceUpTiles[game.faceUpCount], 7);
-        QCOMPARE(game.faceUpCount, 8);
+        QVERIFY(game.Declare(7));
+        QCOMPARE(game.state().hitCount, 3);
+        QCOMPARE(game.state().revealSlot, 5);
+        QCOMPARE(game.state().hand[1][5], 0);
+        QCOMPARE(game.state().hand[1][1], 7);
+        QCOMPARE(game.state().hand[1][3], 7);
+        QCOMPARE(game.state().tilesLeft[1], 6);
+        QCOMPARE(game.state().faceUpPerNumber[7], 1);
+        QCOMPARE(game.state().FaceUpCount(), 8);
         QVERIFY(game.HumanToDeclare()); // two players: a hit keeps the turn
         QCOMPARE(log.steps.back(), std::string("faceup"));
 
         for (int i = 1; i <= 7; ++i)
             random.AddPosition(i, 7); // the order 5, 2, 3, ... stays: slot 3 is the first 7 left
-        QVERIFY(game.Image4_Click(6));
-        QCOMPARE(game.revealSlot, 3);
-        QCOMPARE(game.hand[1][1], 7);
-        QCOMPARE(game.hitCount, 2);
+        QVERIFY(game.Declare(7));
+        QCOMPARE(game.state().revealSlot, 3);
+        QCOMPARE(game.state().hand[1][1], 7);
+        QCOMPARE(game.state().hitCount, 2);
         QCOMPARE(random.Remaining(), std::size_t{0});
     }
 
@@ -162,16 +162,17 @@ private slots:
         QFETCH(int, players);
         QFETCH(bool, keepsTurn);
         ScriptedRandom random;
-        Game game(random);
+        ComputerPlayers computers;
+        Game game(random, computers);
         StepLog log;
         game.SetObserver(&log);
         StartWithDeck(game, random, players, 1, DeckStartingWith({1}));
-        for (int i = 1; i <= game.HandSize(); ++i)
-            random.AddPosition(i, game.HandSize());
+        for (int i = 1; i <= game.state().HandSize(); ++i)
+            random.AddPosition(i, game.state().HandSize());
         if (!keepsTurn)
             random.AddPosition(2, 3, 12 * 4); // enough for one declaration of each computer player
-        QVERIFY(game.Image4_Click(0));
-        QCOMPARE(game.tilesLeft[1], game.HandSize() - 1);
+        QVERIFY(game.Declare(1));
+        QCOMPARE(game.state().tilesLeft[1], game.state().HandSize() - 1);
         const auto hit = std::find(log.steps.begin(), log.steps.end(), "hit 1");
         QVERIFY(std::distance(hit, log.steps.end()) >= 3);
         const auto afterHit = hit + 3; // then the hidden tile and the table
@@ -182,7 +183,7 @@ private slots:
             QVERIFY(afterHit != log.steps.end());
             QVERIFY(afterHit->rfind("declare 2 ", 0) == 0);
             for (int p = 2; p <= players; ++p)
-                QCOMPARE(game.declarationsMade[p], 1);
+                QCOMPARE(game.state().declarationsMade[p], 1);
         }
         QVERIFY(game.HumanToDeclare());
     }
@@ -191,14 +192,15 @@ private slots:
     void humanMissIsNotRecorded()
     {
         ScriptedRandom random;
-        Game game(random);
+        ComputerPlayers computers;
+        Game game(random, computers);
         StepLog log;
         game.SetObserver(&log);
         // Five players, the human holds 1, 2, 2, 3; player 2 holds four 7s and declares 7 at once.
         StartWithDeck(game, random, 5, 1, DeckStartingWith({1, 2, 2, 3, 7, 7, 7, 7}));
-        QVERIFY(!game.Image4_Click(7));
-        QVERIFY(!game.Image4_Click(-1));
-        QCOMPARE(game.declarationsMade[1], 0);
+        QVERIFY(!game.Declare(8));
+        QVERIFY(!game.Declare(0));
+        QCOMPARE(game.state().declarationsMade[1], 0);
 
         // After the human's miss, players 2 to 5 each declare once; each draws 1 + 7 (+ 4 on a hit).
         random.AddPosition(2, 3);
@@ -209,15 +211,15 @@ private slots:
             random.AddPosition(1, 7, 7);
             random.AddPosition(1, 4, 4); // spare draws for a hit; unused ones are left over
         }
-        QVERIFY(game.Image4_Click(6));
+        QVERIFY(game.Declare(7));
         QCOMPARE(log.steps[5], std::string("declare 1 7 human"));
         QCOMPARE(log.steps[6], std::string("miss 1"));
         QCOMPARE(log.steps[7], std::string("declare 2 7 most"));
         QCOMPARE(log.steps[8], std::string("hit 2"));
-        QCOMPARE(game.missCount[1], 0);
-        QCOMPARE(game.declarationsMade[1], 1);
+        QCOMPARE(game.state().missedMask[1], 0u);
+        QCOMPARE(game.state().declarationsMade[1], 1);
         for (int p = 2; p <= 5; ++p)
-            QCOMPARE(game.declarationsMade[p], 1); // four or five players: every declaration passes the turn
+            QCOMPARE(game.state().declarationsMade[p], 1); // four or five players: every declaration passes the turn
         QVERIFY(game.HumanToDeclare());
     }
 
@@ -226,7 +228,8 @@ private slots:
     void twoPlayerGameFromFirstToLastStep()
     {
         ScriptedRandom random;
-        Game game(random);
+        ComputerPlayers computers;
+        Game game(random, computers);
         StepLog log;
         game.SetObserver(&log);
         // The human holds six 6s and a 5; player 2 holds the seven 7s. Face up: 1 2 2 3 3 3 4; face down:
@@ -248,8 +251,7 @@ private slots:
         QCOMPARE(log.Count("declare 2 7 most"), 4);
         QCOMPARE(log.steps[log.steps.size() - 2], std::string("declare 2 5 most"));
         QCOMPARE(log.steps.back(), std::string("miss 2"));
-        QCOMPARE(game.missCount[2], 1);
-        QCOMPARE(game.missedNumbers[2][1], 5);
+        QCOMPARE(game.state().missedMask[2], 1u << 5);
         QVERIFY(game.HumanToDeclare());
 
         for (int tile : humanHand) {
@@ -257,84 +259,54 @@ private slots:
                 random.AddPosition(i, 7);
             if (tile == humanHand.back())
                 random.ContinueWith(5); // player 2 then plays on alone
-            QVERIFY(game.Image4_Click(tile - 1));
+            QVERIFY(game.Declare(tile));
         }
         const auto finished = std::find(log.steps.begin(), log.steps.end(), "badge 1 1");
         QVERIFY(finished != log.steps.end());
         QCOMPARE(*(finished + 1), std::string("scored 1 21"));
-        QCOMPARE(game.points[1], 21);
+        QCOMPARE(game.state().points[1], 21);
         QVERIFY(std::none_of(finished, log.steps.end(), [](const std::string& step) {
             return step.rfind("declare 1", 0) == 0;
         }));
-        QCOMPARE(game.gameOver, 1);
-        QCOMPARE(game.place[2], 2);
-        QCOMPARE(game.points[2], 0);
+        QVERIFY(game.IsOver());
+        QCOMPARE(game.state().place[2], 2);
+        QCOMPARE(game.state().points[2], 0);
         QCOMPARE(log.Count("end"), 1);
         const std::vector<std::string> closing{"badge 2 2", "scored 2 0", "points", "end"};
         QCOMPARE(std::vector<std::string>(log.steps.end() - 4, log.steps.end()), closing);
-        QVERIFY(!game.Image4_Click(0)); // after the game: ignored
+        QVERIFY(!game.Declare(1)); // after the game: ignored
         QCOMPARE(log.steps.back(), std::string("end"));
-    }
-
-    // Misses beyond the table's 21 entries keep counting and keep excluding their numbers.
-    void manyMissesKeepExcluding()
-    {
-        SplitMix64 random(7);
-        Game game(random);
-        StartUntilHumanOpens(game, 5);
-        game.currentPlayer = 2;
-        int notHeld[2] = {0, 0};
-        for (int n = 1, found = 0; n <= kHighestNumber && found < 2; ++n) {
-            bool held = false;
-            for (int s = 1; s <= game.HandSize(); ++s)
-                held = held || game.hand[2][s] == n;
-            if (!held)
-                notHeld[found++] = n;
-        }
-        QVERIFY(notHeld[1] != 0);
-        for (int k = 1; k <= 40; ++k) {
-            game.declaredNumber = k == 22 ? notHeld[1] : notHeld[0];
-            game.CheckDeclaration();
-            QCOMPARE(game.hitCount, 0);
-        }
-        QCOMPARE(game.missCount[2], 40);
-        for (int k = 1; k <= kMissTableSize; ++k)
-            QCOMPARE(game.missedNumbers[2][k], notHeld[0]);
-        game.view.CountUnseenTiles(
-            {game.hiddenTally, game.playerCount, 2, game.faceUpTally, game.missedMask[2]}, random);
-        QCOMPARE(game.view.unseenCount[notHeld[0]], 0);
-        QCOMPARE(game.view.unseenCount[notHeld[1]], 0); // the 22nd miss, a new number
     }
 
     // A new start abandons the game in progress: nothing of it survives.
     void startAbandonsTheGameInProgress()
     {
         SplitMix64 random(11);
-        Game game(random);
+        ComputerPlayers computers;
+        Game game(random, computers);
         StepLog log;
         game.SetObserver(&log);
-        for (int attempt = 0; attempt < 50 && game.finishCount == 0; ++attempt) {
+        for (int attempt = 0; attempt < 50 && game.state().finishCount == 0; ++attempt) {
             game.StartGame(3);
             for (int n = 0; n < 7 && game.HumanToDeclare(); ++n)
-                game.Image4_Click(n);
+                game.Declare(n + 1);
         }
-        QVERIFY(game.finishCount > 0 || game.declarationsMade[1] > 0);
+        QVERIFY(game.state().finishCount > 0 || game.state().declarationsMade[1] > 0);
         log.steps.clear();
         StartUntilHumanOpens(game, 4);
         QCOMPARE(log.steps.front(), std::string("clear"));
-        QCOMPARE(game.playerCount, 4);
-        QCOMPARE(game.gameOver, 0);
-        QCOMPARE(game.finishCount, 0);
+        QCOMPARE(game.state().playerCount, 4);
+        QVERIFY(!game.IsOver());
+        QCOMPARE(game.state().finishCount, 0);
         for (int p = 1; p <= kMaxPlayers; ++p) {
-            QCOMPARE(game.place[p], 0);
-            QCOMPARE(game.points[p], 0);
-            QCOMPARE(game.declarationsMade[p], 0);
-            QCOMPARE(game.missCount[p], 0);
-            QCOMPARE(game.missedMask[p], 0u);
+            QCOMPARE(game.state().place[p], 0);
+            QCOMPARE(game.state().points[p], 0);
+            QCOMPARE(game.state().declarationsMade[p], 0);
+            QCOMPARE(game.state().missedMask[p], 0u);
         }
         for (int p = 1; p <= 4; ++p)
-            QCOMPARE(game.tilesLeft[p], 5);
-        QCOMPARE(game.faceUpCount, 4);
+            QCOMPARE(game.state().tilesLeft[p], 5);
+        QCOMPARE(game.state().FaceUpCount(), 4);
     }
 };
 

@@ -1,6 +1,8 @@
 // Rules that must hold in every game, checked over many seeded games of every player count.
 #include "engine/Game.h"
-#include "tools/kazura-sim/Simulator.h"
+#include "players/ComputerPlayers.h"
+#include "players/HumanPolicy.h"
+#include "players/Strategies.h"
 
 #include <QTest>
 
@@ -14,7 +16,7 @@ namespace {
 // Checks the game's tables at every reported step and collects the first broken rule.
 class RuleChecker final : public GameObserver {
 public:
-    explicit RuleChecker(const Game& game) : game_(game) {}
+    RuleChecker(const GameState& game, const ComputerPlayers& computers) : game_(game), computers_(computers) {}
 
     std::string broken;
     int endings = 0;
@@ -31,28 +33,30 @@ public:
                 sum += game_.hand[p][s];
             }
         }
-        for (int k = 1; k <= game_.faceUpCount; ++k)
-            sum += game_.faceUpTiles[k];
+        for (int n = 1; n <= kHighestNumber; ++n)
+            sum += n * game_.faceUpPerNumber[n];
         const int faceDownFrom = game_.playerCount * game_.HandSize() + game_.faceUpByPlayers[game_.playerCount] + 1;
         for (int k = faceDownFrom; k <= kTileCount; ++k)
             sum += game_.deck[k];
-        tiles += game_.faceUpCount + game_.FaceDownCount();
+        tiles += game_.FaceUpCount() + game_.FaceDownCount();
         Expect(tiles == kTileCount && sum == kTileSum, "tiles are not conserved");
         for (int n = 1; n <= kHighestNumber; ++n)
             Expect(faceUpPerNumber[n] <= n, "more face-up tiles of a number than exist");
+        Expect(game_.TalliesAgree(), "a packed tally disagrees with its table");
     }
 
-    void OnDeclaration(int player, int number, Strategy strategy) override
+    void OnDeclaration(int player, int number, const char* how) override
     {
         Expect(game_.tilesLeft[player] > 0, "a finished player declared");
         Expect(number >= 1 && number <= kHighestNumber, "declared number out of range");
         if (player == 1)
             return;
         const bool early = game_.declarationsMade[player] < 7 - game_.playerCount;
-        Expect(strategy != (early ? Strategy::SingleOrHumanHeld : Strategy::RandomPossible),
+        const std::string strategy = how;
+        Expect(strategy != StrategyName(early ? Strategy::SingleOrHumanHeld : Strategy::RandomPossible),
                "strategy drawn outside its phase");
-        if (strategy == Strategy::RandomPossible || strategy == Strategy::MostUnseen) {
-            Expect(game_.view.unseenCount[number] > 0, "declared a number it had missed or could see whole");
+        if (strategy == StrategyName(Strategy::RandomPossible) || strategy == StrategyName(Strategy::MostUnseen)) {
+            Expect(computers_.view().unseenCount[number] > 0, "declared a number it had missed or could see whole");
             Expect(!(game_.missedMask[player] & (1u << number)), "declared a missed number again");
         }
     }
@@ -70,7 +74,8 @@ private:
             broken = what;
     }
 
-    const Game& game_;
+    const GameState& game_;
+    const ComputerPlayers& computers_;
 };
 
 } // namespace
@@ -94,19 +99,20 @@ private slots:
         QFETCH(int, bestScore);
         constexpr int kGames = 100000;
         SplitMix64 random(20261212 + static_cast<std::uint64_t>(players));
-        Game game(random);
-        RuleChecker checker(game);
+        ComputerPlayers computers;
+        Game game(random, computers);
+        RuleChecker checker(game.state(), computers);
         game.SetObserver(&checker);
         int humanOpened = 0;
 
         for (int g = 0; g < kGames; ++g) {
             game.StartGame(players);
-            humanOpened += game.openerDraw == 1 ? 1 : 0;
+            humanOpened += game.state().openerDraw == 1 ? 1 : 0;
             HumanPolicy human;
             int declarations = 0;
-            while (game.gameOver == 0) {
+            while (!game.IsOver()) {
                 QVERIFY2(++declarations < 1000, "a game did not end");
-                QVERIFY(game.Image4_Click(human.Next(game) - 1));
+                QVERIFY(game.Declare(human.Next(game.state())));
             }
             QVERIFY2(checker.broken.empty(), checker.broken.c_str());
             QCOMPARE(checker.endings, 1);
@@ -114,16 +120,16 @@ private slots:
             PlayerTable pointsByPlace{};
             std::array<int, kMaxPlayers + 1> seen{};
             for (int p = 1; p <= players; ++p) {
-                QVERIFY(game.place[p] >= 1 && game.place[p] <= players);
-                QCOMPARE(++seen[game.place[p]], 1);
-                pointsByPlace[game.place[p]] = game.points[p];
-                QCOMPARE(game.tilesLeft[p], 0);
+                QVERIFY(game.state().place[p] >= 1 && game.state().place[p] <= players);
+                QCOMPARE(++seen[game.state().place[p]], 1);
+                pointsByPlace[game.state().place[p]] = game.state().points[p];
+                QCOMPARE(game.state().tilesLeft[p], 0);
             }
             QCOMPARE(pointsByPlace[players], 0);
             QVERIFY(pointsByPlace[1] <= bestScore);
             for (int place = 2; place <= players; ++place)
                 QVERIFY(pointsByPlace[place] <= pointsByPlace[place - 1]);
-            QCOMPARE(game.faceUpCount, game.faceUpByPlayers[players] + players * game.HandSize());
+            QCOMPARE(game.state().FaceUpCount(), game.state().faceUpByPlayers[players] + players * game.state().HandSize());
         }
         // The human opens with chance 1 / players.
         const double share = static_cast<double>(humanOpened) / kGames;

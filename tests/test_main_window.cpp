@@ -1,8 +1,8 @@
 // The main window: its fixed layout and menus, whole games played by clicks, and input during playback.
-#include "support/BoardCheck.h"
-#include "support/PlayByClicks.h"
+#include "tests/support/BoardCheck.h"
+#include "tests/support/PlayByClicks.h"
 #include "ui/main/Fonts.h"
-#include "ui/main/Form1.h"
+#include "ui/main/MainWindow.h"
 
 #include <QAction>
 #include <QApplication>
@@ -26,23 +26,23 @@ QString RecordFolder()
     return folder.path();
 }
 
-std::unique_ptr<Form1> MakeWindow(std::uint64_t seed, int pause = 0)
+std::unique_ptr<MainWindow> MakeWindow(std::uint64_t seed, int pause = 0)
 {
-    auto window = std::make_unique<Form1>(std::make_unique<SplitMix64>(seed), RecordFolder());
+    auto window = std::make_unique<MainWindow>(std::make_unique<SplitMix64>(seed), RecordFolder());
     window->setPauseLength(pause);
     window->show();
     return window;
 }
 
 // Starts games until the given side opens (the human or a computer player).
-void StartUntilOpener(Form1& window, bool humanOpens)
+void StartUntilOpener(MainWindow& window, bool humanOpens)
 {
     do
         window.StartGame();
     while ((window.game().openerDraw == 1) != humanOpens);
 }
 
-int Declarations(const Game& game)
+int Declarations(const GameState& game)
 {
     int total = 0;
     for (int p = 1; p <= game.playerCount; ++p)
@@ -86,10 +86,10 @@ private slots:
         QTest::addColumn<QRect>("place");
         layoutWindow_ = MakeWindow(1);
         BoardView& b = layoutWindow_->board();
-        QTest::newRow("Shape1") << b.Shape1 << Twips(720, 4440, 8775, 3975);
-        QTest::newRow("Label1") << static_cast<QWidget*>(b.Label1) << Twips(9840, 9000, 4935, 1095);
-        QTest::newRow("Label3") << static_cast<QWidget*>(b.Label3) << Twips(3840, 7680, 2295, 615);
-        QTest::newRow("Image5") << static_cast<QWidget*>(b.Image5) << QRect(648, 376, 102, 88);
+        QTest::newRow("Shape1") << b.tableArea << Twips(720, 4440, 8775, 3975);
+        QTest::newRow("Label1") << static_cast<QWidget*>(b.titleLabel) << Twips(9840, 9000, 4935, 1095);
+        QTest::newRow("Label3") << static_cast<QWidget*>(b.tableCaption) << Twips(3840, 7680, 2295, 615);
+        QTest::newRow("Image5") << static_cast<QWidget*>(b.hitOrMissBubble) << QRect(648, 376, 102, 88);
         const int leftLefts[] = {960, 2160, 3360, 4560, 5760, 6960, 8160};
         const int rightLefts[] = {8880, 10080, 11280, 12480, 13680, 13800, 13920};
         const int tops[] = {8760, 840, 2640, 840, 2640};
@@ -99,28 +99,28 @@ private slots:
         const int points[][2] = {{3600, 9240}, {3600, 1320}, {3600, 3120}, {11520, 1320}, {11520, 3120}};
         for (int i = 0; i < 35; ++i) {
             const int* lefts = i >= 21 ? rightLefts : leftLefts;
-            QTest::addRow("Image1(%d)", i) << static_cast<QWidget*>(b.Image1[i])
+            QTest::addRow("Image1(%d)", i) << static_cast<QWidget*>(b.handPlaces[i])
                                            << Twips(lefts[i % 7], tops[i / 7], 1095, 1575);
         }
         const int columnStarts[] = {0, 1, 3, 6, 10, 15, 21, 28};
         for (int n = 1; n <= 7; ++n) {
             for (int i = columnStarts[n - 1]; i < columnStarts[n]; ++i)
-                QTest::addRow("Image2(%d)", i) << static_cast<QWidget*>(b.Image2[i])
+                QTest::addRow("Image2(%d)", i) << static_cast<QWidget*>(b.tablePlaces[i])
                                                << Twips(960 + 1200 * (n - 1), 4560 + 360 * (i - columnStarts[n - 1]),
                                                         1095, 1575);
         }
         for (int i = 0; i < 5; ++i) {
-            QTest::addRow("Label2(%d)", i) << static_cast<QWidget*>(b.Label2[i])
+            QTest::addRow("Label2(%d)", i) << static_cast<QWidget*>(b.nameLabels[i])
                                            << Twips(names[i][0], names[i][1], i == 0 ? 855 : 735, 495);
-            QTest::addRow("Image3(%d)", i) << static_cast<QWidget*>(b.Image3[i])
+            QTest::addRow("Image3(%d)", i) << static_cast<QWidget*>(b.declarationBubbles[i])
                                            << Twips(bubbles[i][0], bubbles[i][1], 1335, 1215);
-            QTest::addRow("Image6(%d)", i) << static_cast<QWidget*>(b.Image6[i])
+            QTest::addRow("Image6(%d)", i) << static_cast<QWidget*>(b.placeBadges[i])
                                            << Twips(badges[i][0], badges[i][1], 1335, 1215);
-            QTest::addRow("Label4(%d)", i) << static_cast<QWidget*>(b.Label4[i])
+            QTest::addRow("Label4(%d)", i) << static_cast<QWidget*>(b.pointsLabels[i])
                                            << Twips(points[i][0], points[i][1], 1695, 615);
         }
         for (int i = 0; i < 7; ++i)
-            QTest::addRow("Image4(%d)", i) << static_cast<QWidget*>(b.Image4[i])
+            QTest::addRow("Image4(%d)", i) << static_cast<QWidget*>(b.numberButtons[i])
                                            << Twips(9840 + 720 * i, 7920, 615, 735);
     }
     void controlPlaces()
@@ -135,17 +135,17 @@ private slots:
     {
         auto window = MakeWindow(1);
         BoardView& b = window->board();
-        std::vector<QWidget*> backToFront{b.Shape1};
-        backToFront.insert(backToFront.end(), b.Image1.begin(), b.Image1.end());
-        backToFront.insert(backToFront.end(), b.Image2.begin(), b.Image2.end());
-        backToFront.push_back(b.Label1);
-        backToFront.insert(backToFront.end(), b.Label2.begin(), b.Label2.end());
-        backToFront.insert(backToFront.end(), b.Image3.begin(), b.Image3.end());
-        backToFront.push_back(b.Label3);
-        backToFront.insert(backToFront.end(), b.Image4.begin(), b.Image4.end());
-        backToFront.push_back(b.Image5);
-        backToFront.insert(backToFront.end(), b.Image6.begin(), b.Image6.end());
-        backToFront.insert(backToFront.end(), b.Label4.begin(), b.Label4.end());
+        std::vector<QWidget*> backToFront{b.tableArea};
+        backToFront.insert(backToFront.end(), b.handPlaces.begin(), b.handPlaces.end());
+        backToFront.insert(backToFront.end(), b.tablePlaces.begin(), b.tablePlaces.end());
+        backToFront.push_back(b.titleLabel);
+        backToFront.insert(backToFront.end(), b.nameLabels.begin(), b.nameLabels.end());
+        backToFront.insert(backToFront.end(), b.declarationBubbles.begin(), b.declarationBubbles.end());
+        backToFront.push_back(b.tableCaption);
+        backToFront.insert(backToFront.end(), b.numberButtons.begin(), b.numberButtons.end());
+        backToFront.push_back(b.hitOrMissBubble);
+        backToFront.insert(backToFront.end(), b.placeBadges.begin(), b.placeBadges.end());
+        backToFront.insert(backToFront.end(), b.pointsLabels.begin(), b.pointsLabels.end());
         const QObjectList children = b.children();
         qsizetype last = -1;
         for (QWidget* control : backToFront) {
@@ -188,8 +188,8 @@ private slots:
         QFETCH(bool, italic);
         auto window = MakeWindow(1);
         BoardView& b = window->board();
-        const std::vector<QLabel*> labels{b.Label1,    b.Label2[0], b.Label2[1], b.Label2[2],
-                                          b.Label2[3], b.Label2[4], b.Label3,    b.Label4[2]};
+        const std::vector<QLabel*> labels{b.titleLabel,    b.nameLabels[0], b.nameLabels[1], b.nameLabels[2],
+                                          b.nameLabels[3], b.nameLabels[4], b.tableCaption,    b.pointsLabels[2]};
         const QLabel* label = labels[static_cast<std::size_t>(which)];
         QCOMPARE(label->text(), text);
         QCOMPARE(label->palette().color(QPalette::WindowText), ink);
@@ -207,21 +207,21 @@ private slots:
     {
         auto window = MakeWindow(1);
         BoardView& b = window->board();
-        for (auto* place : b.Image1)
+        for (auto* place : b.handPlaces)
             QVERIFY(!place->picture());
-        for (auto* place : b.Image2)
+        for (auto* place : b.tablePlaces)
             QVERIFY(!place->picture());
         for (int i = 0; i < 5; ++i) {
-            QVERIFY(!b.Label2[i]->isVisibleTo(&b));
-            QVERIFY(!b.Image3[i]->isVisibleTo(&b));
-            QVERIFY(!b.Image6[i]->isVisibleTo(&b));
-            QVERIFY(!b.Label4[i]->isVisibleTo(&b));
+            QVERIFY(!b.nameLabels[i]->isVisibleTo(&b));
+            QVERIFY(!b.declarationBubbles[i]->isVisibleTo(&b));
+            QVERIFY(!b.placeBadges[i]->isVisibleTo(&b));
+            QVERIFY(!b.pointsLabels[i]->isVisibleTo(&b));
         }
-        QVERIFY(!b.Image5->isVisibleTo(&b));
+        QVERIFY(!b.hitOrMissBubble->isVisibleTo(&b));
         for (int i = 0; i < 7; ++i) {
-            QVERIFY(b.Image4[i]->isVisibleTo(&b));
-            QCOMPARE(b.Image4[i]->picture(), &Pictures::Get().Button(i + 1));
-            QCOMPARE(b.Image4[i]->accessibleName(), QString::number(i + 1));
+            QVERIFY(b.numberButtons[i]->isVisibleTo(&b));
+            QCOMPARE(b.numberButtons[i]->picture(), &Pictures::Get().Button(i + 1));
+            QCOMPARE(b.numberButtons[i]->accessibleName(), QString::number(i + 1));
         }
         QCOMPARE(window->settings().playerCount, 5);
         QCOMPARE(window->settings().gamesPerSeries, 1);
@@ -263,21 +263,21 @@ private slots:
     {
         QFETCH(int, players);
         auto window = MakeWindow(100 + static_cast<std::uint64_t>(players));
-        QSignalSpy ends(window.get(), &Form1::gameEndShown);
+        QSignalSpy ends(window.get(), &MainWindow::gameEndShown);
         window->settings().playerCount = players;
         window->StartGame();
         PlayToTheEnd(*window);
         QCOMPARE(ends.count(), 1);
-        QCOMPARE(window->game().gameOver, 1);
+        QVERIFY(window->game().gameOver);
         QCOMPARE(BoardMismatch(*window), QString());
         // Every hand is empty, every player has his badge, the last one reads " 0点".
         for (int p = 1; p <= players; ++p) {
-            QVERIFY(window->board().Image6[p - 1]->isVisible());
+            QVERIFY(window->board().placeBadges[p - 1]->isVisible());
             if (window->game().place[p] == players)
-                QCOMPARE(window->board().Label4[p - 1]->text(), QStringLiteral(" 0点"));
+                QCOMPARE(window->board().pointsLabels[p - 1]->text(), QStringLiteral(" 0点"));
         }
         for (int p = players + 1; p <= 5; ++p)
-            QVERIFY(!window->board().Label2[p - 1]->isVisible());
+            QVERIFY(!window->board().nameLabels[p - 1]->isVisible());
     }
 
     // A settings change during a game applies from the next start.
@@ -316,7 +316,7 @@ private slots:
         auto window = MakeWindow(9, 20);
         Click(*window, 3); // before the first game
         QCOMPARE(window->game().currentPlayer, 0);
-        QCOMPARE(window->board().Image5->isVisible(), false);
+        QCOMPARE(window->board().hitOrMissBubble->isVisible(), false);
 
         StartUntilOpener(*window, false);
         QVERIFY(window->playback().isRunning());
@@ -331,7 +331,7 @@ private slots:
         Click(*window, 2); // a second click during his own declaration does nothing
         Click(*window, 3);
         QVERIFY(WaitForTurn(*window));
-        QVERIFY(afterFirst == made + 1 || window->game().gameOver == 1);
+        QVERIFY(afterFirst == made + 1 || window->game().gameOver);
         QCOMPARE(window->game().declarationsMade[1], afterFirst);
 
         window->setPauseLength(0);
@@ -366,9 +366,9 @@ private slots:
         const auto snapshot = [&] {
             QStringList shown;
             for (int i = 0; i < 5; ++i)
-                shown << QString::number(window->board().Image3[i]->isVisible());
-            shown << QString::number(window->board().Image5->isVisible());
-            for (auto* place : window->board().Image1)
+                shown << QString::number(window->board().declarationBubbles[i]->isVisible());
+            shown << QString::number(window->board().hitOrMissBubble->isVisible());
+            for (auto* place : window->board().handPlaces)
                 shown << QString::number(place->isVisible());
             return shown.join(',');
         };
@@ -401,9 +401,9 @@ private slots:
         auto window = MakeWindow(77, pause);
         QRandomGenerator chance(4242);
         int games = 0;
-        connect(window.get(), &Form1::gameEndShown, this, [&] {
+        connect(window.get(), &MainWindow::gameEndShown, this, [&] {
             ++games;
-            const Game& game = window->game();
+            const GameState& game = window->game();
             std::array<int, 6> places{};
             for (int p = 1; p <= game.playerCount; ++p) {
                 QVERIFY(game.place[p] >= 1 && game.place[p] <= game.playerCount);
@@ -411,7 +411,7 @@ private slots:
                 if (game.place[p] == game.playerCount)
                     QCOMPARE(game.points[p], 0);
             }
-            QCOMPARE(game.faceUpCount + game.FaceDownCount(), kTileCount);
+            QCOMPARE(game.FaceUpCount() + game.FaceDownCount(), kTileCount);
         });
         for (int action = 0; action < 3000; ++action) {
             if (chance.bounded(500) == 0) {
@@ -481,7 +481,7 @@ private slots:
     }
 
 private:
-    std::unique_ptr<Form1> layoutWindow_;
+    std::unique_ptr<MainWindow> layoutWindow_;
 };
 
 QTEST_MAIN(TestMainWindow)

@@ -1,7 +1,8 @@
 // The computer players' view of the tiles and their three ways of choosing a number.
 #include "engine/Game.h"
+#include "players/ComputerPlayers.h"
 #include "players/Strategies.h"
-#include "support/ScriptedRandom.h"
+#include "tests/support/ScriptedRandom.h"
 
 #include <QTest>
 
@@ -125,14 +126,14 @@ private slots:
         QFETCH(int, players);
         QFETCH(int, unseenSum);
         SplitMix64 random(3);
-        Game game(random);
+        ComputerPlayers computers;
+        Game game(random, computers);
         for (int round = 0; round < 50; ++round) {
             do
                 game.StartGame(players);
-            while (game.openerDraw != 1);
-            game.CountFaceUp();
-            game.view.CountUnseenTiles({game.hiddenTally, players, 2, game.faceUpTally, 0}, random);
-            const OpponentView& view = game.view;
+            while (game.state().openerDraw != 1);
+            OpponentView view;
+            view.CountUnseenTiles(game.state(), 2, random);
             int sum = 0;
             int seen = 0;
             for (int n = 1; n <= kHighestNumber; ++n) {
@@ -141,15 +142,15 @@ private slots:
                 QVERIFY(view.unseenCount[n] >= 0);
                 int own = 0;
                 int human = 0;
-                for (int s = 1; s <= game.HandSize(); ++s) {
-                    own += game.hand[2][s] == n ? 1 : 0;
-                    human += game.hand[1][s] == n ? 1 : 0;
+                for (int s = 1; s <= game.state().HandSize(); ++s) {
+                    own += game.state().hand[2][s] == n ? 1 : 0;
+                    human += game.state().hand[1][s] == n ? 1 : 0;
                 }
                 QVERIFY(view.unseenCount[n] >= own); // a held number always stays possible
                 QCOMPARE(view.humanHeld[n], human);
             }
             QCOMPARE(sum, unseenSum);
-            QCOMPARE(seen, (players - 1) * game.HandSize());
+            QCOMPARE(seen, (players - 1) * game.state().HandSize());
             QVERIFY(view.unseenCount[1] <= 1);
             QCOMPARE(view.unseenSorted[1], *std::max_element(view.unseenCount.begin() + 1, view.unseenCount.end()));
             NumberTable order = view.numberOrder;

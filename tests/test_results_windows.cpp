@@ -1,10 +1,10 @@
 // The series results and record windows: layout, texts, and how the main window opens them.
-#include "records/Form6.h"
-#include "records/Form7.h"
+#include "ui/results/RecordWindow.h"
+#include "ui/results/SeriesResultsWindow.h"
 #include "records/RecordFile.h"
-#include "support/PlayByClicks.h"
+#include "tests/support/PlayByClicks.h"
 #include "ui/main/Fonts.h"
-#include "ui/main/Form1.h"
+#include "ui/main/MainWindow.h"
 
 #include <QAction>
 #include <QApplication>
@@ -73,7 +73,7 @@ private slots:
         QFETCH(int, lineEnd);
         QFETCH(int, totalsLeft);
         QFETCH(int, ranksLeft);
-        QCOMPARE(Form7::OuterSizeTwips(games, players), outer);
+        QCOMPARE(SeriesResultsWindow::OuterSizeTwips(games, players), outer);
 
         SeriesScoring series;
         for (int p = 1; p <= 5; ++p) {
@@ -84,49 +84,49 @@ private slots:
         }
         series.ComputeSeriesTotals(players, games);
         series.RankSeriesTotals(players);
-        Form7 window(series, players, games);
+        SeriesResultsWindow window(series, players, games);
         window.show();
         QCOMPARE(window.windowTitle(), QStringLiteral("KAZURA成績"));
         QCOMPARE(window.palette().color(QPalette::Window), QColor(255, 224, 192));
         QCOMPARE(window.frameGeometry().size(), QSize(outer.width() / 15, outer.height() / 15));
         for (int i = 0; i < 6; ++i)
-            QCOMPARE(window.Line1[i]->geometry(), QRect(16, (960 + 960 * i) / 15, (lineEnd - 240) / 15, 1));
-        QCOMPARE(window.Label5->geometry(), Twips(totalsLeft, 360, 1095, 375));
-        QCOMPARE(window.Label6->geometry(), Twips(ranksLeft, 360, 735, 375));
-        QCOMPARE(window.Label5->text(), QStringLiteral("合計点"));
-        QCOMPARE(window.Label6->text(), QStringLiteral("順位"));
+            QCOMPARE(window.lines[i]->geometry(), QRect(16, (960 + 960 * i) / 15, (lineEnd - 240) / 15, 1));
+        QCOMPARE(window.totalsHeader->geometry(), Twips(totalsLeft, 360, 1095, 375));
+        QCOMPARE(window.rankHeader->geometry(), Twips(ranksLeft, 360, 735, 375));
+        QCOMPARE(window.totalsHeader->text(), QStringLiteral("合計点"));
+        QCOMPARE(window.rankHeader->text(), QStringLiteral("順位"));
         for (int i = 0; i < 5; ++i) {
-            QCOMPARE(window.Label1[i]->isVisibleTo(&window), i < players);
-            QCOMPARE(window.Label7[i]->geometry(), Twips(totalsLeft, 1320 + 960 * i, 1095, 615));
-            QCOMPARE(window.Label8[i]->geometry(), Twips(ranksLeft, 1320 + 960 * i, 735, 615));
-            QCOMPARE(window.Label1[i]->geometry(), Twips(240, 1320 + 960 * i, 975, 375));
+            QCOMPARE(window.playerNames[i]->isVisibleTo(&window), i < players);
+            QCOMPARE(window.totalCells[i]->geometry(), Twips(totalsLeft, 1320 + 960 * i, 1095, 615));
+            QCOMPARE(window.rankCells[i]->geometry(), Twips(ranksLeft, 1320 + 960 * i, 735, 615));
+            QCOMPARE(window.playerNames[i]->geometry(), Twips(240, 1320 + 960 * i, 975, 375));
         }
         for (int i = 0; i < 10; ++i) {
-            QCOMPARE(window.Label2[i]->isVisibleTo(&window), i < games);
-            QCOMPARE(window.Label2[i]->geometry(), Twips(1200 + 840 * i, 360, 735, 615));
+            QCOMPARE(window.gameHeaders[i]->isVisibleTo(&window), i < games);
+            QCOMPARE(window.gameHeaders[i]->geometry(), Twips(1200 + 840 * i, 360, 735, 615));
         }
-        QCOMPARE(window.Label2[9]->text(), QStringLiteral("10"));
+        QCOMPARE(window.gameHeaders[9]->text(), QStringLiteral("10"));
         int cells = 0;
         for (int p = 1; p <= 5; ++p) {
             for (int g = 1; g <= 10; ++g) {
                 const int cell = (p - 1) * 10 + g - 1;
                 const bool shown = p <= players && g <= games;
                 cells += shown ? 1 : 0;
-                QCOMPARE(window.Label3[cell]->isVisibleTo(&window), shown);
-                QCOMPARE(window.Label3[cell]->geometry(), Twips(1320 + 840 * (g - 1), 1080 + 960 * (p - 1), 735, 375));
-                QCOMPARE(window.Label4[cell]->geometry(), Twips(1320 + 840 * (g - 1), 1560 + 960 * (p - 1), 735, 375));
-                QCOMPARE(window.Label3[cell]->text(),
+                QCOMPARE(window.pointsCells[cell]->isVisibleTo(&window), shown);
+                QCOMPARE(window.pointsCells[cell]->geometry(), Twips(1320 + 840 * (g - 1), 1080 + 960 * (p - 1), 735, 375));
+                QCOMPARE(window.placeCells[cell]->geometry(), Twips(1320 + 840 * (g - 1), 1560 + 960 * (p - 1), 735, 375));
+                QCOMPARE(window.pointsCells[cell]->text(),
                          shown ? QStringLiteral(" %1点").arg(p * 10 + g) : QString());
-                QCOMPARE(window.Label4[cell]->text(), shown ? QStringLiteral(" %1位").arg(p) : QString());
+                QCOMPARE(window.placeCells[cell]->text(), shown ? QStringLiteral(" %1位").arg(p) : QString());
             }
         }
         QCOMPARE(cells, players * games);
-        QCOMPARE(window.Label7[0]->text(), QStringLiteral(" %1点").arg(series.seriesTotals[1]));
-        QCOMPARE(window.Label8[players - 1]->text(), QStringLiteral(" 1位"));
-        QCOMPARE(window.Label3[0]->font().pixelSize(), 16);
-        QVERIFY(window.Label3[0]->font().bold());
-        QCOMPARE(window.Label3[0]->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignLeft);
-        QCOMPARE(window.Label7[0]->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
+        QCOMPARE(window.totalCells[0]->text(), QStringLiteral(" %1点").arg(series.seriesTotals[1]));
+        QCOMPARE(window.rankCells[players - 1]->text(), QStringLiteral(" 1位"));
+        QCOMPARE(window.pointsCells[0]->font().pixelSize(), 16);
+        QVERIFY(window.pointsCells[0]->font().bold());
+        QCOMPARE(window.pointsCells[0]->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignLeft);
+        QCOMPARE(window.totalCells[0]->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
     }
 
     // Tied totals show the same rank, and the rank behind them is skipped.
@@ -138,47 +138,47 @@ private slots:
             series.seriesPoints[p][1] = totals[p];
         series.ComputeSeriesTotals(4, 1);
         series.RankSeriesTotals(4);
-        Form7 window(series, 4, 1);
+        SeriesResultsWindow window(series, 4, 1);
         QStringList ranks;
         for (int i = 0; i < 4; ++i)
-            ranks << window.Label8[i]->text();
+            ranks << window.rankCells[i]->text();
         QCOMPARE(ranks, (QStringList{" 1位", " 2位", " 2位", " 4位"}));
     }
 
     void recordWindowLayout()
     {
         RecordStatistics stats;
-        Form6 window(stats);
+        RecordWindow window(stats);
         QCOMPARE(window.windowTitle(), QStringLiteral("KAZURA成績"));
         QCOMPARE(window.size(), QSize(731, 354));
-        QCOMPARE(window.Label2->geometry(), Twips(360, 600, 975, 375));
-        QCOMPARE(window.Label9->geometry(), Twips(1560, 600, 735, 375));
-        QCOMPARE(window.Label4->geometry(), Twips(7440, 600, 1575, 375));
-        QCOMPARE(window.Label5->geometry(), Twips(9240, 600, 1335, 375));
+        QCOMPARE(window.playersHeader->geometry(), Twips(360, 600, 975, 375));
+        QCOMPARE(window.gamesHeader->geometry(), Twips(1560, 600, 735, 375));
+        QCOMPARE(window.pointsHeader->geometry(), Twips(7440, 600, 1575, 375));
+        QCOMPARE(window.averageHeader->geometry(), Twips(9240, 600, 1335, 375));
         const QColor placeColours[] = {{192, 0, 192}, {192, 64, 0}, {192, 192, 0}, {0, 192, 0}, {0, 192, 192}};
         for (int c = 0; c < 5; ++c) {
-            QCOMPARE(window.Label3[c]->geometry(), Twips(2520 + 960 * c, 600, 735, 375));
-            QCOMPARE(window.Label3[c]->palette().color(QPalette::WindowText), placeColours[c]);
+            QCOMPARE(window.placeHeaders[c]->geometry(), Twips(2520 + 960 * c, 600, 735, 375));
+            QCOMPARE(window.placeHeaders[c]->palette().color(QPalette::WindowText), placeColours[c]);
         }
         for (int r = 0; r < 4; ++r) {
             const int top = 1560 + 960 * r;
-            QCOMPARE(window.Label1[r]->geometry(), Twips(360, top, 975, 375));
-            QCOMPARE(window.Label10[r]->geometry(), Twips(1560, top, 735, 375));
-            QCOMPARE(window.Label7[r]->geometry(), Twips(7440, top, 1575, 375));
-            QCOMPARE(window.Label8[r]->geometry(), Twips(9240, top, 1335, 375));
+            QCOMPARE(window.playerCountLabels[r]->geometry(), Twips(360, top, 975, 375));
+            QCOMPARE(window.gamesCells[r]->geometry(), Twips(1560, top, 735, 375));
+            QCOMPARE(window.pointsCells[r]->geometry(), Twips(7440, top, 1575, 375));
+            QCOMPARE(window.averageCells[r]->geometry(), Twips(9240, top, 1335, 375));
             for (int c = 0; c < 5; ++c)
-                QCOMPARE(window.Label6[5 * r + c]->geometry(), Twips(2520 + 960 * c, top, 735, 375));
+                QCOMPARE(window.placeCells[5 * r + c]->geometry(), Twips(2520 + 960 * c, top, 735, 375));
             // After a reset: games and points " 0", places and averages empty.
-            QCOMPARE(window.Label10[r]->text(), QStringLiteral(" 0"));
-            QCOMPARE(window.Label7[r]->text(), QStringLiteral(" 0"));
-            QCOMPARE(window.Label8[r]->text(), QString());
+            QCOMPARE(window.gamesCells[r]->text(), QStringLiteral(" 0"));
+            QCOMPARE(window.pointsCells[r]->text(), QStringLiteral(" 0"));
+            QCOMPARE(window.averageCells[r]->text(), QString());
             for (int c = 0; c < 5; ++c)
-                QCOMPARE(window.Label6[5 * r + c]->text(), QString());
+                QCOMPARE(window.placeCells[5 * r + c]->text(), QString());
         }
-        QCOMPARE(window.Line1[5]->geometry(), QRect(24, 16, 688, 1));
+        QCOMPARE(window.lines[5]->geometry(), QRect(24, 16, 688, 1));
         for (int i = 0; i < 5; ++i)
-            QCOMPARE(window.Line1[i]->geometry(), QRect(24, (1200 + 960 * i) / 15, 688, 1));
-        QCOMPARE(window.Label1[3]->font().pixelSize(), 21);
+            QCOMPARE(window.lines[i]->geometry(), QRect(24, (1200 + 960 * i) / 15, 688, 1));
+        QCOMPARE(window.playerCountLabels[3]->font().pixelSize(), 21);
     }
 
     // Three games, one first and two third places, 30 points.
@@ -188,14 +188,14 @@ private slots:
         stats.UpdateRecords(4, 1, 20);
         stats.UpdateRecords(4, 3, 6);
         stats.UpdateRecords(4, 3, 4);
-        Form6 window(stats);
-        QCOMPARE(window.Label10[2]->text(), QStringLiteral(" 3"));
-        QCOMPARE(window.Label6[10]->text(), QStringLiteral(" 1"));
-        QCOMPARE(window.Label6[11]->text(), QString());
-        QCOMPARE(window.Label6[12]->text(), QStringLiteral(" 2"));
-        QCOMPARE(window.Label7[2]->text(), QStringLiteral(" 30"));
-        QCOMPARE(window.Label8[2]->text(), QStringLiteral(" 10点"));
-        QCOMPARE(window.Label10[0]->text(), QStringLiteral(" 0"));
+        RecordWindow window(stats);
+        QCOMPARE(window.gamesCells[2]->text(), QStringLiteral(" 3"));
+        QCOMPARE(window.placeCells[10]->text(), QStringLiteral(" 1"));
+        QCOMPARE(window.placeCells[11]->text(), QString());
+        QCOMPARE(window.placeCells[12]->text(), QStringLiteral(" 2"));
+        QCOMPARE(window.pointsCells[2]->text(), QStringLiteral(" 30"));
+        QCOMPARE(window.averageCells[2]->text(), QStringLiteral(" 10点"));
+        QCOMPARE(window.gamesCells[0]->text(), QStringLiteral(" 0"));
     }
 
     // A 3-game series in the main window: its window after every game, the records saved after each,
@@ -203,7 +203,7 @@ private slots:
     void seriesAndRecordsInTheMainWindow()
     {
         QTemporaryDir folder;
-        Form1 window(std::make_unique<SplitMix64>(8), folder.path());
+        MainWindow window(std::make_unique<SplitMix64>(8), folder.path());
         window.setPauseLength(0);
         window.show();
         window.settings().playerCount = 3;
@@ -211,14 +211,14 @@ private slots:
         QList<int> gamesShown;
         QPoint placedAt;
         auto closer = std::make_unique<ModalCloser>([&](QDialog& dialog) {
-            auto* results = qobject_cast<Form7*>(&dialog);
+            auto* results = qobject_cast<SeriesResultsWindow*>(&dialog);
             QVERIFY(results);
             int columns = 0;
-            for (QLabel* header : results->Label2)
+            for (QLabel* header : results->gameHeaders)
                 columns += header->isVisibleTo(results) ? 1 : 0;
             gamesShown << columns;
             placedAt = dialog.pos();
-            const QSize outer = Form7::OuterSizeTwips(columns, 3);
+            const QSize outer = SeriesResultsWindow::OuterSizeTwips(columns, 3);
             QCOMPARE(dialog.frameGeometry().size(), QSize(outer.width() / 15, outer.height() / 15));
         });
         for (int game = 1; game <= 3; ++game) {
@@ -242,8 +242,8 @@ private slots:
         // "成績表示(&M)" opens the record window with these games.
         QString shownGames;
         ModalCloser recordCloser([&](QDialog& dialog) {
-            if (auto* records = qobject_cast<Form6*>(&dialog))
-                shownGames = records->Label10[1]->text();
+            if (auto* records = qobject_cast<RecordWindow*>(&dialog))
+                shownGames = records->gamesCells[1]->text();
         });
         window.findChild<QAction*>(QStringLiteral("メニュー成績表示"))->trigger();
         QCOMPARE(shownGames, QStringLiteral(" 3"));
@@ -264,14 +264,14 @@ private slots:
             PlayerTable places{0, 2, 3, 5, 1, 4};
             series.RecordSeriesGame(5, points, places, 10, gameNumber, {});
         }
-        Form7 results(series, 5, 4);
+        SeriesResultsWindow results(series, 5, 4);
         results.show();
         QVERIFY(results.grab().save(QStringLiteral("series-window.png")));
         RecordStatistics stats;
         stats.UpdateRecords(5, 1, 40);
         stats.UpdateRecords(5, 3, 9);
         stats.UpdateRecords(2, 2, 0);
-        Form6 records(stats);
+        RecordWindow records(stats);
         records.show();
         QVERIFY(records.grab().save(QStringLiteral("record-window.png")));
     }
@@ -280,7 +280,7 @@ private slots:
     void singleGamesKeepTheCounter()
     {
         QTemporaryDir folder;
-        Form1 window(std::make_unique<SplitMix64>(12), folder.path());
+        MainWindow window(std::make_unique<SplitMix64>(12), folder.path());
         window.setPauseLength(0);
         window.show();
         window.settings().playerCount = 2;

@@ -1,7 +1,7 @@
 // Builds the random values that make the shuffle deal a chosen deck.
 #pragma once
 
-#include "ScriptedRandom.h"
+#include "tests/support/ScriptedRandom.h"
 #include "engine/GameTables.h"
 
 #include <stdexcept>

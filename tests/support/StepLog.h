@@ -15,10 +15,9 @@ public:
     void OnDeckShuffled(const kazura::DeckTable&) override { steps.push_back("shuffled"); }
     void OnHands(const kazura::HandTable&, int, int) override { steps.push_back("hands"); }
     void OnFaceUpTiles(const kazura::NumberTable&) override { steps.push_back("faceup"); }
-    void OnDeclaration(int player, int number, kazura::Strategy strategy) override
+    void OnDeclaration(int player, int number, const char* how) override
     {
-        steps.push_back("declare " + std::to_string(player) + " " + std::to_string(number) + " " +
-                        kazura::StrategyName(strategy));
+        steps.push_back("declare " + std::to_string(player) + " " + std::to_string(number) + " " + how);
     }
     void OnHitOrMiss(int player, int hitCount) override
     {

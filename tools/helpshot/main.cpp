@@ -2,7 +2,7 @@
 // six callouts of the operation window; writes help/operation.png (320 x 240) and @2x; usage: kazura-helpshot OUTPUT_DIR.
 
 #include "ui/main/Fonts.h"
-#include "ui/main/Form1.h"
+#include "ui/main/MainWindow.h"
 #include "ui/main/Layout.h"
 
 #include <QApplication>
@@ -62,19 +62,19 @@ QPoint NearestShown(const auto& places, QPoint near)
 
 Targets FindTargets(BoardView& board)
 {
-    const std::span<PictureBox* const> hands(board.Image1);
+    const std::span<PictureBox* const> hands(board.handPlaces);
     Targets targets;
     targets.opponentTile = NearestShown(hands.subspan(7, 7), layout::HandPlace(2, 4).center());
-    targets.tableTile = NearestShown(board.Image2, layout::kTableArea.center() + QPoint(60, -40));
-    targets.hitOrMiss = board.Image5->geometry().center();
-    targets.bubble = board.Image3[0]->geometry().center();
+    targets.tableTile = NearestShown(board.tablePlaces, layout::kTableArea.center() + QPoint(60, -40));
+    targets.hitOrMiss = board.hitOrMissBubble->geometry().center();
+    targets.bubble = board.declarationBubbles[0]->geometry().center();
     targets.ownTile = NearestShown(hands.subspan(0, 7), layout::HandPlace(1, 3).center());
     targets.buttons = layout::NumberButton(3).center();
     return targets;
 }
 
 // The scene: a 5-player game from a fixed seed after one round, the human's declaration up.
-QImage RenderMainWindow(Form1& window, int& menuHeight)
+QImage RenderMainWindow(MainWindow& window, int& menuHeight)
 {
     window.setPauseLength(0);
     window.show();
@@ -97,7 +97,7 @@ QImage RenderMainWindow(Form1& window, int& menuHeight)
     };
     for (int n = 1; n <= 7; ++n) {
         if (window.game().hiddenTally[1][n] == 0) {
-            window.Image4_Click(n - 1);
+            window.Declare(n);
             settle();
             break;
         }
@@ -107,7 +107,7 @@ QImage RenderMainWindow(Form1& window, int& menuHeight)
         return {};
     }
     window.setPauseLength(60000);
-    window.Image4_Click(heldMost() - 1); // his bubble is up: "宣言した数字"
+    window.Declare(heldMost()); // his bubble is up: "宣言した数字"
     // The hit picture that follows is shown with it, so both places can be pointed at.
     window.board().ShowHitOrMissBubble(true);
     menuHeight = window.menuBar()->height();
@@ -255,7 +255,7 @@ int main(int argc, char** argv)
     RegisterFontSubstitutes();
     QApplication::setFont(GothicFont(9, false));
 
-    Form1 window(std::make_unique<SplitMix64>(20090314));
+    MainWindow window(std::make_unique<SplitMix64>(20090314));
     int menuHeight = 0;
     const QImage shot = RenderMainWindow(window, menuHeight);
     if (shot.isNull())

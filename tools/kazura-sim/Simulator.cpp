@@ -1,5 +1,9 @@
 // The headless game loop, the human's policy and the trace lines.
-#include "Simulator.h"
+#include "tools/kazura-sim/Simulator.h"
+
+#include "engine/Game.h"
+#include "players/ComputerPlayers.h"
+#include "players/HumanPolicy.h"
 
 #include <algorithm>
 #include <chrono>
@@ -8,28 +12,12 @@
 
 namespace kazura {
 
-int HumanPolicyChoice(const Game& game, unsigned humanMissedMask)
-{
-    PackedTally seen;
-    for (int p = 2; p <= game.playerCount; ++p)
-        seen.bytes += game.hiddenTally[p].bytes;
-    int best = 1;
-    int bestCount = -1;
-    for (int n = 1; n <= kHighestNumber; ++n) {
-        const int unseen = n - seen[n] - game.faceUpPerNumber[n];
-        const int count = (humanMissedMask & (1u << n)) ? 0 : unseen;
-        best = count > bestCount ? n : best;
-        bestCount = std::max(count, bestCount);
-    }
-    return best;
-}
-
 namespace {
 
 // Writes one trace line per step of a game.
 class TraceObserver final : public GameObserver {
 public:
-    TraceObserver(const Game& game, TraceSink& sink) : game_(game), sink_(sink) {}
+    TraceObserver(const GameState& game, TraceSink& sink) : game_(game), sink_(sink) {}
     ~TraceObserver() override { Flush(); }
 
     std::uint64_t gameNumber = 0;
@@ -58,9 +46,9 @@ public:
         buffer_ += '\n';
     }
 
-    void OnDeclaration(int player, int number, Strategy strategy) override
+    void OnDeclaration(int player, int number, const char* how) override
     {
-        Line("declare %d %d %s\n", player, number, StrategyName(strategy));
+        Line("declare %d %d %s\n", player, number, how);
     }
 
     void OnHitOrMiss(int player, int hitCount) override
@@ -99,7 +87,7 @@ private:
         buffer_.append(text, static_cast<std::size_t>(length));
     }
 
-    const Game& game_;
+    const GameState& game_;
     TraceSink& sink_;
     std::string buffer_;
     int pendingHits_ = 0;
@@ -110,10 +98,12 @@ private:
 SimSummary RunSimulation(const SimOptions& options, TraceSink* trace)
 {
     SplitMix64 random(options.seed);
-    Game game(random);
+    ComputerPlayers computers;
+    Game game(random, computers);
+    const GameState& state = game.state();
     std::optional<TraceObserver> observer;
     if (trace) {
-        observer.emplace(game, *trace);
+        observer.emplace(state, *trace);
         game.SetObserver(&*observer);
     }
     SimSummary summary;
@@ -125,12 +115,12 @@ SimSummary RunSimulation(const SimOptions& options, TraceSink* trace)
             observer->gameNumber = g;
         game.StartGame(options.players);
         human.Reset();
-        while (game.gameOver == 0)
-            game.Image4_Click(human.Next(game) - 1);
-        for (int p = 1; p <= game.playerCount; ++p) {
-            summary.declarations += static_cast<std::uint64_t>(game.declarationsMade[p]);
-            summary.pointsSum[p] += static_cast<std::uint64_t>(game.points[p]);
-            ++summary.placeCount[p][game.place[p]];
+        while (!game.IsOver())
+            game.Declare(human.Next(state));
+        for (int p = 1; p <= state.playerCount; ++p) {
+            summary.declarations += static_cast<std::uint64_t>(state.declarationsMade[p]);
+            summary.pointsSum[p] += static_cast<std::uint64_t>(state.points[p]);
+            ++summary.placeCount[p][state.place[p]];
         }
     }
     summary.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();

@@ -1,5 +1,5 @@
 // Draws a help picture stretched to its place, from the double-density file whenever the place is larger.
-#include "HelpPicture.h"
+#include "ui/dialogs/HelpPicture.h"
 
 #include <QPainter>
 

@@ -1,14 +1,14 @@
 // Program-wide set-up of KAZURA.
-#include "Application.h"
+#include "ui/main/Application.h"
 
-#include "Fonts.h"
-#include "Pictures.h"
+#include "ui/main/Fonts.h"
+#include "ui/main/Pictures.h"
 
 #include <QApplication>
 
 namespace kazura {
 
-std::unique_ptr<Form1> OpenMainWindow()
+std::unique_ptr<MainWindow> OpenMainWindow()
 {
     QApplication::setApplicationName(QStringLiteral("KAZURA"));
     // Lets the desktop match the window with its installed launcher and icon.
@@ -17,7 +17,7 @@ std::unique_ptr<Form1> OpenMainWindow()
     RegisterFontSubstitutes();
     // Menus and captions in the same Japanese face as the labels: one font to load, and no boxes.
     QApplication::setFont(GothicFont(9, false));
-    auto window = std::make_unique<Form1>();
+    auto window = std::make_unique<MainWindow>();
     window->show();
     return window;
 }

@@ -1,9 +1,9 @@
 // Builds the controls in their fixed places and draws deals, reveals, bubbles, badges and points.
-#include "BoardView.h"
+#include "ui/main/BoardView.h"
 
-#include "Fonts.h"
-#include "Layout.h"
-#include "WindowLook.h"
+#include "ui/main/Fonts.h"
+#include "ui/main/Layout.h"
+#include "ui/main/WindowLook.h"
 
 namespace kazura {
 
@@ -30,36 +30,36 @@ BoardView::BoardView(QWidget* parent) : QWidget(parent)
     setPalette(palette);
     CreateControls();
     ClearBoard();
-    for (QLabel* name : Label2)
+    for (QLabel* name : nameLabels)
         name->hide();
 }
 
 void BoardView::CreateControls()
 {
     // Created back to front: a later sibling is drawn over an earlier one.
-    Shape1 = new QWidget(this);
-    Shape1->setGeometry(layout::kTableArea);
-    Shape1->setAutoFillBackground(true);
-    QPalette table = Shape1->palette();
+    tableArea = new QWidget(this);
+    tableArea->setGeometry(layout::kTableArea);
+    tableArea->setAutoFillBackground(true);
+    QPalette table = tableArea->palette();
     table.setColor(QPalette::Window, kTableGreen);
-    Shape1->setPalette(table);
-    Shape1->setAttribute(Qt::WA_TransparentForMouseEvents);
+    tableArea->setPalette(table);
+    tableArea->setAttribute(Qt::WA_TransparentForMouseEvents);
 
     for (int p = 1; p <= 5; ++p) {
         for (int s = 1; s <= 7; ++s)
-            Image1[(p - 1) * 7 + (s - 1)] = MakePicture(this, layout::HandPlace(p, s));
+            handPlaces[(p - 1) * 7 + (s - 1)] = MakePicture(this, layout::HandPlace(p, s));
     }
     for (int n = 1; n <= 7; ++n) {
         for (int k = 1; k <= n; ++k)
-            Image2[n * (n - 1) / 2 + k - 1] = MakePicture(this, layout::TablePlace(n, k));
+            tablePlaces[n * (n - 1) / 2 + k - 1] = MakePicture(this, layout::TablePlace(n, k));
     }
-    Label1 = MakeLabel(this, QStringLiteral("KAZURA"), layout::kTitle, Qt::black, QColor(255, 255, 0), ScriptFont(48));
+    titleLabel = MakeLabel(this, QStringLiteral("KAZURA"), layout::kTitle, Qt::black, QColor(255, 255, 0), ScriptFont(48));
     for (int p = 1; p <= 5; ++p)
-        Label2[p - 1] =
+        nameLabels[p - 1] =
             MakeLabel(this, kPlayerNames[p - 1], layout::NameLabel(p), Qt::white, kDarkGreen, GothicFont(15.75, true));
     for (int p = 1; p <= 5; ++p)
-        Image3[p - 1] = MakePicture(this, layout::Bubble(p));
-    Label3 = MakeLabel(this, QStringLiteral("場のタイル"), layout::kTableCaption, Qt::white, kTableGreen,
+        declarationBubbles[p - 1] = MakePicture(this, layout::Bubble(p));
+    tableCaption = MakeLabel(this, QStringLiteral("場のタイル"), layout::kTableCaption, Qt::white, kTableGreen,
                        GothicFont(24, false));
     const Pictures& pictures = Pictures::Get();
     for (int i = 0; i < 7; ++i) {
@@ -68,16 +68,16 @@ void BoardView::CreateControls()
         button->setClickable(true);
         button->setAccessibleName(QString::number(i + 1));
         button->setCursor(Qt::PointingHandCursor);
-        connect(button, &PictureBox::clicked, this, [this, i] { emit numberClicked(i); });
-        Image4[i] = button;
+        connect(button, &PictureBox::clicked, this, [this, i] { emit numberClicked(i + 1); });
+        numberButtons[i] = button;
     }
-    Image5 = new PictureBox(this, PictureBox::Fit::OwnSize);
-    Image5->move(layout::kHitOrMissAt);
-    Image5->setPicture(&pictures.Bubble(8));
+    hitOrMissBubble = new PictureBox(this, PictureBox::Fit::OwnSize);
+    hitOrMissBubble->move(layout::kHitOrMissAt);
+    hitOrMissBubble->setPicture(&pictures.Bubble(8));
     for (int p = 1; p <= 5; ++p)
-        Image6[p - 1] = MakePicture(this, layout::Badge(p));
+        placeBadges[p - 1] = MakePicture(this, layout::Badge(p));
     for (int p = 1; p <= 5; ++p)
-        Label4[p - 1] = MakeLabel(this, QString(), layout::PointsLabel(p), Qt::white, kDarkGreen, GothicFont(20.25, true));
+        pointsLabels[p - 1] = MakeLabel(this, QString(), layout::PointsLabel(p), Qt::white, kDarkGreen, GothicFont(20.25, true));
     // Only the number buttons take the mouse.
     for (QLabel* label : findChildren<QLabel*>())
         label->setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -86,19 +86,19 @@ void BoardView::CreateControls()
 
 void BoardView::ClearBoard()
 {
-    for (PictureBox* place : Image2) {
+    for (PictureBox* place : tablePlaces) {
         place->setPicture(nullptr);
         place->show();
     }
-    for (PictureBox* place : Image1) {
+    for (PictureBox* place : handPlaces) {
         place->setPicture(nullptr);
         place->show();
     }
-    for (PictureBox* badge : Image6) {
+    for (PictureBox* badge : placeBadges) {
         badge->setPicture(nullptr);
         badge->hide();
     }
-    for (QLabel* points : Label4) {
+    for (QLabel* points : pointsLabels) {
         points->clear();
         points->hide();
     }
@@ -107,7 +107,7 @@ void BoardView::ClearBoard()
 void BoardView::ShowPlayerNames(int playerCount)
 {
     for (int i = 0; i < 5; ++i)
-        Label2[i]->setVisible(i < playerCount);
+        nameLabels[i]->setVisible(i < playerCount);
 }
 
 void BoardView::ShowHands(const HandTable& hand, int playerCount, int handSize)
@@ -117,21 +117,21 @@ void BoardView::ShowHands(const HandTable& hand, int playerCount, int handSize)
         for (int s = 1; s <= handSize; ++s) {
             // The human never sees his own tiles.
             const int entry = p == 1 ? 8 : hand[p][s];
-            Image1[(p - 1) * 7 + (s - 1)]->setPicture(entry ? &pictures.Tile(entry) : nullptr);
+            handPlaces[(p - 1) * 7 + (s - 1)]->setPicture(entry ? &pictures.Tile(entry) : nullptr);
         }
     }
 }
 
 void BoardView::ShowFaceUpTiles(const NumberTable& faceUpPerNumber)
 {
-    for (PictureBox* place : Image2)
+    for (PictureBox* place : tablePlaces)
         place->hide();
     const Pictures& pictures = Pictures::Get();
     int start = 0;
     for (int n = 1; n <= 7; ++n) {
         for (int k = 1; k <= faceUpPerNumber[n] && k <= n; ++k) {
-            Image2[start + k - 1]->setPicture(&pictures.Tile(n));
-            Image2[start + k - 1]->show();
+            tablePlaces[start + k - 1]->setPicture(&pictures.Tile(n));
+            tablePlaces[start + k - 1]->show();
         }
         start += n;
     }
@@ -139,32 +139,32 @@ void BoardView::ShowFaceUpTiles(const NumberTable& faceUpPerNumber)
 
 void BoardView::HideHandTile(int player, int slot)
 {
-    Image1[(player - 1) * 7 + (slot - 1)]->hide();
+    handPlaces[(player - 1) * 7 + (slot - 1)]->hide();
 }
 
 void BoardView::ShowDeclarationBubble(int player, int number)
 {
-    Image3[player - 1]->setPicture(&Pictures::Get().Bubble(number));
-    Image3[player - 1]->show();
+    declarationBubbles[player - 1]->setPicture(&Pictures::Get().Bubble(number));
+    declarationBubbles[player - 1]->show();
 }
 
 void BoardView::ShowHitOrMissBubble(bool hit)
 {
-    Image5->setPicture(&Pictures::Get().Bubble(hit ? 8 : 9));
-    Image5->show();
+    hitOrMissBubble->setPicture(&Pictures::Get().Bubble(hit ? 8 : 9));
+    hitOrMissBubble->show();
 }
 
 void BoardView::HideBubbles()
 {
-    for (PictureBox* bubble : Image3)
+    for (PictureBox* bubble : declarationBubbles)
         bubble->hide();
-    Image5->hide();
+    hitOrMissBubble->hide();
 }
 
 void BoardView::ShowPlaceBadge(int player, int place)
 {
-    Image6[player - 1]->setPicture(&Pictures::Get().Badge(place));
-    Image6[player - 1]->show();
+    placeBadges[player - 1]->setPicture(&Pictures::Get().Badge(place));
+    placeBadges[player - 1]->show();
 }
 
 QString BoardView::PointsText(int points)
@@ -176,8 +176,8 @@ QString BoardView::PointsText(int points)
 void BoardView::ShowPoints(const PlayerTable& points, int playerCount)
 {
     for (int p = 1; p <= playerCount; ++p) {
-        Label4[p - 1]->setText(PointsText(points[p]));
-        Label4[p - 1]->show();
+        pointsLabels[p - 1]->setText(PointsText(points[p]));
+        pointsLabels[p - 1]->show();
     }
 }
 

@@ -1,7 +1,7 @@
 // The main window's client area: the table, the hands, the number buttons and the turn pictures.
 #pragma once
 
-#include "PictureBox.h"
+#include "ui/main/PictureBox.h"
 #include "engine/GameTables.h"
 
 #include <QLabel>
@@ -18,17 +18,17 @@ public:
     explicit BoardView(QWidget* parent = nullptr);
 
     // The controls, as named in the layout tables; arrays from 0, element p − 1 for player p.
-    std::array<QLabel*, 5> Label4{};
-    std::array<PictureBox*, 5> Image6{};
-    PictureBox* Image5 = nullptr;
-    std::array<PictureBox*, 7> Image4{};
-    QLabel* Label3 = nullptr;
-    std::array<PictureBox*, 5> Image3{};
-    std::array<QLabel*, 5> Label2{};
-    QLabel* Label1 = nullptr;
-    std::array<PictureBox*, 28> Image2{};
-    std::array<PictureBox*, 35> Image1{};
-    QWidget* Shape1 = nullptr;
+    std::array<QLabel*, 5> pointsLabels{};
+    std::array<PictureBox*, 5> placeBadges{};
+    PictureBox* hitOrMissBubble = nullptr;
+    std::array<PictureBox*, 7> numberButtons{};
+    QLabel* tableCaption = nullptr;
+    std::array<PictureBox*, 5> declarationBubbles{};
+    std::array<QLabel*, 5> nameLabels{};
+    QLabel* titleLabel = nullptr;
+    std::array<PictureBox*, 28> tablePlaces{};
+    std::array<PictureBox*, 35> handPlaces{};
+    QWidget* tableArea = nullptr;
 
     // Board display.
     void ClearBoard();
@@ -47,7 +47,8 @@ public:
     static QString PointsText(int points);
 
 signals:
-    void numberClicked(int index);
+    // A number button was clicked: number 1 to 7.
+    void numberClicked(int number);
 
 private:
     void CreateControls();

@@ -1,5 +1,5 @@
 // Font requests by name, with substitutes so Japanese text never shows as boxes.
-#include "Fonts.h"
+#include "ui/main/Fonts.h"
 
 #include <QStringList>
 

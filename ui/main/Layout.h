@@ -14,7 +14,7 @@ constexpr QRect TwipRect(int left, int top, int width, int height)
 constexpr int kClientWidth = 15240;
 constexpr int kClientHeight = 10710;
 
-// Hand places (Image1): player p, slot s is element (p − 1) × 7 + (s − 1).
+// Hand places (handPlaces): player p, slot s is element (p − 1) × 7 + (s − 1).
 constexpr int kSlotLeftsLeft[7] = {960, 2160, 3360, 4560, 5760, 6960, 8160};
 constexpr int kSlotLeftsRight[7] = {8880, 10080, 11280, 12480, 13680, 13800, 13920};
 constexpr int kHandTops[5] = {8760, 840, 2640, 840, 2640};
@@ -27,7 +27,7 @@ inline QRect HandPlace(int player, int slot)
     return TwipRect(lefts[slot - 1], kHandTops[player - 1], kTileWidth, kTileHeight);
 }
 
-// Table places (Image2): place k of the column of number n is element n(n − 1)/2 + k − 1.
+// Table places (tablePlaces): place k of the column of number n is element n(n − 1)/2 + k − 1.
 inline QRect TablePlace(int number, int k)
 {
     return TwipRect(960 + 1200 * (number - 1), 4560 + 360 * (k - 1), kTileWidth, kTileHeight);

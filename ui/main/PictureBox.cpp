@@ -1,5 +1,5 @@
 // Draws a picture control at the density of the screen it is on.
-#include "PictureBox.h"
+#include "ui/main/PictureBox.h"
 
 #include <QMouseEvent>
 #include <QPainter>

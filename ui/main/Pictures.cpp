@@ -1,5 +1,5 @@
 // Loads the generated pictures from the resources, both densities of each.
-#include "Pictures.h"
+#include "ui/main/Pictures.h"
 
 #include <QIcon>
 

@@ -1,5 +1,5 @@
 // Placement of secondary windows relative to the main window.
-#include "Placement.h"
+#include "ui/main/Placement.h"
 
 #include <QWidget>
 

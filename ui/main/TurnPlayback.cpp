@@ -1,7 +1,7 @@
 // Turns the engine's steps into what the player sees, at the pace of one second per bubble.
-#include "TurnPlayback.h"
+#include "ui/main/TurnPlayback.h"
 
-#include "BoardView.h"
+#include "ui/main/BoardView.h"
 
 namespace kazura {
 
@@ -35,7 +35,7 @@ void TurnPlayback::OnFaceUpTiles(const NumberTable& faceUpPerNumber)
     Push(step);
 }
 
-void TurnPlayback::OnDeclaration(int player, int number, Strategy)
+void TurnPlayback::OnDeclaration(int player, int number, const char*)
 {
     Push({Step::Kind::Declaration, player, number});
 }

@@ -37,7 +37,7 @@ public:
     void OnPlayerNames(int playerCount) override;
     void OnHands(const HandTable& hand, int playerCount, int handSize) override;
     void OnFaceUpTiles(const NumberTable& faceUpPerNumber) override;
-    void OnDeclaration(int player, int number, Strategy strategy) override;
+    void OnDeclaration(int player, int number, const char* how) override;
     void OnHitOrMiss(int player, int hitCount) override;
     void OnHandTileHidden(int player, int slot) override;
     void OnPlaceBadge(int player, int place) override;

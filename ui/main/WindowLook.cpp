@@ -1,8 +1,8 @@
 // Shared set-up of the secondary windows.
-#include "WindowLook.h"
+#include "ui/main/WindowLook.h"
 
-#include "Layout.h"
-#include "Pictures.h"
+#include "ui/main/Layout.h"
+#include "ui/main/Pictures.h"
 
 #include <QDialog>
 #include <QLabel>

@@ -1,5 +1,5 @@
 // KAZURA: a tile-deduction game against computer players.
-#include "Application.h"
+#include "ui/main/Application.h"
 
 #include <QApplication>
 

@@ -1,10 +1,10 @@
 // The main window's set-up, menus and handlers.
-#include "Form1.h"
+#include "ui/main/MainWindow.h"
 
-#include "Pictures.h"
-#include "Placement.h"
-#include "records/Form6.h"
-#include "records/Form7.h"
+#include "ui/main/Pictures.h"
+#include "ui/main/Placement.h"
+#include "ui/results/RecordWindow.h"
+#include "ui/results/SeriesResultsWindow.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -24,9 +24,9 @@ QString DefaultRecordFolder()
 
 } // namespace
 
-Form1::Form1(std::unique_ptr<RandomSource> random, const QString& recordFolder, QWidget* parent)
+MainWindow::MainWindow(std::unique_ptr<RandomSource> random, const QString& recordFolder, QWidget* parent)
     : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
-      random_(random ? std::move(random) : std::make_unique<SplitMix64>(SplitMix64::FromClock())), game_(*random_),
+      random_(random ? std::move(random) : std::make_unique<SplitMix64>(SplitMix64::FromClock())), game_(*random_, computers_),
       records_(recordFolder.isEmpty() ? DefaultRecordFolder() : recordFolder)
 {
     setWindowTitle(QStringLiteral("KAZURA"));
@@ -35,20 +35,20 @@ Form1::Form1(std::unique_ptr<RandomSource> random, const QString& recordFolder, 
     setCentralWidget(board_);
     playback_ = new TurnPlayback(*board_, this);
     game_.SetObserver(playback_);
-    connect(board_, &BoardView::numberClicked, this, &Form1::Image4_Click);
-    connect(playback_, &TurnPlayback::gameEnded, this, &Form1::EndGameShown);
+    connect(board_, &BoardView::numberClicked, this, &MainWindow::Declare);
+    connect(playback_, &TurnPlayback::gameEnded, this, &MainWindow::EndGameShown);
     CreateMenus();
-    Form_Load();
+    PrepareOpening();
     // The layout is fixed: the window keeps the size of its board.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 }
 
-Form1::~Form1()
+MainWindow::~MainWindow()
 {
     game_.SetObserver(nullptr);
 }
 
-void Form1::Form_Load()
+void MainWindow::PrepareOpening()
 {
     // The generator was seeded from the clock when it was made.
     records_.LoadRecords();
@@ -56,7 +56,7 @@ void Form1::Form_Load()
     gameOverShown_ = false;
 }
 
-void Form1::CreateMenus()
+void MainWindow::CreateMenus()
 {
     QMenuBar* bar = menuBar();
     const auto addItem = [this](QMenu* menu, const QString& name, const QString& caption) {
@@ -72,34 +72,34 @@ void Form1::CreateMenus()
     gameMenu->addSeparator()->setObjectName(QStringLiteral("区分線1"));
     gameMenu->addSeparator()->setObjectName(QStringLiteral("区分線2"));
     QAction* quit = addItem(gameMenu, QStringLiteral("メニュー終了"), QStringLiteral("終了(&X)"));
-    connect(startAction_, &QAction::triggered, this, &Form1::StartGame);
-    connect(quit, &QAction::triggered, this, &Form1::QuitGame);
+    connect(startAction_, &QAction::triggered, this, &MainWindow::StartGame);
+    connect(quit, &QAction::triggered, this, &MainWindow::QuitGame);
 
     QMenu* options = bar->addMenu(QStringLiteral("オプション(&O)"));
     options->setObjectName(QStringLiteral("メニューオプション"));
     options->setSeparatorsCollapsible(false);
     connect(addItem(options, QStringLiteral("メニュー設定"), QStringLiteral("設定変更(&N)")), &QAction::triggered, this,
-            &Form1::ShowSettingsDialog);
+            &MainWindow::ShowSettingsDialog);
     connect(addItem(options, QStringLiteral("メニュー成績表示"), QStringLiteral("成績表示(&M)")), &QAction::triggered,
-            this, &Form1::ShowRecordWindow);
+            this, &MainWindow::ShowRecordWindow);
     options->addSeparator()->setObjectName(QStringLiteral("区分線3"));
     options->addSeparator()->setObjectName(QStringLiteral("区分線4"));
     connect(addItem(options, QStringLiteral("メニュー成績リセット"), QStringLiteral("成績リセット(&C)")),
-            &QAction::triggered, this, &Form1::ResetRecordsNow);
+            &QAction::triggered, this, &MainWindow::ResetRecordsNow);
 
     QMenu* help = bar->addMenu(QStringLiteral("ヘルプ(&H)"));
     help->setObjectName(QStringLiteral("メニューヘルプ"));
     help->setSeparatorsCollapsible(false);
     connect(addItem(help, QStringLiteral("メニュールール"), QStringLiteral("ルールの説明(&R)")), &QAction::triggered, this,
-            &Form1::ShowRulesWindow);
+            &MainWindow::ShowRulesWindow);
     connect(addItem(help, QStringLiteral("メニュー操作"), QStringLiteral("操作の説明(&T)")), &QAction::triggered, this,
-            &Form1::ShowOperationWindow);
+            &MainWindow::ShowOperationWindow);
     connect(addItem(help, QStringLiteral("メニューバージョン"), QStringLiteral("バージョン情報(&A)")),
-            &QAction::triggered, this, &Form1::ShowVersionWindow);
+            &QAction::triggered, this, &MainWindow::ShowVersionWindow);
 
 }
 
-void Form1::StartGame()
+void MainWindow::StartGame()
 {
     // Whatever the old game still had to show is dropped before the new deal.
     playback_->Abandon();
@@ -109,40 +109,40 @@ void Form1::StartGame()
     playback_->Play();
 }
 
-void Form1::QuitGame()
+void MainWindow::QuitGame()
 {
     QApplication::quit();
 }
 
-void Form1::Image4_Click(int index)
+void MainWindow::Declare(int number)
 {
     if (!AcceptsDeclaration())
         return;
-    game_.Image4_Click(index);
+    game_.Declare(number);
     playback_->Play();
 }
 
-void Form1::EndGameShown()
+void MainWindow::EndGameShown()
 {
     // Points are on screen; the records and the series follow, the game-over flag last. The game counts
     // under the number of players it was dealt for.
-    records_.UpdateRecords(game_.playerCount, game_.place[1], game_.points[1]);
+    records_.UpdateRecords(game().playerCount, game().place[1], game().points[1]);
     if (settings_.gamesPerSeries != 1)
-        series_.RecordSeriesGame(game_.playerCount, game_.points, game_.place, settings_.gamesPerSeries,
+        series_.RecordSeriesGame(game().playerCount, game().points, game().place, settings_.gamesPerSeries,
                                  settings_.gameNumber, [this] { ShowSeriesResults(); });
     records_.SaveRecords();
     gameOverShown_ = true;
     emit gameEndShown();
 }
 
-void Form1::ShowSeriesResults()
+void MainWindow::ShowSeriesResults()
 {
-    Form7 window(series_, game_.playerCount, settings_.gameNumber, this);
+    SeriesResultsWindow window(series_, game().playerCount, settings_.gameNumber, this);
     PlaceBesideMain(window, *this);
     RunModal(window);
 }
 
-int Form1::RunModal(QDialog& dialog)
+int MainWindow::RunModal(QDialog& dialog)
 {
     playback_->Hold();
     const int result = dialog.exec();
@@ -150,19 +150,19 @@ int Form1::RunModal(QDialog& dialog)
     return result;
 }
 
-void Form1::ShowRecordWindow()
+void MainWindow::ShowRecordWindow()
 {
-    Form6 window(records_.stats(), this);
+    RecordWindow window(records_.stats(), this);
     PlaceBesideMain(window, *this);
     RunModal(window);
 }
 
-void Form1::ResetRecordsNow()
+void MainWindow::ResetRecordsNow()
 {
     records_.ResetRecords();
 }
 
-void Form1::closeEvent(QCloseEvent* event)
+void MainWindow::closeEvent(QCloseEvent* event)
 {
     event->accept();
     QuitGame();

@@ -1,7 +1,7 @@
 // Builds the series results window anew at every opening, sized to the games played and the players.
-#include "Form7.h"
+#include "ui/results/SeriesResultsWindow.h"
 
-#include "ResultsWindowParts.h"
+#include "ui/results/ResultsWindowParts.h"
 #include "ui/main/WindowLook.h"
 
 namespace kazura {
@@ -14,12 +14,12 @@ const QString kGames[10] = {QStringLiteral("１"), QStringLiteral("２"), QStrin
 
 } // namespace
 
-QSize Form7::OuterSizeTwips(int gameNumber, int playerCount)
+QSize SeriesResultsWindow::OuterSizeTwips(int gameNumber, int playerCount)
 {
     return QSize((gameNumber + 2) * 855 + 3000, (playerCount + 1) * 960 + 800);
 }
 
-Form7::Form7(const SeriesScoring& series, int playerCount, int gameNumber, QWidget* parent) : QDialog(parent)
+SeriesResultsWindow::SeriesResultsWindow(const SeriesScoring& series, int playerCount, int gameNumber, QWidget* parent) : QDialog(parent)
 {
     const int n = playerCount;
     const int k = gameNumber;
@@ -29,44 +29,44 @@ Form7::Form7(const SeriesScoring& series, int playerCount, int gameNumber, QWidg
     const QString place = QStringLiteral("位");
 
     for (int i = 0; i < 5; ++i)
-        Label1[i] = ResultsLabel(this, kPlayerNames[i], 240, 1320 + 960 * i, 975, 375, 15.75, true);
+        playerNames[i] = ResultsLabel(this, kPlayerNames[i], 240, 1320 + 960 * i, 975, 375, 15.75, true);
     for (int i = 0; i < 10; ++i)
-        Label2[i] = ResultsLabel(this, kGames[i], 1200 + 840 * i, 360, 735, 615, 18, true);
+        gameHeaders[i] = ResultsLabel(this, kGames[i], 1200 + 840 * i, 360, 735, 615, 18, true);
     for (int p = 1; p <= 5; ++p) {
         for (int g = 1; g <= 10; ++g) {
             const int cell = (p - 1) * 10 + (g - 1);
-            Label3[cell] = ResultsLabel(this, {}, 1320 + 840 * (g - 1), 1080 + 960 * (p - 1), 735, 375, 12, false);
-            Label4[cell] = ResultsLabel(this, {}, 1320 + 840 * (g - 1), 1560 + 960 * (p - 1), 735, 375, 12, false);
+            pointsCells[cell] = ResultsLabel(this, {}, 1320 + 840 * (g - 1), 1080 + 960 * (p - 1), 735, 375, 12, false);
+            placeCells[cell] = ResultsLabel(this, {}, 1320 + 840 * (g - 1), 1560 + 960 * (p - 1), 735, 375, 12, false);
             const bool shown = p <= n && g <= k;
-            Label3[cell]->setVisible(shown);
-            Label4[cell]->setVisible(shown);
+            pointsCells[cell]->setVisible(shown);
+            placeCells[cell]->setVisible(shown);
             if (shown) {
-                Label3[cell]->setText(NumberText(series.seriesPoints[p][g], points));
-                Label4[cell]->setText(NumberText(series.seriesPlaces[p][g], place));
+                pointsCells[cell]->setText(NumberText(series.seriesPoints[p][g], points));
+                placeCells[cell]->setText(NumberText(series.seriesPlaces[p][g], place));
             }
         }
     }
     const int totalsLeft = k * 840 + 1440;
     const int ranksLeft = k * 840 + 3240;
-    Label5 = ResultsLabel(this, QStringLiteral("合計点"), totalsLeft, 360, 1095, 375, 15.75, true);
-    Label6 = ResultsLabel(this, QStringLiteral("順位"), ranksLeft, 360, 735, 375, 15.75, false);
+    totalsHeader = ResultsLabel(this, QStringLiteral("合計点"), totalsLeft, 360, 1095, 375, 15.75, true);
+    rankHeader = ResultsLabel(this, QStringLiteral("順位"), ranksLeft, 360, 735, 375, 15.75, false);
     for (int i = 0; i < 5; ++i) {
-        Label7[i] = ResultsLabel(this, {}, totalsLeft, 1320 + 960 * i, 1095, 615, 15.75, true);
-        Label8[i] = ResultsLabel(this, {}, ranksLeft, 1320 + 960 * i, 735, 615, 15.75, false);
+        totalCells[i] = ResultsLabel(this, {}, totalsLeft, 1320 + 960 * i, 1095, 615, 15.75, true);
+        rankCells[i] = ResultsLabel(this, {}, ranksLeft, 1320 + 960 * i, 735, 615, 15.75, false);
         const bool inGame = i + 1 <= n;
-        Label1[i]->setVisible(inGame);
-        Label7[i]->setVisible(inGame);
-        Label8[i]->setVisible(inGame);
+        playerNames[i]->setVisible(inGame);
+        totalCells[i]->setVisible(inGame);
+        rankCells[i]->setVisible(inGame);
         if (inGame) {
-            Label7[i]->setText(NumberText(series.seriesTotals[i + 1], points));
-            Label8[i]->setText(NumberText(series.seriesRanks[i + 1], place));
+            totalCells[i]->setText(NumberText(series.seriesTotals[i + 1], points));
+            rankCells[i]->setText(NumberText(series.seriesRanks[i + 1], place));
         }
     }
     for (int i = 0; i < 10; ++i)
-        Label2[i]->setVisible(i + 1 <= k);
+        gameHeaders[i]->setVisible(i + 1 <= k);
     const int lineEnd = (k + 2) * 855 + 2360;
     for (int i = 0; i < 6; ++i)
-        Line1[i] = ResultsLine(this, 240, lineEnd, 960 + 960 * i);
+        lines[i] = ResultsLine(this, 240, lineEnd, 960 + 960 * i);
 
     // The sizes are of the outer frame: the client area is what the window system's frame leaves of it.
     // Until this window's own frame is known, the main window's frame stands in for it.
@@ -75,13 +75,13 @@ Form7::Form7(const SeriesScoring& series, int playerCount, int gameNumber, QWidg
         FitFrame(parent->window()->frameGeometry().size() - parent->window()->geometry().size());
 }
 
-void Form7::FitFrame(const QSize& frame)
+void SeriesResultsWindow::FitFrame(const QSize& frame)
 {
     if (frame.width() > 0 && frame.height() > 0)
         setFixedSize(outer_ - frame);
 }
 
-void Form7::showEvent(QShowEvent* event)
+void SeriesResultsWindow::showEvent(QShowEvent* event)
 {
     FitFrame(frameGeometry().size() - geometry().size());
     QDialog::showEvent(event);

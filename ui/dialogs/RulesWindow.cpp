@@ -1,7 +1,7 @@
 // The rules window's fixed texts and pictures.
-#include "Form3.h"
+#include "ui/dialogs/RulesWindow.h"
 
-#include "HelpPicture.h"
+#include "ui/dialogs/HelpPicture.h"
 #include "ui/main/WindowLook.h"
 #include "ui/main/Fonts.h"
 #include "ui/main/Layout.h"
@@ -70,25 +70,25 @@ QTextEdit* MakeTextBox(QWidget* parent, const QString& text, const QRect& place,
 
 } // namespace
 
-Form3::Form3(QWidget& main) : QDialog(&main)
+RulesWindow::RulesWindow(QWidget& main) : QDialog(&main)
 {
     SetUpWindow(*this, QStringLiteral("ルールの説明"), 10590, 7605, kBackground);
-    Label1 = MakeLabel(this, QStringLiteral("KAZURA"), TwipRect(840, 240, 3495, 855), Qt::black, QColor(255, 255, 0),
+    titleLabel = MakeLabel(this, QStringLiteral("KAZURA"), TwipRect(840, 240, 3495, 855), Qt::black, QColor(255, 255, 0),
                        ScriptFont(36));
-    Text1 = MakeTextBox(this, kText1, TwipRect(240, 1320, 5295, 1935), QStringLiteral("ゲームの進め方"));
-    Text2 = MakeTextBox(this, kText2, TwipRect(240, 3720, 5055, 2295), QStringLiteral("人数による手番の違い"));
-    Text3 = MakeTextBox(this, kText3, TwipRect(240, 6120, 5055, 855), QStringLiteral("タイルの枚数"));
-    Image1 = new HelpPicture(QStringLiteral(":/help/gameset"), TwipRect(5760, 240, 4500, 3000), this);
-    Image1->setAccessibleName(QStringLiteral("ゲームセットの絵"));
-    Image1->setAccessibleDescription(QStringLiteral("１から７までの数字のタイル２８枚と、それを立てる台"));
-    Image2 = new HelpPicture(QStringLiteral(":/help/setup-table"), TwipRect(5760, 3480, 4455, 3855), this);
-    Image2->setAccessibleName(QStringLiteral("人数ごとのタイル枚数の表"));
-    Image2->setAccessibleDescription(QStringLiteral("１人の手札枚数、場のタイル枚数、伏せタイル枚数の順に、"
+    progressText = MakeTextBox(this, kText1, TwipRect(240, 1320, 5295, 1935), QStringLiteral("ゲームの進め方"));
+    turnsText = MakeTextBox(this, kText2, TwipRect(240, 3720, 5055, 2295), QStringLiteral("人数による手番の違い"));
+    tilesText = MakeTextBox(this, kText3, TwipRect(240, 6120, 5055, 855), QStringLiteral("タイルの枚数"));
+    gameSetPicture = new HelpPicture(QStringLiteral(":/help/gameset"), TwipRect(5760, 240, 4500, 3000), this);
+    gameSetPicture->setAccessibleName(QStringLiteral("ゲームセットの絵"));
+    gameSetPicture->setAccessibleDescription(QStringLiteral("１から７までの数字のタイル２８枚と、それを立てる台"));
+    setupTablePicture = new HelpPicture(QStringLiteral(":/help/setup-table"), TwipRect(5760, 3480, 4455, 3855), this);
+    setupTablePicture->setAccessibleName(QStringLiteral("人数ごとのタイル枚数の表"));
+    setupTablePicture->setAccessibleDescription(QStringLiteral("１人の手札枚数、場のタイル枚数、伏せタイル枚数の順に、"
                                                     "２人：7、7、7。３人：7、0、7。４人：5、4、4。５人：4、4、4。"));
-    Form_Load(main);
+    PrepareOpening(main);
 }
 
-void Form3::Form_Load(const QWidget& main)
+void RulesWindow::PrepareOpening(const QWidget& main)
 {
     PlaceBesideMain(*this, main);
 }

@@ -1,26 +1,26 @@
 // The operation window's one picture.
-#include "Form4.h"
+#include "ui/dialogs/OperationWindow.h"
 
-#include "HelpPicture.h"
+#include "ui/dialogs/HelpPicture.h"
 #include "ui/main/WindowLook.h"
 #include "ui/main/Layout.h"
 #include "ui/main/Placement.h"
 
 namespace kazura {
 
-Form4::Form4(QWidget& main) : QDialog(&main)
+OperationWindow::OperationWindow(QWidget& main) : QDialog(&main)
 {
     SetUpWindow(*this, QStringLiteral("操作の説明"), 6885, 6210, QColor(192, 255, 192));
-    Image1 = new HelpPicture(QStringLiteral(":/help/operation"), layout::TwipRect(360, 360, 6135, 5535), this);
-    Image1->setAccessibleName(QStringLiteral("操作の説明の絵"));
-    Image1->setAccessibleDescription(
+    picture = new HelpPicture(QStringLiteral(":/help/operation"), layout::TwipRect(360, 360, 6135, 5535), this);
+    picture->setAccessibleName(QStringLiteral("操作の説明の絵"));
+    picture->setAccessibleDescription(
         QStringLiteral("上の段は相手のタイル、中央の緑は場のタイル。自分のタイルは下の段に伏せて表示され、"
                        "すべて無くなると順位・得点表示。宣言時は右下の１から７のボタンを押す。"
                        "宣言した数字は名前の横に出て、当たれば当たりと表示される。"));
-    Form_Load(main);
+    PrepareOpening(main);
 }
 
-void Form4::Form_Load(const QWidget& main)
+void OperationWindow::PrepareOpening(const QWidget& main)
 {
     PlaceBesideMain(*this, main);
 }

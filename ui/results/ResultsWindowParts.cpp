@@ -1,5 +1,5 @@
 // Labels, lines and frame of the results windows.
-#include "ResultsWindowParts.h"
+#include "ui/results/ResultsWindowParts.h"
 
 #include "ui/main/Fonts.h"
 #include "ui/main/Layout.h"

@@ -1,9 +1,11 @@
 // The main window: menus, the board, the game and the paced playback of its steps.
 #pragma once
 
-#include "BoardView.h"
-#include "TurnPlayback.h"
+#include "ui/main/BoardView.h"
+#include "ui/main/GameSettings.h"
+#include "ui/main/TurnPlayback.h"
 #include "engine/Game.h"
+#include "players/ComputerPlayers.h"
 #include "records/RecordBook.h"
 #include "records/SeriesScoring.h"
 
@@ -16,29 +18,23 @@ class QDialog;
 
 namespace kazura {
 
-// The settings of the running program; never saved.
-struct GameSettings {
-    int playerCount = 5;
-    int gamesPerSeries = 1;
-    int gameNumber = 1;
-};
-
-class Form1 : public QMainWindow {
+class MainWindow : public QMainWindow {
     Q_OBJECT
 
 public:
     // random: the game's source of chance, by default one seeded from the clock;
     // recordFolder: where the record file lives, by default the program's folder or the user's data folder.
-    explicit Form1(std::unique_ptr<RandomSource> random = nullptr, const QString& recordFolder = {},
-                   QWidget* parent = nullptr);
-    ~Form1() override;
+    explicit MainWindow(std::unique_ptr<RandomSource> random = nullptr, const QString& recordFolder = {},
+                        QWidget* parent = nullptr);
+    ~MainWindow() override;
 
     void setPauseLength(int milliseconds) { playback_->setPauseLength(milliseconds); }
 
     // Menu and button handlers.
     void StartGame();
     void QuitGame();
-    void Image4_Click(int index);
+    // The human declares number 1 to 7 (a number button or key); ignored unless he may now.
+    void Declare(int number);
     void ShowSettingsDialog();
     void ShowRecordWindow();
     void ResetRecordsNow();
@@ -57,7 +53,8 @@ public:
     GameSettings& settings() { return settings_; }
     RecordBook& records() { return records_; }
     const SeriesScoring& series() const { return series_; }
-    const Game& game() const { return game_; }
+    // The game as it stands in the engine (the board may still be catching up).
+    const GameState& game() const { return game_.state(); }
     BoardView& board() { return *board_; }
     TurnPlayback& playback() { return *playback_; }
 
@@ -71,12 +68,13 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    void Form_Load();
+    void PrepareOpening();
     void CreateMenus();
     void EndGameShown();
     void ShowSeriesResults();
 
     std::unique_ptr<RandomSource> random_;
+    ComputerPlayers computers_;
     Game game_;
     GameSettings settings_;
     RecordBook records_;

@@ -14,25 +14,25 @@ namespace kazura {
 
 struct GameSettings;
 
-class Form2 : public QDialog {
+class SettingsDialog : public QDialog {
     Q_OBJECT
 
 public:
     // Opens showing the stored settings; "OK" stores the choice there, the close box nothing.
-    Form2(GameSettings& settings, QWidget& main);
+    SettingsDialog(GameSettings& settings, QWidget& main);
 
-    // Option1(k): k + 2 players; Option2(k): k + 1 games.
-    std::array<QRadioButton*, 4> Option1{};
-    std::array<QRadioButton*, 10> Option2{};
-    QPushButton* Command1 = nullptr;
-    QGroupBox* Frame1 = nullptr;
-    QGroupBox* Frame2 = nullptr;
+    // playerOptions(k): k + 2 players; gameOptions(k): k + 1 games.
+    std::array<QRadioButton*, 4> playerOptions{};
+    std::array<QRadioButton*, 10> gameOptions{};
+    QPushButton* okButton = nullptr;
+    QGroupBox* playersFrame = nullptr;
+    QGroupBox* gamesFrame = nullptr;
 
-    void Command1_Click();
+    void StoreChoice();
 
 private:
     void CreateControls();
-    void Form_Load(const QWidget& main);
+    void PrepareOpening(const QWidget& main);
 
     GameSettings& settings_;
     QButtonGroup* players_ = nullptr;

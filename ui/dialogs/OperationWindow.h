@@ -7,16 +7,16 @@ namespace kazura {
 
 class HelpPicture;
 
-class Form4 : public QDialog {
+class OperationWindow : public QDialog {
     Q_OBJECT
 
 public:
-    explicit Form4(QWidget& main);
+    explicit OperationWindow(QWidget& main);
 
-    HelpPicture* Image1 = nullptr;
+    HelpPicture* picture = nullptr;
 
 private:
-    void Form_Load(const QWidget& main);
+    void PrepareOpening(const QWidget& main);
 };
 
 } // namespace kazura

@@ -1,0 +1,34 @@
+// The version window's logo and texts.
+#include "ui/dialogs/VersionWindow.h"
+
+#include "ui/dialogs/HelpPicture.h"
+#include "ui/main/WindowLook.h"
+#include "ui/main/Fonts.h"
+#include "ui/main/Layout.h"
+#include "ui/main/Placement.h"
+
+#include <QLabel>
+
+namespace kazura {
+
+using layout::TwipRect;
+
+VersionWindow::VersionWindow(QWidget& main) : QDialog(&main)
+{
+    const QColor background(192, 192, 255);
+    SetUpWindow(*this, QStringLiteral("バージョン情報"), 5190, 2130, background);
+    logoPicture = new HelpPicture(QStringLiteral(":/help/logo"), TwipRect(240, 240, 1260, 1680), this);
+    logoPicture->setAccessibleName(QStringLiteral("KAZURA のロゴ"));
+    titleLabel = MakeLabel(this, QStringLiteral("KAZURA"), TwipRect(2040, 360, 2655, 615), Qt::black, QColor(255, 255, 0),
+                       ScriptFont(24));
+    versionLabel = MakeLabel(this, QStringLiteral("Ver2  2009年3月14日作成"), TwipRect(1800, 1320, 3135, 375), Qt::black,
+                          background, GothicFont(12, true));
+    PrepareOpening(main);
+}
+
+void VersionWindow::PrepareOpening(const QWidget& main)
+{
+    PlaceBesideMain(*this, main);
+}
+
+} // namespace kazura

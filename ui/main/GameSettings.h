@@ -1,0 +1,12 @@
+// The settings of the running program, chosen in the settings dialog; never saved.
+#pragma once
+
+namespace kazura {
+
+struct GameSettings {
+    int playerCount = 5;
+    int gamesPerSeries = 1;
+    int gameNumber = 1;
+};
+
+} // namespace kazura

@@ -1,0 +1,60 @@
+// Fills the record window from the statistics every time it opens.
+#include "ui/results/RecordWindow.h"
+
+#include "ui/results/ResultsWindowParts.h"
+
+namespace kazura {
+
+namespace {
+
+const QString kPlayers[4] = {QStringLiteral("２人"), QStringLiteral("３人"), QStringLiteral("４人"),
+                             QStringLiteral("５人")};
+const QString kPlaces[5] = {QStringLiteral("１位"), QStringLiteral("２位"), QStringLiteral("３位"),
+                            QStringLiteral("４位"), QStringLiteral("５位")};
+const QColor kPlaceColours[5] = {QColor(192, 0, 192), QColor(192, 64, 0), QColor(192, 192, 0), QColor(0, 192, 0),
+                                 QColor(0, 192, 192)};
+constexpr qreal kPoints = 15.75;
+constexpr int kHeight = 375;
+
+int RowTop(int row)
+{
+    return 1560 + 960 * row;
+}
+
+} // namespace
+
+RecordWindow::RecordWindow(const RecordStatistics& stats, QWidget* parent) : QDialog(parent)
+{
+    SetUpResultsWindow(*this, 10965, 5310);
+
+    playersHeader = ResultsLabel(this, QStringLiteral("人数"), 360, 600, 975, kHeight, kPoints, true);
+    gamesHeader = ResultsLabel(this, QStringLiteral("回数"), 1560, 600, 735, kHeight, kPoints, false);
+    for (int c = 0; c < 5; ++c) {
+        placeHeaders[c] = ResultsLabel(this, kPlaces[c], 2520 + 960 * c, 600, 735, kHeight, kPoints, true);
+        QPalette palette = placeHeaders[c]->palette();
+        palette.setColor(QPalette::WindowText, kPlaceColours[c]);
+        placeHeaders[c]->setPalette(palette);
+    }
+    pointsHeader = ResultsLabel(this, QStringLiteral("合計得点"), 7440, 600, 1575, kHeight, kPoints, true);
+    averageHeader = ResultsLabel(this, QStringLiteral("平均得点"), 9240, 600, 1335, kHeight, kPoints, true);
+
+    for (int r = 0; r < 4; ++r) {
+        const int slot = r + 1;
+        playerCountLabels[r] = ResultsLabel(this, kPlayers[r], 360, RowTop(r), 975, kHeight, kPoints, true);
+        gamesCells[r] = ResultsLabel(this, NumberText(stats.recordGames[slot]), 1560, RowTop(r), 735, kHeight, kPoints,
+                                  true);
+        for (int c = 0; c < 5; ++c) {
+            const int count = stats.recordPlaces[slot][c + 1];
+            placeCells[5 * r + c] = ResultsLabel(this, count != 0 ? NumberText(count) : QString(), 2520 + 960 * c,
+                                             RowTop(r), 735, kHeight, kPoints, true);
+        }
+        pointsCells[r] = ResultsLabel(this, NumberText(stats.recordPoints[slot]), 7440, RowTop(r), 1575, kHeight, kPoints,
+                                 true);
+        averageCells[r] = ResultsLabel(this, stats.recordAverage[slot], 9240, RowTop(r), 1335, kHeight, kPoints, true);
+    }
+    lines[5] = ResultsLine(this, 360, 10680, 240);
+    for (int i = 0; i < 5; ++i)
+        lines[i] = ResultsLine(this, 360, 10680, 1200 + 960 * i);
+}
+
+} // namespace kazura
