@@ -4,6 +4,7 @@
 #include "ui/dialogs/OperationWindow.h"
 #include "ui/dialogs/VersionWindow.h"
 #include "ui/dialogs/HelpPicture.h"
+#include "ui/main/Layout.h"
 #include "ui/main/Fonts.h"
 #include "ui/main/MainWindow.h"
 #include "ui/main/Pictures.h"
@@ -70,10 +71,7 @@ void ClickThroughWindow(QWidget& window, QWidget* control)
     QTest::mouseClick(window.windowHandle(), Qt::LeftButton, {}, control->mapTo(&window, control->rect().center()));
 }
 
-QRect Twips(int left, int top, int width, int height)
-{
-    return QRect(left / 15, top / 15, width / 15, height / 15);
-}
+constexpr auto Twips = layout::TwipRect;
 
 QStringList Blocks(const QTextEdit& box)
 {
@@ -346,14 +344,14 @@ private slots:
     {
         QTest::addColumn<int>("which");
         QTest::addColumn<QStringList>("lines");
-        QTest::newRow("Text1") << 1
+        QTest::newRow("progress text") << 1
                                << QStringList{"自分のタイルの数字を推理して", "宣言し、当たれば捨てることが",
                                               "できる。一番早く自分のタイルを", "すべて捨てた人の勝ち。"};
-        QTest::newRow("Text2") << 2
+        QTest::newRow("turns text") << 2
                                << QStringList{"２，３人の場合：タイルを捨てる", "ことができたら、続けて自分の",
                                               "番を行うことができる。", "４，５人の場合：タイルを捨てら",
                                               "れても捨てられなくても、次の", "人の番になる。"};
-        QTest::newRow("Text3") << 3 << QStringList{"タイルは、１が１枚、２が２枚、…", "７が７枚と数字＝枚数である。"};
+        QTest::newRow("tiles text") << 3 << QStringList{"タイルは、１が１枚、２が２枚、…", "７が７枚と数字＝枚数である。"};
     }
     void rulesTexts()
     {

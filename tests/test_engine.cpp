@@ -2,6 +2,7 @@
 #include "engine/Game.h"
 #include "players/ComputerPlayers.h"
 #include "tests/support/DeckScript.h"
+#include "tests/support/GameStart.h"
 #include "tests/support/ScriptedRandom.h"
 #include "tests/support/StepLog.h"
 
@@ -34,14 +35,6 @@ void ScriptMostUnseenHit(ScriptedRandom& random, int handSize)
     random.AddPosition(1, 7, 7);
     for (int i = 1; i <= handSize; ++i)
         random.AddPosition(i, handSize);
-}
-
-// Deals again until the human opens, so nothing has been declared yet.
-void StartUntilHumanOpens(Game& game, int players)
-{
-    do
-        game.StartGame(players);
-    while (game.state().openerDraw != 1);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // The main window: its fixed layout and menus, whole games played by clicks, and input during playback.
 #include "tests/support/BoardCheck.h"
 #include "tests/support/PlayByClicks.h"
+#include "ui/main/Layout.h"
 #include "ui/main/Fonts.h"
 #include "ui/main/MainWindow.h"
 
@@ -34,14 +35,6 @@ std::unique_ptr<MainWindow> MakeWindow(std::uint64_t seed, int pause = 0)
     return window;
 }
 
-// Starts games until the given side opens (the human or a computer player).
-void StartUntilOpener(MainWindow& window, bool humanOpens)
-{
-    do
-        window.StartGame();
-    while ((window.game().openerDraw == 1) != humanOpens);
-}
-
 int Declarations(const GameState& game)
 {
     int total = 0;
@@ -50,10 +43,7 @@ int Declarations(const GameState& game)
     return total;
 }
 
-QRect Twips(int left, int top, int width, int height)
-{
-    return QRect(left / 15, top / 15, width / 15, height / 15);
-}
+constexpr auto Twips = layout::TwipRect;
 
 } // namespace
 
@@ -86,10 +76,10 @@ private slots:
         QTest::addColumn<QRect>("place");
         layoutWindow_ = MakeWindow(1);
         BoardView& b = layoutWindow_->board();
-        QTest::newRow("Shape1") << b.tableArea << Twips(720, 4440, 8775, 3975);
-        QTest::newRow("Label1") << static_cast<QWidget*>(b.titleLabel) << Twips(9840, 9000, 4935, 1095);
-        QTest::newRow("Label3") << static_cast<QWidget*>(b.tableCaption) << Twips(3840, 7680, 2295, 615);
-        QTest::newRow("Image5") << static_cast<QWidget*>(b.hitOrMissBubble) << QRect(648, 376, 102, 88);
+        QTest::newRow("table area") << b.tableArea << Twips(720, 4440, 8775, 3975);
+        QTest::newRow("title") << static_cast<QWidget*>(b.titleLabel) << Twips(9840, 9000, 4935, 1095);
+        QTest::newRow("table caption") << static_cast<QWidget*>(b.tableCaption) << Twips(3840, 7680, 2295, 615);
+        QTest::newRow("hit or miss bubble") << static_cast<QWidget*>(b.hitOrMissBubble) << QRect(648, 376, 102, 88);
         const int leftLefts[] = {960, 2160, 3360, 4560, 5760, 6960, 8160};
         const int rightLefts[] = {8880, 10080, 11280, 12480, 13680, 13800, 13920};
         const int tops[] = {8760, 840, 2640, 840, 2640};
@@ -99,28 +89,28 @@ private slots:
         const int points[][2] = {{3600, 9240}, {3600, 1320}, {3600, 3120}, {11520, 1320}, {11520, 3120}};
         for (int i = 0; i < 35; ++i) {
             const int* lefts = i >= 21 ? rightLefts : leftLefts;
-            QTest::addRow("Image1(%d)", i) << static_cast<QWidget*>(b.handPlaces[i])
+            QTest::addRow("hand place %d", i) << static_cast<QWidget*>(b.handPlaces[i])
                                            << Twips(lefts[i % 7], tops[i / 7], 1095, 1575);
         }
         const int columnStarts[] = {0, 1, 3, 6, 10, 15, 21, 28};
         for (int n = 1; n <= 7; ++n) {
             for (int i = columnStarts[n - 1]; i < columnStarts[n]; ++i)
-                QTest::addRow("Image2(%d)", i) << static_cast<QWidget*>(b.tablePlaces[i])
+                QTest::addRow("table place %d", i) << static_cast<QWidget*>(b.tablePlaces[i])
                                                << Twips(960 + 1200 * (n - 1), 4560 + 360 * (i - columnStarts[n - 1]),
                                                         1095, 1575);
         }
         for (int i = 0; i < 5; ++i) {
-            QTest::addRow("Label2(%d)", i) << static_cast<QWidget*>(b.nameLabels[i])
+            QTest::addRow("name %d", i) << static_cast<QWidget*>(b.nameLabels[i])
                                            << Twips(names[i][0], names[i][1], i == 0 ? 855 : 735, 495);
-            QTest::addRow("Image3(%d)", i) << static_cast<QWidget*>(b.declarationBubbles[i])
+            QTest::addRow("bubble %d", i) << static_cast<QWidget*>(b.declarationBubbles[i])
                                            << Twips(bubbles[i][0], bubbles[i][1], 1335, 1215);
-            QTest::addRow("Image6(%d)", i) << static_cast<QWidget*>(b.placeBadges[i])
+            QTest::addRow("badge %d", i) << static_cast<QWidget*>(b.placeBadges[i])
                                            << Twips(badges[i][0], badges[i][1], 1335, 1215);
-            QTest::addRow("Label4(%d)", i) << static_cast<QWidget*>(b.pointsLabels[i])
+            QTest::addRow("points %d", i) << static_cast<QWidget*>(b.pointsLabels[i])
                                            << Twips(points[i][0], points[i][1], 1695, 615);
         }
         for (int i = 0; i < 7; ++i)
-            QTest::addRow("Image4(%d)", i) << static_cast<QWidget*>(b.numberButtons[i])
+            QTest::addRow("number button %d", i) << static_cast<QWidget*>(b.numberButtons[i])
                                            << Twips(9840 + 720 * i, 7920, 615, 735);
     }
     void controlPlaces()
@@ -165,15 +155,15 @@ private slots:
         QTest::addColumn<int>("pixels");
         QTest::addColumn<bool>("bold");
         QTest::addColumn<bool>("italic");
-        QTest::newRow("Label1") << 0 << "KAZURA" << QColor(Qt::black) << QColor(255, 255, 0) << kScriptFace << 64
+        QTest::newRow("title") << 0 << "KAZURA" << QColor(Qt::black) << QColor(255, 255, 0) << kScriptFace << 64
                                 << true << true;
-        QTest::newRow("Label2(0)") << 1 << "ＹＯＵ" << QColor(Qt::white) << QColor(0, 64, 0) << kGothicFace << 21
+        QTest::newRow("name 0") << 1 << "ＹＯＵ" << QColor(Qt::white) << QColor(0, 64, 0) << kGothicFace << 21
                                    << true << false;
-        QTest::newRow("Label2(4)") << 5 << "Ｄ" << QColor(Qt::white) << QColor(0, 64, 0) << kGothicFace << 21 << true
+        QTest::newRow("name 4") << 5 << "Ｄ" << QColor(Qt::white) << QColor(0, 64, 0) << kGothicFace << 21 << true
                                    << false;
-        QTest::newRow("Label3") << 6 << "場のタイル" << QColor(Qt::white) << QColor(0, 128, 0) << kGothicFace << 32
+        QTest::newRow("table caption") << 6 << "場のタイル" << QColor(Qt::white) << QColor(0, 128, 0) << kGothicFace << 32
                                 << false << false;
-        QTest::newRow("Label4(2)") << 7 << "" << QColor(Qt::white) << QColor(0, 64, 0) << kGothicFace << 27 << true
+        QTest::newRow("points 2") << 7 << "" << QColor(Qt::white) << QColor(0, 64, 0) << kGothicFace << 27 << true
                                    << false;
     }
     void labelLooks()
@@ -280,16 +270,21 @@ private slots:
             QVERIFY(!window->board().nameLabels[p - 1]->isVisible());
     }
 
-    // A settings change during a game applies from the next start.
+    // A settings change during a game applies from the next start; the game counts for the players it was
+    // dealt for.
     void playerCountChangeWaitsForTheNextStart()
     {
         auto window = MakeWindow(5);
+        window->ResetRecordsNow();
         StartUntilOpener(*window, true);
         window->settings().playerCount = 2;
         Click(*window, 7);
         QVERIFY(WaitForTurn(*window));
         QCOMPARE(window->game().playerCount, 5);
         QCOMPARE(BoardMismatch(*window), QString());
+        PlayToTheEnd(*window);
+        QCOMPARE(window->records().stats().recordGames[4], 1);
+        QCOMPARE(window->records().stats().recordGames[1], 0);
         window->StartGame();
         QCOMPARE(window->game().playerCount, 2);
     }

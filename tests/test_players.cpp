@@ -2,6 +2,7 @@
 #include "engine/Game.h"
 #include "players/ComputerPlayers.h"
 #include "players/Strategies.h"
+#include "tests/support/GameStart.h"
 #include "tests/support/ScriptedRandom.h"
 
 #include <QTest>
@@ -129,9 +130,7 @@ private slots:
         ComputerPlayers computers;
         Game game(random, computers);
         for (int round = 0; round < 50; ++round) {
-            do
-                game.StartGame(players);
-            while (game.state().openerDraw != 1);
+            StartUntilHumanOpens(game, players);
             OpponentView view;
             view.CountUnseenTiles(game.state(), 2, random);
             int sum = 0;

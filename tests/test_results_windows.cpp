@@ -3,6 +3,7 @@
 #include "ui/results/SeriesResultsWindow.h"
 #include "records/RecordFile.h"
 #include "tests/support/PlayByClicks.h"
+#include "ui/main/Layout.h"
 #include "ui/main/Fonts.h"
 #include "ui/main/MainWindow.h"
 
@@ -17,10 +18,7 @@ using namespace kazura;
 
 namespace {
 
-QRect Twips(int left, int top, int width, int height)
-{
-    return QRect(left / 15, top / 15, width / 15, height / 15);
-}
+constexpr auto Twips = layout::TwipRect;
 
 // Closes each modal window as it appears, after letting the test look at it.
 class ModalCloser : public QObject {

@@ -11,6 +11,14 @@ inline void Click(kazura::MainWindow& window, int number)
     QTest::mouseClick(window.board().numberButtons[number - 1], Qt::LeftButton);
 }
 
+// Starts games until the given side opens (the human or a computer player).
+inline void StartUntilOpener(kazura::MainWindow& window, bool humanOpens)
+{
+    do
+        window.StartGame();
+    while ((window.game().openerDraw == 1) != humanOpens);
+}
+
 // Waits until the display has caught up: the human may declare, or the game's end is shown.
 inline bool WaitForTurn(kazura::MainWindow& window, int timeout = 10000)
 {

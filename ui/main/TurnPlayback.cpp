@@ -117,6 +117,7 @@ void TurnPlayback::Play()
         if (Apply(step)) {
             bubbleUp_ = true;
             timer_.start(pauseLength_);
+            emit paused();
             break;
         }
     }

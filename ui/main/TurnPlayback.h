@@ -49,6 +49,8 @@ signals:
     void gameEnded();
     // Every reported step has been played.
     void finished();
+    // A bubble is up and the pause after it begins.
+    void paused();
 
 private:
     struct Step {

@@ -1,0 +1,207 @@
+// The paced playback: a pause after each bubble and after nothing else, and what the board shows meanwhile.
+#include "engine/Game.h"
+#include "players/ComputerPlayers.h"
+#include "players/HumanPolicy.h"
+#include "tests/support/BoardCheck.h"
+#include "tests/support/PlayByClicks.h"
+#include "ui/main/BoardView.h"
+#include "ui/main/MainWindow.h"
+#include "ui/main/Pictures.h"
+#include "ui/main/TurnPlayback.h"
+
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace kazura;
+
+namespace {
+
+// What one pause shows: the bubble that is up, and how many tiles lie in the hands and on the table.
+struct Frame {
+    QString bubble;
+    int handTiles = 0;
+    int tableTiles = 0;
+    bool operator==(const Frame&) const = default;
+};
+
+QString Describe(const Frame& frame)
+{
+    return QStringLiteral("%1 hands %2 table %3").arg(frame.bubble).arg(frame.handTiles).arg(frame.tableTiles);
+}
+
+Frame OnScreen(const BoardView& board)
+{
+    const Pictures& pictures = Pictures::Get();
+    Frame frame;
+    QStringList bubbles;
+    for (int p = 1; p <= 5; ++p) {
+        const PictureBox* bubble = board.declarationBubbles[p - 1];
+        for (int n = 1; n <= 7 && bubble->isVisibleTo(&board); ++n) {
+            if (bubble->picture() == &pictures.Bubble(n))
+                bubbles << QStringLiteral("declare %1 %2").arg(p).arg(n);
+        }
+    }
+    if (board.hitOrMissBubble->isVisibleTo(&board))
+        bubbles << (board.hitOrMissBubble->picture() == &pictures.Bubble(8) ? QStringLiteral("hit")
+                                                                             : QStringLiteral("miss"));
+    frame.bubble = bubbles.join(u'+');
+    for (const PictureBox* place : board.handPlaces)
+        frame.handTiles += place->isVisibleTo(&board) && place->picture() ? 1 : 0;
+    for (const PictureBox* place : board.tablePlaces)
+        frame.tableTiles += place->isVisibleTo(&board) ? 1 : 0;
+    return frame;
+}
+
+// Passes every step on to the playback and works out the frame each bubble must show.
+class ExpectedFrames final : public GameObserver {
+public:
+    explicit ExpectedFrames(GameObserver& playback) : playback_(playback) {}
+
+    QList<Frame> frames;
+
+    void OnBoardCleared() override
+    {
+        hand_ = table_ = 0;
+        playback_.OnBoardCleared();
+    }
+    void OnPlayerNames(int players) override { playback_.OnPlayerNames(players); }
+    void OnHands(const HandTable& hand, int players, int handSize) override
+    {
+        hand_ = players * handSize;
+        playback_.OnHands(hand, players, handSize);
+    }
+    void OnFaceUpTiles(const NumberTable& perNumber) override
+    {
+        table_ = 0;
+        for (int n = 1; n <= kHighestNumber; ++n)
+            table_ += perNumber[n];
+        playback_.OnFaceUpTiles(perNumber);
+    }
+    void OnDeclaration(int player, int number, const char* how) override
+    {
+        frames << Frame{QStringLiteral("declare %1 %2").arg(player).arg(number), hand_, table_};
+        playback_.OnDeclaration(player, number, how);
+    }
+    void OnHitOrMiss(int player, int hitCount) override
+    {
+        frames << Frame{hitCount ? QStringLiteral("hit") : QStringLiteral("miss"), hand_, table_};
+        playback_.OnHitOrMiss(player, hitCount);
+    }
+    void OnHandTileHidden(int player, int slot) override
+    {
+        --hand_;
+        playback_.OnHandTileHidden(player, slot);
+    }
+    void OnPlaceBadge(int player, int place) override { playback_.OnPlaceBadge(player, place); }
+    void OnPoints(const PlayerTable& points, int players) override { playback_.OnPoints(points, players); }
+    void OnGameEnded() override { playback_.OnGameEnded(); }
+
+private:
+    GameObserver& playback_;
+    int hand_ = 0;
+    int table_ = 0;
+};
+
+QString RecordFolder()
+{
+    static QTemporaryDir folder;
+    return folder.path();
+}
+
+std::unique_ptr<MainWindow> MakeWindow(std::uint64_t seed, int pause)
+{
+    auto window = std::make_unique<MainWindow>(std::make_unique<SplitMix64>(seed), RecordFolder());
+    window->setPauseLength(pause);
+    window->show();
+    return window;
+}
+
+} // namespace
+
+class TestPlayback : public QObject {
+    Q_OBJECT
+
+private slots:
+    // Each declaration and each hit or miss holds the board for one pause, with just its bubble up and
+    // everything before it already shown; no other step pauses.
+    void onePausePerBubble_data()
+    {
+        QTest::addColumn<int>("players");
+        QTest::addColumn<std::uint64_t>("seed");
+        QTest::newRow("2 players") << 2 << std::uint64_t{31};
+        QTest::newRow("3 players") << 3 << std::uint64_t{32};
+        QTest::newRow("5 players") << 5 << std::uint64_t{33};
+    }
+    void onePausePerBubble()
+    {
+        QFETCH(int, players);
+        QFETCH(std::uint64_t, seed);
+        BoardView board;
+        board.show();
+        TurnPlayback playback(board);
+        playback.setPauseLength(0);
+        ExpectedFrames expected(playback);
+        SplitMix64 random(seed);
+        ComputerPlayers computers;
+        Game game(random, computers, &expected);
+        QList<Frame> shown;
+        connect(&playback, &TurnPlayback::paused, this, [&] { shown << OnScreen(board); });
+
+        HumanPolicy human;
+        game.StartGame(players);
+        for (int declarations = 0;; ++declarations) {
+            playback.Play();
+            QVERIFY(QTest::qWaitFor([&] { return !playback.isRunning(); }, 5000));
+            if (game.IsOver())
+                break;
+            QVERIFY(declarations < 500);
+            QVERIFY(game.Declare(human.Next(game.state())));
+        }
+        QVERIFY(expected.frames.size() > 4);
+        QCOMPARE(shown.size(), expected.frames.size());
+        for (int i = 0; i < shown.size(); ++i)
+            QCOMPARE(Describe(shown[i]), Describe(expected.frames[i]));
+        QCOMPARE(OnScreen(board).bubble, QString()); // the last bubble is taken down after its pause
+    }
+
+    // The window paces the game at one second a bubble unless told otherwise.
+    void pauseIsOneSecond()
+    {
+        MainWindow window(std::make_unique<SplitMix64>(1), RecordFolder());
+        QCOMPARE(window.playback().pauseLength(), 1000);
+    }
+
+    // A start during a pause drops the old game's remaining steps and bubble: the new deal shows at once.
+    void startDuringAPauseShowsTheNewDealAtOnce()
+    {
+        auto window = MakeWindow(41, 60000);
+        StartUntilOpener(*window, false);
+        QVERIFY(window->playback().isRunning());
+        QVERIFY(OnScreen(window->board()).bubble.startsWith(QStringLiteral("declare")));
+        StartUntilOpener(*window, true);
+        QVERIFY(!window->playback().isRunning());
+        QCOMPARE(OnScreen(window->board()).bubble, QString());
+        QCOMPARE(BoardMismatch(*window), QString());
+        QVERIFY(window->AcceptsDeclaration());
+    }
+
+    // After a game in which the human finished last, his turn does not come back: a click does nothing.
+    void noDeclarationAfterTheHumanFinishedLast()
+    {
+        auto window = MakeWindow(2, 0);
+        window->settings().playerCount = 3;
+        for (int game = 0; game < 200 && !(window->GameOverShown() && window->game().place[1] == 3); ++game) {
+            window->StartGame();
+            PlayToTheEnd(*window);
+        }
+        QCOMPARE(window->game().place[1], 3);
+        const int made = window->game().declarationsMade[1];
+        Click(*window, 1);
+        QVERIFY(!window->playback().isRunning());
+        QCOMPARE(window->game().declarationsMade[1], made);
+        QCOMPARE(OnScreen(window->board()).bubble, QString());
+    }
+};
+
+QTEST_MAIN(TestPlayback)
+#include "test_playback.moc"
