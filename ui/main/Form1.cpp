@@ -10,24 +10,15 @@
 #include <QCloseEvent>
 #include <QDialog>
 #include <QMenuBar>
-#include <QStandardPaths>
+#include <QTimer>
 #include <QLayout>
 
 namespace kazura {
 
-namespace {
-
-QString DefaultRecordFolder()
-{
-    return ChooseRecordFolder(MYpath(), QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
-}
-
-} // namespace
-
 Form1::Form1(std::unique_ptr<RandomSource> random, const QString& recordFolder, QWidget* parent)
     : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       random_(random ? std::move(random) : std::make_unique<SplitMix64>(SplitMix64::FromClock())), game_(*random_),
-      records_(recordFolder.isEmpty() ? DefaultRecordFolder() : recordFolder)
+      records_(recordFolder.isEmpty() ? DefaultRecordLocation() : RecordLocation{recordFolder, {}})
 {
     setWindowTitle(QStringLiteral("KAZURA"));
     setWindowIcon(AppIcon());
@@ -52,6 +43,8 @@ void Form1::Form_Load()
 {
     // The generator was seeded from the clock when it was made.
     records_.LoadRecords();
+    // Told once the window is up.
+    QTimer::singleShot(0, this, [this] { messages_.ShowProblems(records_); });
     settings_ = GameSettings{};
     gameOverShown_ = false;
 }
@@ -105,12 +98,14 @@ void Form1::StartGame()
     playback_->Abandon();
     gameOverShown_ = false;
     records_.LoadRecords();
+    messages_.ShowProblems(records_);
     game_.StartGame(settings_.playerCount);
     playback_->Play();
 }
 
 void Form1::QuitGame()
 {
+    messages_.OfferSaveBeforeQuit(records_);
     QApplication::quit();
 }
 
@@ -124,13 +119,14 @@ void Form1::Image4_Click(int index)
 
 void Form1::EndGameShown()
 {
-    // Points are on screen; the records and the series follow, the game-over flag last. The game counts
-    // under the number of players it was dealt for.
+    // Points are on screen; the records are saved before the series window, the game-over flag last. The
+    // game counts under the number of players it was dealt for.
     records_.UpdateRecords(game_.playerCount, game_.place[1], game_.points[1]);
+    records_.SaveRecords();
+    messages_.ShowProblems(records_);
     if (settings_.gamesPerSeries != 1)
         series_.RecordSeriesGame(game_.playerCount, game_.points, game_.place, settings_.gamesPerSeries,
                                  settings_.gameNumber, [this] { ShowSeriesResults(); });
-    records_.SaveRecords();
     gameOverShown_ = true;
     emit gameEndShown();
 }
@@ -160,6 +156,7 @@ void Form1::ShowRecordWindow()
 void Form1::ResetRecordsNow()
 {
     records_.ResetRecords();
+    messages_.ShowProblems(records_);
 }
 
 void Form1::closeEvent(QCloseEvent* event)

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "BoardView.h"
+#include "ui/main/RecordMessages.h"
 #include "TurnPlayback.h"
 #include "engine/Game.h"
 #include "records/RecordBook.h"
@@ -56,6 +57,7 @@ public:
 
     GameSettings& settings() { return settings_; }
     RecordBook& records() { return records_; }
+    RecordMessages& recordMessages() { return messages_; }
     const SeriesScoring& series() const { return series_; }
     const Game& game() const { return game_; }
     BoardView& board() { return *board_; }
@@ -85,6 +87,7 @@ private:
     TurnPlayback* playback_ = nullptr;
     QAction* startAction_ = nullptr;
     bool gameOverShown_ = false;
+    RecordMessages messages_{*this, [this](QDialog& dialog) { return RunModal(dialog); }};
 };
 
 } // namespace kazura
