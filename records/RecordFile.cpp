@@ -15,6 +15,7 @@
 #include <vector>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace kazura {
@@ -228,32 +229,39 @@ bool WriteWholeFile(const QString& path, const QString& temporary, const QByteAr
         error = QStringLiteral("a folder is in the way of the file");
         return false;
     }
-    QFile file(temporary);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-        error = file.errorString();
+    const QByteArray temporaryName = QFile::encodeName(temporary);
+    const int file = ::open(temporaryName.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    if (file < 0) {
+        error = SystemError();
         return false;
     }
-    bool written = file.write(bytes) == bytes.size() && file.flush();
+    // The new copy keeps the access rights of the one it replaces.
+    struct stat old {};
+    if (::stat(QFile::encodeName(path).constData(), &old) == 0)
+        ::fchmod(file, old.st_mode & 07777);
+    bool written = true;
+    for (qsizetype done = 0; written && done < bytes.size();) {
+        const ssize_t n = ::write(file, bytes.constData() + done, static_cast<size_t>(bytes.size() - done));
+        if (n > 0)
+            done += n;
+        else if (n < 0 && errno == EINTR)
+            continue;
+        else
+            written = false;
+    }
+    written = written && ::fsync(file) == 0;
     if (!written)
-        error = file.errorString();
-    else if (::fsync(file.handle()) != 0) {
+        error = SystemError();
+    if (::close(file) != 0 && written) {
         written = false;
         error = SystemError();
     }
-    file.close();
-    if (written && file.error() != QFileDevice::NoError) {
-        written = false;
-        error = file.errorString();
-    }
-    // The new copy keeps the access rights of the one it replaces.
-    if (written && QFile::exists(path))
-        QFile::setPermissions(temporary, QFile::permissions(path));
-    if (written && ::rename(QFile::encodeName(temporary).constData(), QFile::encodeName(path).constData()) != 0) {
+    if (written && ::rename(temporaryName.constData(), QFile::encodeName(path).constData()) != 0) {
         written = false;
         error = SystemError();
     }
     if (!written) {
-        QFile::remove(temporary);
+        ::unlink(temporaryName.constData());
         return false;
     }
     SyncFolder(path);
@@ -331,8 +339,10 @@ bool RecordFile::Update(const std::function<void(RecordStatistics&)>& change, Re
 
 void RecordFile::RemoveLeftovers()
 {
-    if (!QFileInfo::exists(temporaryPath()) && !QFileInfo::exists(backupTemporaryPath()))
+    if (!QFileInfo::exists(temporaryPath()) && !QFileInfo::exists(backupTemporaryPath()) &&
+        !QFileInfo::exists(lockPath()))
         return;
+    // A lock left by a killed save is taken over here and removed again.
     QLockFile lock(lockPath());
     if (!lock.tryLock(0))
         return;
