@@ -475,14 +475,16 @@ private slots:
                     book.SaveRecords();
                 }
             }
-            usleep(static_cast<useconds_t>(1000 + round * 7919 % 40000));
+            // Killed at a moment after its first save of the round, however slow the machine.
+            for (int wait = 0; wait < 10000 && ParseRecordFile(ReadAll(names.path())).stats.recordGames[1] <= games;
+                 ++wait)
+                usleep(1000);
+            usleep(static_cast<useconds_t>(round * 7919 % 20000));
             kill(child, SIGKILL);
             waitpid(child, nullptr, 0);
-            if (games == 0 && !QFile::exists(names.path()))
-                continue; // killed before its first save
             const ParsedRecords onDisk = ParseRecordFile(ReadAll(names.path()));
             QVERIFY2(!onDisk.damaged, qPrintable(onDisk.problem));
-            QVERIFY(onDisk.stats.recordGames[1] >= games);
+            QVERIFY(onDisk.stats.recordGames[1] > games);
             QCOMPARE(onDisk.stats.recordPoints[1], onDisk.stats.recordGames[1]);
             games = onDisk.stats.recordGames[1];
         }
