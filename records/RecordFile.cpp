@@ -311,6 +311,7 @@ bool RecordFile::Update(const std::function<void(RecordStatistics&)>& change, Re
         return false;
     }
     QLockFile lock(lockPath());
+    lock.setStaleLockTime(kStaleLockMilliseconds);
     if (!lock.tryLock(lockTimeout_)) {
         lastError_ = lock.error() == QLockFile::LockFailedError
                          ? QStringLiteral("another program holds %1").arg(lockPath())
@@ -344,6 +345,7 @@ void RecordFile::RemoveLeftovers()
         return;
     // A lock left by a killed save is taken over here and removed again.
     QLockFile lock(lockPath());
+    lock.setStaleLockTime(kStaleLockMilliseconds);
     if (!lock.tryLock(0))
         return;
     QFile::remove(temporaryPath());

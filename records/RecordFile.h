@@ -36,6 +36,10 @@ bool WriteWholeFile(const QString& path, const QString& temporary, const QByteAr
 
 class RecordFile {
 public:
+    // A save holds the lock for milliseconds; a lock this old was left by a save that was killed before it
+    // could even name its program.
+    static constexpr int kStaleLockMilliseconds = 5000;
+
     enum class State { Missing, Read, Damaged, Unreadable };
 
     // folder: where KIROKU.txt lives.

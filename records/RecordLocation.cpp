@@ -58,6 +58,7 @@ RecordLocation FindRecordLocation(const QString& programFolder, const QString& u
 
     using Kind = RecordProblem::Kind;
     QLockFile lock(user.lockPath());
+    lock.setStaleLockTime(RecordFile::kStaleLockMilliseconds);
     if (!lock.tryLock(3000)) {
         location.notices.push_back({Kind::NotCarried, user.path(), QStringLiteral("cannot make %1").arg(user.lockPath()),
                                     beside.path()});

@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QFile>
 #include <QLockFile>
 #include <QSysInfo>
@@ -470,6 +471,7 @@ private slots:
             const pid_t child = fork();
             if (child == 0) {
                 RecordBook book(folder.path());
+                book.file().setLockTimeout(200);
                 for (;;) {
                     book.UpdateRecords(2, 1, 1);
                     book.SaveRecords();
@@ -489,6 +491,11 @@ private slots:
             games = onDisk.stats.recordGames[1];
         }
         QVERIFY(games > 0);
+        // A kill between making the lock file and naming its program leaves it empty: stale once old.
+        QFile lock(names.lockPath());
+        if (lock.open(QIODevice::ReadOnly))
+            lock.setFileTime(QDateTime::currentDateTime().addSecs(-60), QFileDevice::FileModificationTime);
+        lock.close();
         RecordBook next(folder.path());
         QCOMPARE(Leftovers(folder.path()), QStringList());
         next.UpdateRecords(2, 1, 1);
