@@ -5,13 +5,18 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
-#include <QStandardPaths>
+#include <QLockFile>
 #include <QStringDecoder>
 #include <QStringEncoder>
 
+#include <cerrno>
 #include <climits>
+#include <cstring>
 #include <vector>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace kazura {
 
@@ -193,79 +198,158 @@ QString MYpath()
     return WithOneSeparator(QCoreApplication::applicationDirPath());
 }
 
+bool MarkedWritable(const QString& path)
+{
+    const QFileInfo info(path);
+    return info.permissions() & (QFile::WriteOwner | QFile::WriteGroup | QFile::WriteOther);
+}
+
 namespace {
 
-// Honours a folder or file marked read-only, also for a user (root) whom the system would let write.
-bool MarkedWritable(const QFileInfo& info)
+QString SystemError()
 {
-    return info.permissions() & (QFile::WriteOwner | QFile::WriteGroup | QFile::WriteOther);
+    return QString::fromLocal8Bit(std::strerror(errno));
+}
+
+// Makes a finished rename last through a power cut; a folder that cannot be synced changes nothing.
+void SyncFolder(const QString& file)
+{
+    const int folder = ::open(QFile::encodeName(QFileInfo(file).absolutePath()).constData(), O_RDONLY | O_DIRECTORY);
+    if (folder >= 0) {
+        ::fsync(folder);
+        ::close(folder);
+    }
 }
 
 } // namespace
 
-QString ChooseRecordFolder(const QString& programFolder, const QString& userFolder)
+bool WriteWholeFile(const QString& path, const QString& temporary, const QByteArray& bytes, QString& error)
 {
-    const QFileInfo program(programFolder);
-    if (program.isDir() && program.isWritable() && MarkedWritable(program))
-        return WithOneSeparator(programFolder);
-    QDir().mkpath(userFolder);
-    return WithOneSeparator(userFolder);
+    if (QFileInfo(path).isDir()) {
+        error = QStringLiteral("a folder is in the way of the file");
+        return false;
+    }
+    const QByteArray temporaryName = QFile::encodeName(temporary);
+    const int file = ::open(temporaryName.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    if (file < 0) {
+        error = SystemError();
+        return false;
+    }
+    // The new copy keeps the access rights of the one it replaces.
+    struct stat old {};
+    if (::stat(QFile::encodeName(path).constData(), &old) == 0)
+        ::fchmod(file, old.st_mode & 07777);
+    bool written = true;
+    for (qsizetype done = 0; written && done < bytes.size();) {
+        const ssize_t n = ::write(file, bytes.constData() + done, static_cast<size_t>(bytes.size() - done));
+        if (n > 0)
+            done += n;
+        else if (n < 0 && errno == EINTR)
+            continue;
+        else
+            written = false;
+    }
+    written = written && ::fsync(file) == 0;
+    if (!written)
+        error = SystemError();
+    if (::close(file) != 0 && written) {
+        written = false;
+        error = SystemError();
+    }
+    if (written && ::rename(temporaryName.constData(), QFile::encodeName(path).constData()) != 0) {
+        written = false;
+        error = SystemError();
+    }
+    if (!written) {
+        ::unlink(temporaryName.constData());
+        return false;
+    }
+    SyncFolder(path);
+    return true;
 }
 
 RecordFile::RecordFile(QString folder) : folder_(WithOneSeparator(folder)) {}
 
-bool RecordFile::Load(RecordStatistics& stats)
+RecordFile::State RecordFile::ReadBytes(QByteArray& bytes)
 {
+    const QFileInfo info(path());
+    if (!info.exists() && !info.isSymLink())
+        return State::Missing;
     QFile file(path());
-    if (!file.exists()) {
-        stats.Clear();
-        backupBeforeSave_ = false;
-        return true;
+    if (info.isDir() || !file.open(QIODevice::ReadOnly)) {
+        lastError_ = info.isDir() ? QStringLiteral("a folder is in the way of the file") : file.errorString();
+        return State::Unreadable;
     }
-    if (!file.open(QIODevice::ReadOnly)) {
-        stats.Clear();
+    bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError) {
         lastError_ = file.errorString();
-        backupBeforeSave_ = true;
-        return false;
+        return State::Unreadable;
     }
-    const ParsedRecords parsed = ParseRecordFile(file.read(kMostBytes + 1));
-    stats = parsed.stats;
-    // A file mended since it was last read needs no backup any more.
-    backupBeforeSave_ = parsed.damaged;
-    if (parsed.damaged) {
-        lastError_ = parsed.problem;
-        return false;
-    }
-    return true;
+    return State::Read;
 }
 
-bool RecordFile::Save(const RecordStatistics& stats)
+RecordFile::State RecordFile::Read(RecordStatistics& stats)
 {
-    const QFileInfo target(path());
-    if (target.exists() && !target.isDir() && !MarkedWritable(target)) {
+    stats.Clear();
+    QByteArray bytes;
+    const State state = ReadBytes(bytes);
+    if (state != State::Read)
+        return state;
+    const ParsedRecords parsed = ParseRecordFile(bytes);
+    stats = parsed.stats;
+    if (parsed.damaged) {
+        lastError_ = parsed.problem;
+        return State::Damaged;
+    }
+    return State::Read;
+}
+
+bool RecordFile::Update(const std::function<void(RecordStatistics&)>& change, RecordStatistics& written)
+{
+    if (QFileInfo::exists(path()) && !MarkedWritable(path())) {
         lastError_ = QStringLiteral("the file is read-only");
         return false;
     }
-    if (backupBeforeSave_ && target.exists()) {
-        QFile::remove(backupPath());
-        if (!QFile::copy(path(), backupPath())) {
-            lastError_ = QStringLiteral("the damaged file could not be kept as %1").arg(backupPath());
+    QLockFile lock(lockPath());
+    lock.setStaleLockTime(kStaleLockMilliseconds);
+    if (!lock.tryLock(lockTimeout_)) {
+        lastError_ = lock.error() == QLockFile::LockFailedError
+                         ? QStringLiteral("another program holds %1").arg(lockPath())
+                         : QStringLiteral("cannot make %1").arg(lockPath());
+        return false;
+    }
+    QByteArray bytes;
+    const State state = ReadBytes(bytes);
+    if (state == State::Unreadable) // never overwrite what cannot be read
+        return false;
+    RecordStatistics stats;
+    if (state == State::Read) {
+        const ParsedRecords parsed = ParseRecordFile(bytes);
+        stats = parsed.stats;
+        if (parsed.damaged && !WriteWholeFile(backupPath(), backupTemporaryPath(), bytes, lastError_)) {
+            lastError_ = QStringLiteral("the damaged file could not be kept as %1: %2").arg(backupPath(), lastError_);
             return false;
         }
     }
-    QSaveFile file(path());
-    if (!file.open(QIODevice::WriteOnly)) {
-        lastError_ = file.errorString();
+    change(stats);
+    if (!WriteWholeFile(path(), temporaryPath(), FormatRecordFile(stats), lastError_))
         return false;
-    }
-    const QByteArray bytes = FormatRecordFile(stats);
-    if (file.write(bytes) != bytes.size() || !file.commit()) {
-        lastError_ = file.errorString();
-        file.cancelWriting();
-        return false;
-    }
-    backupBeforeSave_ = false;
+    written = stats;
     return true;
+}
+
+void RecordFile::RemoveLeftovers()
+{
+    if (!QFileInfo::exists(temporaryPath()) && !QFileInfo::exists(backupTemporaryPath()) &&
+        !QFileInfo::exists(lockPath()))
+        return;
+    // A lock left by a killed save is taken over here and removed again.
+    QLockFile lock(lockPath());
+    lock.setStaleLockTime(kStaleLockMilliseconds);
+    if (!lock.tryLock(0))
+        return;
+    QFile::remove(temporaryPath());
+    QFile::remove(backupTemporaryPath());
 }
 
 } // namespace kazura

@@ -28,7 +28,7 @@ bad=$(grep -rnE '^#include <(QtWidgets/|QWidget|QDialog|QLabel|QMainWindow|QMess
 [ -z "$bad" ] || fail "records/ includes a widget header: $bad"
 bad=$(includes_of ui tools/ tests/ bench/)
 [ -z "$bad" ] || fail "ui/ looks up: $bad"
-bad=$(grep -rnE '^#include "\.\./' "$src/engine" "$src/players" "$src/records" "$src/ui" "$src/tools" "$src/tests" "$src/bench" || true)
+bad=$(grep -rnE '^#include "(\.\./|[^/"]*")' "$src/engine" "$src/players" "$src/records" "$src/ui" "$src/tools" "$src/tests" "$src/bench" | grep -v '\.moc"' || true)
 [ -z "$bad" ] || fail "includes are written from the project root: $bad"
 bad=$(grep -rnE '\bclass Form[0-9]' "$src/engine" "$src/players" "$src/records" "$src/ui" "$src/tools" || true)
 [ -z "$bad" ] || fail "a class named for its original form: $bad"

@@ -3,12 +3,15 @@
 #include "tests/support/PlayByClicks.h"
 #include "ui/main/Layout.h"
 #include "ui/main/Fonts.h"
+#include "records/RecordFile.h"
 #include "ui/main/MainWindow.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QMenuBar>
 #include <QRandomGenerator>
 #include <QSignalSpy>
@@ -442,6 +445,70 @@ private slots:
         const QImage picture = window->grab().toImage();
         QVERIFY(!picture.isNull());
         QVERIFY(picture.save(QStringLiteral("main-window-5-players.png")));
+    }
+
+    // The game is in the record file before the series window opens.
+    void savedBeforeTheSeriesWindow()
+    {
+        QTemporaryDir folder;
+        MainWindow window(std::make_unique<SplitMix64>(12), folder.path());
+        window.setPauseLength(0);
+        window.show();
+        window.settings().playerCount = 3;
+        window.settings().gamesPerSeries = 2;
+        int gamesOnDisk = -1;
+        QTimer watcher;
+        connect(&watcher, &QTimer::timeout, [&] {
+            if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+                QFile file(window.records().file().path());
+                gamesOnDisk = file.open(QIODevice::ReadOnly) ? ParseRecordFile(file.readAll()).stats.recordGames[2] : 0;
+                dialog->accept();
+            }
+        });
+        watcher.start(5);
+        window.StartGame();
+        PlayToTheEnd(window);
+        QCOMPARE(gamesOnDisk, 1);
+    }
+
+    // A save that fails is shown once after the game's end has been played back, the result is kept, and
+    // quitting offers to save it again.
+    void failedSaveIsShownAndOfferedAtQuit()
+    {
+        QTemporaryDir folder;
+        const RecordFile names(folder.path());
+        QVERIFY(QDir().mkdir(names.temporaryPath())); // in the way of every save
+        MainWindow window(std::make_unique<SplitMix64>(21), folder.path());
+        window.setPauseLength(0);
+        window.show();
+        QStringList told;
+        QStringList asked;
+        bool duringPlayback = false;
+        window.recordMessages().setPresenter([&](const QString& text, bool question) {
+            duringPlayback = duringPlayback || window.playback().isRunning();
+            (question ? asked : told) << text;
+            if (question)
+                QDir().rmdir(names.temporaryPath());
+            return question;
+        });
+        window.settings().playerCount = 2;
+        for (int game = 1; game <= 2; ++game) {
+            window.StartGame();
+            PlayToTheEnd(window);
+            QCOMPARE(told.size(), 1); // at the first game's end; the same trouble again is not told again
+        }
+        QVERIFY(!duringPlayback);
+        QVERIFY(told[0].startsWith(QStringLiteral("成績を保存できませんでした。")));
+        QVERIFY(told[0].contains(QDir::toNativeSeparators(names.path())));
+        QVERIFY(!QFile::exists(names.path()));
+        QCOMPARE(window.records().stats().recordGames[1], 2);
+
+        window.QuitGame();
+        QCOMPARE(asked.size(), 1);
+        QVERIFY(!window.records().unsaved());
+        QFile file(names.path());
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(ParseRecordFile(file.readAll()).stats.recordGames[1], 2);
     }
 
     // "終了(&X)" and the close box end the program at once, also in the middle of a sequence.

@@ -1,13 +1,21 @@
 // The record statistics and their file: exact bytes, tolerant reading, backups and failed saves.
 #include "records/RecordBook.h"
 #include "records/RecordFile.h"
+#include "records/RecordLocation.h"
 
 #include <QDir>
+#include <QCoreApplication>
+#include <QDateTime>
 #include <QFile>
+#include <QLockFile>
+#include <QSysInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <csignal>
 #include <cstdio>
+#include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 using namespace kazura;
@@ -74,7 +82,57 @@ private:
     std::FILE* file_ = nullptr;
 };
 
+// Statistics with the given results added, as the file holds them.
+QByteArray RecordBytes(std::initializer_list<PendingResult> results, RecordStatistics stats = {})
+{
+    for (const PendingResult& result : results)
+        stats.UpdateRecords(result.players, result.place, result.points);
+    return FormatRecordFile(stats);
+}
+
+// Everything in the folder but the record and its backup: temporary and lock files left behind.
+QStringList Leftovers(const QString& folder)
+{
+    QStringList names = QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+    names.removeAll(QStringLiteral("KIROKU.txt"));
+    names.removeAll(QStringLiteral("KIROKU.txt.bak"));
+    return names;
+}
+
+// A lock file as QLockFile writes it, for a process that has ended.
+void WriteStaleLock(const QString& path)
+{
+    const pid_t child = fork();
+    if (child == 0)
+        _exit(0);
+    waitpid(child, nullptr, 0);
+    Write(path, QByteArray::number(child) + '\n' + QCoreApplication::applicationName().toUtf8() + '\n' +
+                    QSysInfo::machineHostName().toUtf8() + '\n');
+}
+
+// Files may not grow beyond `bytes` while it lives: writes fail with EFBIG, as on a full disk.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        std::signal(SIGXFSZ, SIG_IGN);
+        getrlimit(RLIMIT_FSIZE, &saved_);
+        rlimit limit = saved_;
+        limit.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit() { setrlimit(RLIMIT_FSIZE, &saved_); }
+
+private:
+    rlimit saved_{};
+};
+
+// What gets in the way of the first save of a game.
+enum class Fault { WriteError, ReadOnlyFile, FolderInTheWay, LiveLock, StaleLock, FileReplaced, DamagedFile, LeftoverTemp };
+
 } // namespace
+
+Q_DECLARE_METATYPE(Fault)
 
 class TestRecords : public QObject {
     Q_OBJECT
@@ -255,17 +313,276 @@ private slots:
         QVERIFY(capture.Text().contains("cannot save the records"));
     }
 
-    // The program's folder when it can be written, otherwise the user's data folder; one separator.
-    void whereTheFileLives()
+    // Each fault in the way of a game's save: what the file holds afterwards, byte for byte; a failed save
+    // keeps the result and the next save, with the fault gone, adds both games.
+    void saveFaults_data()
     {
+        QTest::addColumn<Fault>("fault");
+        QTest::addColumn<QByteArray>("before");
+        QTest::addColumn<bool>("firstSaves");
+        QTest::addColumn<QByteArray>("afterFirst");
+        QTest::addColumn<QByteArray>("afterSecond");
+        QTest::addColumn<QByteArray>("backup"); // null: there must be none
+        QTest::addColumn<QString>("reason");    // in what the failed save reports
+
+        const PendingResult first{3, 1, 20};
+        const PendingResult second{3, 2, 8};
+        const QByteArray old = RecordBytes({{2, 1, 30}, {3, 3, 0}});
+        const QByteArray both = RecordBytes({{2, 1, 30}, {3, 3, 0}, first, second});
+        const QByteArray none;
+        QTest::newRow("write error") << Fault::WriteError << old << false << old << both << none << QString("large");
+        QTest::newRow("read-only file") << Fault::ReadOnlyFile << old << false << old << both << none << QString("read-only");
+        QTest::newRow("folder in the way") << Fault::FolderInTheWay << old << false << old << both << none << QString("directory");
+        QTest::newRow("lock held by a live program") << Fault::LiveLock << old << false << old << both << none << QString("holds");
+        QTest::newRow("stale lock") << Fault::StaleLock << old << true << RecordBytes({{2, 1, 30}, {3, 3, 0}, first})
+                                    << both << none << QString();
+        QTest::newRow("file replaced during the game")
+            << Fault::FileReplaced << old << true << RecordBytes({{5, 2, 11}, first})
+            << RecordBytes({{5, 2, 11}, first, second}) << none << QString();
+        QByteArray damaged = old;
+        damaged.replace(0, 1, "x"); // games with 2 players
+        const RecordStatistics readable = ParseRecordFile(damaged).stats;
+        QTest::newRow("damaged file, saved twice") << Fault::DamagedFile << damaged << true
+                                                   << RecordBytes({first}, readable)
+                                                   << RecordBytes({first, second}, readable) << damaged << QString();
+        QTest::newRow("interrupted save left its temporary file")
+            << Fault::LeftoverTemp << old << true << RecordBytes({{2, 1, 30}, {3, 3, 0}, first}) << both << none << QString();
+    }
+    void saveFaults()
+    {
+        QFETCH(Fault, fault);
+        QFETCH(QByteArray, before);
+        QFETCH(bool, firstSaves);
+        QFETCH(QByteArray, afterFirst);
+        QFETCH(QByteArray, afterSecond);
+        QFETCH(QByteArray, backup);
+        QFETCH(QString, reason);
+
+        QTemporaryDir folder;
+        const RecordFile names(folder.path());
+        Write(names.path(), before);
+        if (fault == Fault::LeftoverTemp) {
+            Write(names.temporaryPath(), before.left(50));
+            WriteStaleLock(names.lockPath());
+        }
+        RecordBook book(folder.path());
+        book.file().setLockTimeout(100);
+        QCOMPARE(Leftovers(folder.path()), QStringList());
+        book.LoadRecords();
+        book.UpdateRecords(3, 1, 20);
+
+        QLockFile otherProgram(names.lockPath());
+        bool saved = false;
+        switch (fault) {
+        case Fault::WriteError: {
+            const FileSizeLimit limit(static_cast<rlim_t>(before.size() - 5)); // room for the lock, not the record
+            saved = book.SaveRecords();
+            break;
+        }
+        case Fault::ReadOnlyFile:
+            QFile::setPermissions(names.path(), QFile::ReadOwner);
+            saved = book.SaveRecords();
+            QFile::setPermissions(names.path(), QFile::ReadOwner | QFile::WriteOwner);
+            break;
+        case Fault::FolderInTheWay:
+            QVERIFY(QDir().mkdir(names.temporaryPath()));
+            saved = book.SaveRecords();
+            QVERIFY(QDir().rmdir(names.temporaryPath()));
+            break;
+        case Fault::LiveLock:
+            QVERIFY(otherProgram.tryLock(0));
+            saved = book.SaveRecords();
+            otherProgram.unlock();
+            break;
+        case Fault::StaleLock:
+            WriteStaleLock(names.lockPath());
+            saved = book.SaveRecords();
+            break;
+        case Fault::FileReplaced:
+            Write(names.path(), RecordBytes({{5, 2, 11}}));
+            saved = book.SaveRecords();
+            break;
+        case Fault::DamagedFile:
+        case Fault::LeftoverTemp:
+            saved = book.SaveRecords();
+            break;
+        }
+        QCOMPARE(saved, firstSaves);
+        QCOMPARE(book.unsaved(), !firstSaves);
+        QCOMPARE(ReadAll(names.path()), afterFirst);
+        QCOMPARE(Leftovers(folder.path()), QStringList());
+        const std::vector<RecordProblem> problems = book.TakeProblems();
+        const auto saveFailures = std::count_if(problems.begin(), problems.end(), [&](const RecordProblem& p) {
+            return p.kind == RecordProblem::Kind::SaveFailed && p.path == names.path() && p.detail.contains(reason);
+        });
+        QCOMPARE(saveFailures, firstSaves ? 0 : 1);
+
+        // The next game, the fault gone.
+        book.LoadRecords();
+        book.UpdateRecords(3, 2, 8);
+        QVERIFY(book.SaveRecords());
+        QVERIFY(!book.unsaved());
+        QCOMPARE(ReadAll(names.path()), afterSecond);
+        QVERIFY(book.stats() == ParseRecordFile(afterSecond).stats);
+        QCOMPARE(QFile::exists(names.backupPath()), !backup.isNull());
+        QCOMPARE(ReadAll(names.backupPath()), backup);
+        QCOMPARE(Leftovers(folder.path()), QStringList());
+    }
+
+    // Two windows in one folder, each reading at its game start and saving at its end: every game counts,
+    // and a reset in one is the new start for the other.
+    void twoBooksSaveAlternately()
+    {
+        QTemporaryDir folder;
+        RecordBook left(folder.path());
+        RecordBook right(folder.path());
+        left.LoadRecords();
+        right.LoadRecords();
+        left.UpdateRecords(2, 1, 10);
+        QVERIFY(left.SaveRecords());
+        right.UpdateRecords(4, 2, 5);
+        QVERIFY(right.SaveRecords());
+        QCOMPARE(ReadAll(right.file().path()), RecordBytes({{2, 1, 10}, {4, 2, 5}}));
+        QVERIFY(right.stats() == ParseRecordFile(ReadAll(right.file().path())).stats);
+
+        left.LoadRecords();
+        right.LoadRecords();
+        right.UpdateRecords(2, 2, 0);
+        left.UpdateRecords(2, 1, 12);
+        QVERIFY(left.SaveRecords());
+        QVERIFY(right.SaveRecords());
+        QCOMPARE(ReadAll(left.file().path()), RecordBytes({{2, 1, 10}, {4, 2, 5}, {2, 1, 12}, {2, 2, 0}}));
+
+        right.LoadRecords();
+        left.ResetRecords();
+        right.UpdateRecords(5, 3, 1);
+        QVERIFY(right.SaveRecords());
+        QCOMPARE(ReadAll(left.file().path()), RecordBytes({{5, 3, 1}}));
+    }
+
+    // Saves killed at random moments: the file is always whole, never holds fewer games than before, and
+    // the next start clears what the killed saves left behind.
+    void killedSaves()
+    {
+        QTemporaryDir folder;
+        const RecordFile names(folder.path());
+        int games = 0;
+        for (int round = 0; round < 30; ++round) {
+            const pid_t child = fork();
+            if (child == 0) {
+                RecordBook book(folder.path());
+                book.file().setLockTimeout(200);
+                for (;;) {
+                    book.UpdateRecords(2, 1, 1);
+                    book.SaveRecords();
+                }
+            }
+            // Killed at a moment after its first save of the round, however slow the machine.
+            for (int wait = 0; wait < 10000 && ParseRecordFile(ReadAll(names.path())).stats.recordGames[1] <= games;
+                 ++wait)
+                usleep(1000);
+            usleep(static_cast<useconds_t>(round * 7919 % 20000));
+            kill(child, SIGKILL);
+            waitpid(child, nullptr, 0);
+            const ParsedRecords onDisk = ParseRecordFile(ReadAll(names.path()));
+            QVERIFY2(!onDisk.damaged, qPrintable(onDisk.problem));
+            QVERIFY(onDisk.stats.recordGames[1] > games);
+            QCOMPARE(onDisk.stats.recordPoints[1], onDisk.stats.recordGames[1]);
+            games = onDisk.stats.recordGames[1];
+        }
+        QVERIFY(games > 0);
+        // A kill between making the lock file and naming its program leaves it empty: stale once old.
+        QFile lock(names.lockPath());
+        if (lock.open(QIODevice::ReadOnly))
+            lock.setFileTime(QDateTime::currentDateTime().addSecs(-60), QFileDevice::FileModificationTime);
+        lock.close();
+        RecordBook next(folder.path());
+        QCOMPARE(Leftovers(folder.path()), QStringList());
+        next.UpdateRecords(2, 1, 1);
+        QVERIFY(next.SaveRecords());
+        QCOMPARE(next.stats().recordGames[1], games + 1);
+    }
+
+    // Where the record lives: beside a program run from its folder; otherwise in the user's data folder,
+    // with a record found beside the program carried over byte for byte, never overwriting the user's.
+    void placeOfTheRecord_data()
+    {
+        QTest::addColumn<bool>("installed");
+        QTest::addColumn<bool>("programWritable");
+        QTest::addColumn<QByteArray>("besideProgram"); // null: none
+        QTest::addColumn<QByteArray>("inUserFolder");  // null: none
+        QTest::addColumn<bool>("keptBesideProgram");
+        QTest::addColumn<QByteArray>("userAfter");
+        QTest::addColumn<int>("notice"); // a RecordProblem::Kind, or -1 for none
+
+        const QByteArray old = RecordBytes({{2, 1, 30}});
+        const QByteArray user = RecordBytes({{4, 4, 0}});
+        const QByteArray none;
+        const int moved = static_cast<int>(RecordProblem::Kind::Moved);
+        const int kept = static_cast<int>(RecordProblem::Kind::KeptUserRecord);
+        QTest::newRow("build folder") << false << true << old << none << true << none << -1;
+        QTest::newRow("build folder, first start") << false << true << none << none << true << none << -1;
+        QTest::newRow("read-only folder with a record") << false << false << old << none << false << old << moved;
+        QTest::newRow("read-only folder, records in both") << false << false << old << user << false << user << kept;
+        QTest::newRow("read-only folder, first start") << false << false << none << none << false << none << -1;
+        QTest::newRow("installed, an old record beside") << true << true << old << none << false << old << moved;
+        QTest::newRow("installed, first start") << true << true << none << none << false << none << -1;
+    }
+    void placeOfTheRecord()
+    {
+        QFETCH(bool, installed);
+        QFETCH(bool, programWritable);
+        QFETCH(QByteArray, besideProgram);
+        QFETCH(QByteArray, inUserFolder);
+        QFETCH(bool, keptBesideProgram);
+        QFETCH(QByteArray, userAfter);
+        QFETCH(int, notice);
+
         QTemporaryDir program;
-        QTemporaryDir user;
-        QCOMPARE(ChooseRecordFolder(program.path(), user.path() + "/kazura"), program.path() + "/");
-        QFile::setPermissions(program.path(), QFile::ReadOwner | QFile::ExeOwner | QFile::ReadUser | QFile::ExeUser);
-        const QString chosen = ChooseRecordFolder(program.path(), user.path() + "/kazura");
-        QCOMPARE(chosen, user.path() + "/kazura/");
-        QVERIFY(QFileInfo(chosen).isDir());
+        QTemporaryDir home;
+        const QString userFolder = home.path() + QStringLiteral("/share/KAZURA");
+        const RecordFile beside(program.path());
+        const RecordFile inUser(userFolder);
+        if (!besideProgram.isNull())
+            Write(beside.path(), besideProgram);
+        if (!inUserFolder.isNull()) {
+            QVERIFY(QDir().mkpath(userFolder));
+            Write(inUser.path(), inUserFolder);
+        }
+        if (!programWritable)
+            QFile::setPermissions(program.path(), QFile::ReadOwner | QFile::ExeOwner);
+        const RecordLocation location = FindRecordLocation(program.path(), userFolder, installed);
+        const RecordLocation again = FindRecordLocation(program.path(), userFolder, installed);
         QFile::setPermissions(program.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+
+        QCOMPARE(location.folder, keptBesideProgram ? beside.folder() : inUser.folder());
+        QCOMPARE(again.folder, location.folder);
+        QCOMPARE(ReadAll(beside.path()), besideProgram);
+        QCOMPARE(ReadAll(inUser.path()), userAfter);
+        QCOMPARE(static_cast<int>(location.notices.size()), notice < 0 ? 0 : 1);
+        if (notice >= 0) {
+            QCOMPARE(static_cast<int>(location.notices[0].kind), notice);
+            QCOMPARE(location.notices[0].path, inUser.path());
+            QCOMPARE(location.notices[0].other, beside.path());
+        }
+        QVERIFY(again.notices.empty()); // told once
+        QVERIFY(!QFile::exists(inUser.temporaryPath()));
+    }
+
+    // Installed: the folder is <prefix>/bin and <prefix>/share/metainfo holds the game's metadata.
+    void installedProgram()
+    {
+        QTemporaryDir prefix;
+        const QString id = QStringLiteral("org.example.game");
+        QVERIFY(QDir().mkpath(prefix.path() + "/bin"));
+        QVERIFY(QDir().mkpath(prefix.path() + "/share/metainfo"));
+        QVERIFY(!IsInstalledProgram(prefix.path() + "/bin", id));
+        Write(prefix.path() + "/share/metainfo/" + id + ".metainfo.xml", "<component/>");
+        QVERIFY(IsInstalledProgram(prefix.path() + "/bin", id));
+        QVERIFY(IsInstalledProgram(prefix.path() + "/bin/", id));
+        QVERIFY(!IsInstalledProgram(prefix.path() + "/bin", QStringLiteral("org.example.other")));
+        QVERIFY(QDir().mkpath(prefix.path() + "/build"));
+        QVERIFY(!IsInstalledProgram(prefix.path() + "/build", id));
 
         QCOMPARE(WithOneSeparator(QStringLiteral("/")), QStringLiteral("/"));
         QCOMPARE(WithOneSeparator(QStringLiteral("/opt/kazura")), QStringLiteral("/opt/kazura/"));

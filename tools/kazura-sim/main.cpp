@@ -1,6 +1,7 @@
 // kazura-sim: plays whole games headless, for tests, benchmarks and the study of the computer players.
 #include "tools/kazura-sim/Simulator.h"
 
+#include <cerrno>
 #include <charconv>
 #include <cstdio>
 #include <cstring>
@@ -10,7 +11,7 @@
 
 namespace {
 
-constexpr const char* kUsage = "usage: kazura-sim --players N [--games G] [--seed S] [--trace]\n"
+constexpr const char* kUsage = "usage: kazura-sim --players N [--games G] [--seed S] [--trace] | --help\n"
                                "  N: 2 to 5 players; G: games to play, at least 1 (default 1);\n"
                                "  S: unsigned 64-bit seed (default: from the clock); --trace: one line per step\n";
 
@@ -42,6 +43,10 @@ int main(int argc, char** argv)
     bool seeded = false;
     for (int i = 1; i < argc; ++i) {
         const std::string_view option = argv[i];
+        if (option == "--help" || option == "-h") {
+            std::fputs(kUsage, stdout);
+            return std::fflush(stdout) == 0 ? 0 : 1;
+        }
         if (option == "--trace") {
             options.trace = true;
             continue;
@@ -79,5 +84,10 @@ int main(int argc, char** argv)
         const kazura::SimSummary summary = kazura::RunSimulation(options, nullptr);
         std::fputs(kazura::FormatSummary(options, summary).c_str(), stdout);
     }
-    return std::fflush(stdout) == 0 ? 0 : 1;
+    // A full disk or a closed pipe must not pass for a finished run.
+    if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
+        std::fprintf(stderr, "kazura-sim: cannot write the output: %s\n", std::strerror(errno));
+        return 1;
+    }
+    return 0;
 }

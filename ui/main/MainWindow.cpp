@@ -10,24 +10,16 @@
 #include <QCloseEvent>
 #include <QDialog>
 #include <QMenuBar>
-#include <QStandardPaths>
+#include <QTimer>
 #include <QLayout>
 
 namespace kazura {
 
-namespace {
-
-QString DefaultRecordFolder()
-{
-    return ChooseRecordFolder(MYpath(), QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
-}
-
-} // namespace
-
 MainWindow::MainWindow(std::unique_ptr<RandomSource> random, const QString& recordFolder, QWidget* parent)
     : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
-      random_(random ? std::move(random) : std::make_unique<SplitMix64>(SplitMix64::FromClock())), game_(*random_, computers_),
-      records_(recordFolder.isEmpty() ? DefaultRecordFolder() : recordFolder)
+      random_(random ? std::move(random) : std::make_unique<SplitMix64>(SplitMix64::FromClock())),
+      game_(*random_, computers_),
+      records_(recordFolder.isEmpty() ? DefaultRecordLocation() : RecordLocation{recordFolder, {}})
 {
     setWindowTitle(QStringLiteral("KAZURA"));
     setWindowIcon(AppIcon());
@@ -52,6 +44,8 @@ void MainWindow::PrepareOpening()
 {
     // The generator was seeded from the clock when it was made.
     records_.LoadRecords();
+    // Told once the window is up.
+    QTimer::singleShot(0, this, [this] { messages_.ShowProblems(records_); });
     settings_ = GameSettings{};
     gameOverShown_ = false;
 }
@@ -105,12 +99,14 @@ void MainWindow::StartGame()
     playback_->Abandon();
     gameOverShown_ = false;
     records_.LoadRecords();
+    messages_.ShowProblems(records_);
     game_.StartGame(settings_.playerCount);
     playback_->Play();
 }
 
 void MainWindow::QuitGame()
 {
+    messages_.OfferSaveBeforeQuit(records_);
     QApplication::quit();
 }
 
@@ -124,13 +120,14 @@ void MainWindow::Declare(int number)
 
 void MainWindow::EndGameShown()
 {
-    // Points are on screen; the records and the series follow, the game-over flag last. The game counts
-    // under the number of players it was dealt for.
+    // Points are on screen; the records are saved before the series window, the game-over flag last. The
+    // game counts under the number of players it was dealt for.
     records_.UpdateRecords(game().playerCount, game().place[1], game().points[1]);
+    records_.SaveRecords();
+    messages_.ShowProblems(records_);
     if (settings_.gamesPerSeries != 1)
         series_.RecordSeriesGame(game().playerCount, game().points, game().place, settings_.gamesPerSeries,
                                  settings_.gameNumber, [this] { ShowSeriesResults(); });
-    records_.SaveRecords();
     gameOverShown_ = true;
     emit gameEndShown();
 }
@@ -160,6 +157,7 @@ void MainWindow::ShowRecordWindow()
 void MainWindow::ResetRecordsNow()
 {
     records_.ResetRecords();
+    messages_.ShowProblems(records_);
 }
 
 void MainWindow::closeEvent(QCloseEvent* event)

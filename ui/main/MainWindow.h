@@ -3,6 +3,7 @@
 
 #include "ui/main/BoardView.h"
 #include "ui/main/GameSettings.h"
+#include "ui/main/RecordMessages.h"
 #include "ui/main/TurnPlayback.h"
 #include "engine/Game.h"
 #include "players/ComputerPlayers.h"
@@ -52,6 +53,7 @@ public:
 
     GameSettings& settings() { return settings_; }
     RecordBook& records() { return records_; }
+    RecordMessages& recordMessages() { return messages_; }
     const SeriesScoring& series() const { return series_; }
     // The game as it stands in the engine (the board may still be catching up).
     const GameState& game() const { return game_.state(); }
@@ -83,6 +85,7 @@ private:
     TurnPlayback* playback_ = nullptr;
     QAction* startAction_ = nullptr;
     bool gameOverShown_ = false;
+    RecordMessages messages_{*this, [this](QDialog& dialog) { return RunModal(dialog); }};
 };
 
 } // namespace kazura

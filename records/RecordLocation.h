@@ -1,0 +1,17 @@
+// Where KIROKU.txt lives: beside a program run from its own folder, in the user's data folder once installed.
+#pragma once
+
+#include "records/RecordBook.h"
+
+namespace kazura {
+
+// True for an installed program: its folder is <prefix>/bin and <prefix>/share/metainfo holds the game's
+// metadata file <appId>.metainfo.xml, whatever the prefix.
+bool IsInstalledProgram(const QString& programFolder, const QString& appId);
+
+// The program's folder for a program run from where it was built or copied, as long as it may be written to;
+// otherwise the user's data folder (created if need be). A record found beside the program there is carried
+// over when the data folder has none, and never overwritten or dropped; the player is told once.
+RecordLocation FindRecordLocation(const QString& programFolder, const QString& userFolder, bool installed);
+
+} // namespace kazura

@@ -1,0 +1,48 @@
+// What the player is told about the record file, and the record's place for this program.
+#pragma once
+
+#include "records/RecordBook.h"
+
+#include <QString>
+
+#include <functional>
+
+class QDialog;
+class QWidget;
+
+namespace kazura {
+
+// The record's folder for the running program: beside it, or in the user's data folder once installed.
+RecordLocation DefaultRecordLocation();
+
+class RecordMessages {
+public:
+    // Shows `text` to the player; for a question, returns true when he chooses to try saving again.
+    using Presenter = std::function<bool(const QString& text, bool question)>;
+
+    // runModal: how the window shows a modal window, holding its playback meanwhile.
+    RecordMessages(QWidget& window, std::function<int(QDialog&)> runModal);
+
+    // Tests put their own presenter in place of the message boxes.
+    void setPresenter(Presenter presenter) { presenter_ = std::move(presenter); }
+
+    // Tells every problem of the book the player has not been told yet.
+    void ShowProblems(RecordBook& book);
+    // Before the program ends with results not saved: offers to try again until a save works or the player
+    // chooses to quit without saving.
+    void OfferSaveBeforeQuit(RecordBook& book);
+
+    // The message for a problem.
+    static QString Text(const RecordProblem& problem);
+    // The question before quitting with unsaved results.
+    static QString QuitQuestion(const RecordBook& book);
+
+private:
+    bool ShowMessageBox(const QString& text, bool question);
+
+    QWidget& window_;
+    std::function<int(QDialog&)> runModal_;
+    Presenter presenter_;
+};
+
+} // namespace kazura
