@@ -1,6 +1,7 @@
 // The main window: menus, the board, the game and the paced playback of its steps.
 #pragma once
 
+#include "ui/main/Announcer.h"
 #include "ui/main/BoardView.h"
 #include "ui/main/GameSettings.h"
 #include "ui/main/TurnPlayback.h"
@@ -57,6 +58,7 @@ public:
     const GameState& game() const { return game_.state(); }
     BoardView& board() { return *board_; }
     TurnPlayback& playback() { return *playback_; }
+    Announcer& announcer() { return *announcer_; }
 
     QAction* startAction() const { return startAction_; }
 
@@ -81,6 +83,7 @@ private:
     SeriesScoring series_;
     BoardView* board_ = nullptr;
     TurnPlayback* playback_ = nullptr;
+    Announcer* announcer_ = nullptr;
     QAction* startAction_ = nullptr;
     bool gameOverShown_ = false;
 };
