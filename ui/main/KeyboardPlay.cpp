@@ -13,11 +13,9 @@ void InstallKeyboardPlay(MainWindow& window)
         auto* shortcut = new QShortcut(keys, &window);
         QObject::connect(shortcut, &QShortcut::activated, &window, handler);
     };
-    for (int number = 1; number <= 7; ++number) {
-        const auto declare = [&window, number] { window.Declare(number); };
-        add(QKeySequence(Qt::Key_0 + number), declare);
-        add(QKeySequence(Qt::KeypadModifier | (Qt::Key_0 + number)), declare);
-    }
+    // A keypad digit finds the same shortcut when none is set for the keypad.
+    for (int number = 1; number <= 7; ++number)
+        add(QKeySequence(Qt::Key_0 + number), [&window, number] { window.Declare(number); });
     add(QKeySequence(Qt::CTRL | Qt::Key_N), [&window] { window.StartGame(); });
     add(QKeySequence(Qt::CTRL | Qt::Key_Q), [&window] { window.QuitGame(); });
     add(QKeySequence(Qt::Key_F1), [&window] { window.ShowRulesWindow(); });
