@@ -58,6 +58,9 @@ void PictureBox::paintEvent(QPaintEvent*)
 void PictureBox::mousePressEvent(QMouseEvent* event)
 {
     if (event->button() == Qt::LeftButton) {
+        // The mouse takes over: the keyboard goes on from here, with no frame until a key is used.
+        if (focusPolicy() != Qt::NoFocus)
+            setFocus(Qt::MouseFocusReason);
         SetKeyboardInUse(false);
         emit clicked();
     }
