@@ -27,11 +27,19 @@ BoardAccessibility* DescriberOf(QObject* object, QWidget** widgetOut)
 // A picture place of the board, or a number button, named for what it shows.
 class PlaceAccessible : public QAccessibleWidget {
 public:
-    PlaceAccessible(PictureBox* box, const BoardAccessibility& describer, bool button)
-        : QAccessibleWidget(box, button ? QAccessible::Button : QAccessible::Graphic), describer_(describer),
-          button_(button)
+    PlaceAccessible(PictureBox* box, BoardView& board, const BoardAccessibility& describer)
+        : QAccessibleWidget(box, QAccessible::Graphic), board_(board), describer_(describer)
     {
     }
+
+    // Asked each time: the interface may be made before the board has listed the control.
+    bool IsButton() const
+    {
+        return std::find(board_.numberButtons.begin(), board_.numberButtons.end(), widget()) !=
+               board_.numberButtons.end();
+    }
+
+    QAccessible::Role role() const override { return IsButton() ? QAccessible::Button : QAccessible::Graphic; }
 
     QString text(QAccessible::Text t) const override
     {
@@ -43,7 +51,7 @@ public:
     QAccessible::State state() const override
     {
         QAccessible::State s = QAccessibleWidget::state();
-        if (button_)
+        if (IsButton())
             s.disabled = !describer_.MayDeclare();
         else if (describer_.NameOf(widget()).isEmpty())
             s.invisible = true;
@@ -53,22 +61,22 @@ public:
     QStringList actionNames() const override
     {
         QStringList names = QAccessibleWidget::actionNames();
-        if (button_)
+        if (IsButton())
             names.prepend(pressAction());
         return names;
     }
 
     void doAction(const QString& action) override
     {
-        if (button_ && action == pressAction())
+        if (IsButton() && action == pressAction())
             emit static_cast<PictureBox*>(widget())->clicked();
         else
             QAccessibleWidget::doAction(action);
     }
 
 private:
+    BoardView& board_;
     const BoardAccessibility& describer_;
-    bool button_;
 };
 
 // A label of the board: the players' names, their points, the title and the table's caption.
@@ -99,11 +107,8 @@ QAccessibleInterface* BoardControlFactory(const QString&, QObject* object)
     if (!describer)
         return nullptr;
     auto* board = static_cast<BoardView*>(widget->parentWidget());
-    if (auto* box = qobject_cast<PictureBox*>(widget)) {
-        const bool button = std::find(board->numberButtons.begin(), board->numberButtons.end(), box) !=
-                            board->numberButtons.end();
-        return new PlaceAccessible(box, *describer, button);
-    }
+    if (auto* box = qobject_cast<PictureBox*>(widget))
+        return new PlaceAccessible(box, *board, *describer);
     if (auto* label = qobject_cast<QLabel*>(widget))
         return new LabelAccessible(label, *describer);
     return nullptr;
