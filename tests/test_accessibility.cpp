@@ -5,6 +5,8 @@
 #include "players/ComputerPlayers.h"
 #include "ui/main/Fonts.h"
 #include "ui/main/MainWindow.h"
+#include "ui/results/RecordWindow.h"
+#include "ui/results/SeriesResultsWindow.h"
 
 #include <QAccessible>
 #include <QTemporaryDir>
@@ -245,6 +247,92 @@ private slots:
         const QStringList expected = ExpectedAnnouncements(log.steps, game.state());
         QVERIFY(expected.size() > 10);
         QCOMPARE(heard, expected);
+    }
+
+    // Both results windows are tables: rows and columns with headers, every cell named, an empty cell as
+    // "空欄"; the window itself keeps its look and its dialog role.
+    void resultsWindowsAreTables_data()
+    {
+        QTest::addColumn<bool>("series");
+        QTest::addColumn<int>("row");
+        QTest::addColumn<int>("column");
+        QTest::addColumn<QString>("cell");
+        QTest::addColumn<QString>("columnHeader");
+        QTest::addColumn<QString>("rowHeader");
+        QTest::newRow("record: games") << false << 1 << 0 << "3" << "回数" << "３人";
+        QTest::newRow("record: first places") << false << 1 << 1 << "1" << "１位" << "３人";
+        QTest::newRow("record: no second place") << false << 1 << 2 << "空欄" << "２位" << "３人";
+        QTest::newRow("record: third places") << false << 1 << 3 << "2" << "３位" << "３人";
+        QTest::newRow("record: points") << false << 1 << 6 << "30" << "合計得点" << "３人";
+        QTest::newRow("record: average") << false << 1 << 7 << "10点" << "平均得点" << "３人";
+        QTest::newRow("record: empty average") << false << 3 << 7 << "空欄" << "平均得点" << "５人";
+        QTest::newRow("series: game 2") << true << 2 << 1 << "0点 3位" << "２" << "Ｂ";
+        QTest::newRow("series: total") << true << 0 << 2 << "19点" << "合計点" << "ＹＯＵ";
+        QTest::newRow("series: rank") << true << 1 << 3 << "2位" << "順位" << "Ａ";
+    }
+    void resultsWindowsAreTables()
+    {
+        QFETCH(bool, series);
+        QFETCH(int, row);
+        QFETCH(int, column);
+        QFETCH(QString, cell);
+        QFETCH(QString, columnHeader);
+        QFETCH(QString, rowHeader);
+        RecordStatistics stats;
+        stats.recordGames[2] = 3;
+        stats.recordPlaces[2][1] = 1;
+        stats.recordPlaces[2][3] = 2;
+        stats.recordPoints[2] = 30;
+        stats.recordAverage[2] = QStringLiteral(" 10点");
+        SeriesScoring scoring;
+        const int points[4][3] = {{}, {12, 7}, {5, 9}, {8, 0}};
+        const int places[4][3] = {{}, {1, 2}, {3, 1}, {2, 3}};
+        for (int p = 1; p <= 3; ++p) {
+            for (int g = 1; g <= 2; ++g) {
+                scoring.seriesPoints[p][g] = points[p][g - 1];
+                scoring.seriesPlaces[p][g] = places[p][g - 1];
+            }
+            scoring.seriesTotals[p] = points[p][0] + points[p][1];
+            scoring.seriesRanks[p] = p;
+        }
+        std::unique_ptr<QDialog> window;
+        if (series)
+            window = std::make_unique<SeriesResultsWindow>(scoring, 3, 2);
+        else
+            window = std::make_unique<RecordWindow>(stats);
+        window->show();
+
+        QAccessibleInterface* dialog = QAccessible::queryAccessibleInterface(window.get());
+        QCOMPARE(dialog->role(), QAccessible::Dialog);
+        QCOMPARE(dialog->childCount(), 1);
+        QAccessibleInterface* table = dialog->child(0);
+        QCOMPARE(table->role(), QAccessible::Table);
+        QCOMPARE(table->parent(), dialog);
+        QAccessibleTableInterface* grid = table->tableInterface();
+        QVERIFY(grid);
+        QCOMPARE(grid->rowCount(), series ? 3 : 4);
+        QCOMPARE(grid->columnCount(), series ? 4 : 8);
+        QAccessibleInterface* at = grid->cellAt(row, column);
+        QVERIFY(at);
+        QCOMPARE(at->role(), QAccessible::Cell);
+        QCOMPARE(at->text(QAccessible::Name), cell);
+        QCOMPARE(table->indexOfChild(at) >= 0, true);
+        QCOMPARE(table->child(table->indexOfChild(at)), at);
+        QAccessibleTableCellInterface* place = at->tableCellInterface();
+        QCOMPARE(place->rowIndex(), row);
+        QCOMPARE(place->columnIndex(), column);
+        QCOMPARE(place->columnHeaderCells().value(0)->role(), QAccessible::ColumnHeader);
+        QCOMPARE(place->columnHeaderCells().value(0)->text(QAccessible::Name), columnHeader);
+        QCOMPARE(place->rowHeaderCells().value(0)->role(), QAccessible::RowHeader);
+        QCOMPARE(place->rowHeaderCells().value(0)->text(QAccessible::Name), rowHeader);
+        QCOMPARE(grid->columnDescription(column), columnHeader);
+        QCOMPARE(grid->rowDescription(row), rowHeader);
+        QVERIFY(!at->rect().isEmpty());
+
+        // Every cell has a name; the children are the headers and the cells, nothing else.
+        QCOMPARE(table->childCount(), grid->columnCount() + grid->rowCount() * (grid->columnCount() + 1));
+        for (int i = 0; i < table->childCount(); ++i)
+            QVERIFY(!table->child(i)->text(QAccessible::Name).isEmpty());
     }
 };
 
