@@ -4,6 +4,8 @@
 #include "ui/main/Fonts.h"
 #include "ui/main/MainWindow.h"
 
+#include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
 #include <QDialog>
 #include <QElapsedTimer>
@@ -266,6 +268,31 @@ private slots:
         }
         QVERIFY(!QApplication::activeModalWidget());
         QCOMPARE(escaper.closed, title);
+    }
+
+    // The settings dialog opens on the checked player option; Tab goes on to "OK" and the checked game option.
+    void settingsFocusTheCheckedOptions()
+    {
+        auto window = MakeWindow(1);
+        window->settings().playerCount = 3;
+        window->settings().gamesPerSeries = 7;
+        QStringList visited;
+        QTimer poll;
+        connect(&poll, &QTimer::timeout, [&] {
+            QWidget* dialog = QApplication::activeModalWidget();
+            if (!dialog || !dialog->isActiveWindow() || !QApplication::focusWidget())
+                return;
+            poll.stop();
+            for (int i = 0; i < 4; ++i) {
+                auto* focused = qobject_cast<QAbstractButton*>(QApplication::focusWidget());
+                visited << (focused ? focused->text() : QString());
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            }
+            QTest::keyClick(dialog, Qt::Key_Escape);
+        });
+        poll.start(5);
+        window->findChild<QAction*>(QStringLiteral("メニュー設定"))->trigger();
+        QCOMPARE(visited, QStringList({"３人", "OK", "７回", "３人"}));
     }
 
     // Ctrl+Q ends the program at once, also while a computer sequence is being shown.
