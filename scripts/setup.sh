@@ -11,6 +11,7 @@ packages=(
     qt6-base-dev qt6-base-dev-tools libgl-dev
     fonts-ipafont-gothic fonts-urw-base35
     desktop-file-utils appstream
+    python3-pyatspi at-spi2-core dbus xvfb xauth
     "$@"
 )
 

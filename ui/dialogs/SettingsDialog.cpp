@@ -8,6 +8,7 @@
 #include "ui/main/Placement.h"
 
 #include <QButtonGroup>
+#include <QFocusEvent>
 #include <QGroupBox>
 #include <QPushButton>
 #include <QRadioButton>
@@ -24,6 +25,26 @@ const QString kGameCaptions[10] = {QStringLiteral("１回"), QStringLiteral("２
                                    QStringLiteral("４回"), QStringLiteral("５回"), QStringLiteral("６回"),
                                    QStringLiteral("７回"), QStringLiteral("８回"), QStringLiteral("９回"),
                                    QStringLiteral("10回")};
+
+// Sends focus that Tab brings to an unchecked option of a group on to the group's checked option.
+class CheckedOptionFocus : public QObject {
+public:
+    CheckedOptionFocus(QButtonGroup* group, QObject* option) : QObject(option), group_(group) {}
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::FocusIn) {
+            const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+            QAbstractButton* checked = group_->checkedButton();
+            if ((reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason) && checked && checked != watched)
+                checked->setFocus(reason);
+        }
+        return false;
+    }
+
+private:
+    QButtonGroup* group_;
+};
 
 } // namespace
 
@@ -94,6 +115,13 @@ void SettingsDialog::PrepareOpening(const QWidget& main)
         players->setChecked(true);
     if (QAbstractButton* games = games_->button(settings_.gamesPerSeries))
         games->setChecked(true);
+    // The keyboard starts on the checked option, and Tab into a group lands on its checked option.
+    if (QAbstractButton* checked = players_->checkedButton())
+        checked->setFocus(Qt::OtherFocusReason);
+    for (QButtonGroup* group : {players_, games_}) {
+        for (QAbstractButton* option : group->buttons())
+            option->installEventFilter(new CheckedOptionFocus(group, option));
+    }
 }
 
 void SettingsDialog::StoreChoice()

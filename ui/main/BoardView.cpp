@@ -23,6 +23,7 @@ PictureBox* MakePicture(QWidget* parent, const QRect& place)
 
 BoardView::BoardView(QWidget* parent) : QWidget(parent)
 {
+    accessibility = new BoardAccessibility(*this);
     setFixedSize(layout::Px(layout::kClientWidth), layout::Px(layout::kClientHeight));
     setAutoFillBackground(true);
     QPalette palette = this->palette();
@@ -66,6 +67,7 @@ void BoardView::CreateControls()
         PictureBox* button = MakePicture(this, layout::NumberButton(i));
         button->setPicture(&pictures.Button(i + 1));
         button->setClickable(true);
+        button->setKeyboardPressable(true);
         button->setAccessibleName(QString::number(i + 1));
         button->setCursor(Qt::PointingHandCursor);
         connect(button, &PictureBox::clicked, this, [this, i] { emit numberClicked(i + 1); });

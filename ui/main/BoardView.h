@@ -1,6 +1,7 @@
 // The main window's client area: the table, the hands, the number buttons and the turn pictures.
 #pragma once
 
+#include "ui/main/BoardAccessibility.h"
 #include "ui/main/PictureBox.h"
 #include "engine/GameTables.h"
 
@@ -29,6 +30,8 @@ public:
     std::array<PictureBox*, 28> tablePlaces{};
     std::array<PictureBox*, 35> handPlaces{};
     QWidget* tableArea = nullptr;
+    // Names what the controls show, for assistive technology.
+    BoardAccessibility* accessibility = nullptr;
 
     // Board display.
     void ClearBoard();

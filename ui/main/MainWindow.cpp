@@ -1,6 +1,7 @@
 // The main window's set-up, menus and handlers.
 #include "ui/main/MainWindow.h"
 
+#include "ui/main/KeyboardPlay.h"
 #include "ui/main/Pictures.h"
 #include "ui/main/Placement.h"
 #include "ui/results/RecordWindow.h"
@@ -30,6 +31,12 @@ MainWindow::MainWindow(std::unique_ptr<RandomSource> random, const QString& reco
     connect(board_, &BoardView::numberClicked, this, &MainWindow::Declare);
     connect(playback_, &TurnPlayback::gameEnded, this, &MainWindow::EndGameShown);
     CreateMenus();
+    // Keyboard play and a screen reader's view of the game.
+    announcer_ = new Announcer(board_);
+    playback_->setAnnouncer(announcer_);
+    board_->accessibility->SetMayDeclare([this] { return AcceptsDeclaration(); });
+    connect(announcer_, &Announcer::announced, board_->accessibility, &BoardAccessibility::Refresh);
+    InstallKeyboardPlay(*this);
     PrepareOpening();
     // The layout is fixed: the window keeps the size of its board.
     layout()->setSizeConstraint(QLayout::SetFixedSize);

@@ -1,6 +1,7 @@
 // The main window: menus, the board, the game and the paced playback of its steps.
 #pragma once
 
+#include "ui/main/Announcer.h"
 #include "ui/main/BoardView.h"
 #include "ui/main/GameSettings.h"
 #include "ui/main/RecordMessages.h"
@@ -59,6 +60,7 @@ public:
     const GameState& game() const { return game_.state(); }
     BoardView& board() { return *board_; }
     TurnPlayback& playback() { return *playback_; }
+    Announcer& announcer() { return *announcer_; }
 
     QAction* startAction() const { return startAction_; }
 
@@ -83,6 +85,7 @@ private:
     SeriesScoring series_;
     BoardView* board_ = nullptr;
     TurnPlayback* playback_ = nullptr;
+    Announcer* announcer_ = nullptr;
     QAction* startAction_ = nullptr;
     bool gameOverShown_ = false;
     RecordMessages messages_{*this, [this](QDialog& dialog) { return RunModal(dialog); }};

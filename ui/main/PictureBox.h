@@ -22,16 +22,27 @@ public:
     // Only clickable controls report clicks; the others let the mouse through.
     void setClickable(bool clickable);
 
+    // A pressable control: Tab and the arrow keys reach it, Space and Enter press it.
+    void setKeyboardPressable(bool pressable);
+    // The focus frame is drawn: the control has focus and the keyboard brought it there or used it.
+    bool focusFrameShown() const { return hasFocus() && keyboardInUse_; }
+
 signals:
     void clicked();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
+    void SetKeyboardInUse(bool inUse);
+
     const Picture* picture_ = nullptr;
     Fit fit_;
+    bool keyboardInUse_ = false;
 };
 
 } // namespace kazura

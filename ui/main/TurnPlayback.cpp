@@ -1,6 +1,7 @@
 // Turns the engine's steps into what the player sees, at the pace of one second per bubble.
 #include "ui/main/TurnPlayback.h"
 
+#include "ui/main/Announcer.h"
 #include "ui/main/BoardView.h"
 
 namespace kazura {
@@ -69,6 +70,7 @@ void TurnPlayback::OnGameEnded()
 
 bool TurnPlayback::Apply(const Step& step)
 {
+    Announce(step);
     switch (step.kind) {
     case Step::Kind::Clear:
         board_.HideBubbles();
@@ -105,6 +107,48 @@ bool TurnPlayback::Apply(const Step& step)
     return false;
 }
 
+void TurnPlayback::Announce(const Step& step)
+{
+    turnToTell_ = step.kind != Step::Kind::End;
+    if (!announcer_)
+        return;
+    switch (step.kind) {
+    case Step::Kind::Clear:
+        dealing_ = true;
+        break;
+    case Step::Kind::FaceUp:
+        if (dealing_) {
+            // The deal is told with whoever opens: the engine has already queued his first declaration.
+            dealing_ = false;
+            const bool computerOpens = !steps_.empty() && steps_.front().kind == Step::Kind::Declaration;
+            announcer_->Deal(dealPlayers_, computerOpens ? steps_.front().player : 1);
+            turnToTell_ = computerOpens;
+        }
+        break;
+    case Step::Kind::Declaration:
+        announcer_->Declaration(step.player, step.value);
+        break;
+    case Step::Kind::HitOrMiss:
+        announcer_->HitOrMiss(step.value != 0);
+        break;
+    case Step::Kind::HideTile:
+        announcer_->TileToTable(step.player, step.value);
+        break;
+    case Step::Kind::Badge:
+        announcer_->PlaceBadge(step.player, step.value);
+        break;
+    case Step::Kind::Points:
+        announcer_->Points(step.points, step.value);
+        break;
+    case Step::Kind::Names:
+        dealPlayers_ = step.value;
+        break;
+    case Step::Kind::Hands:
+    case Step::Kind::End:
+        break;
+    }
+}
+
 void TurnPlayback::Play()
 {
     // A step that opens a modal window can come back here; the outer call goes on by itself.
@@ -122,8 +166,12 @@ void TurnPlayback::Play()
         }
     }
     playing_ = false;
-    if (!isRunning())
+    if (!isRunning()) {
+        if (turnToTell_ && announcer_)
+            announcer_->HumansTurn();
+        turnToTell_ = false;
         emit finished();
+    }
 }
 
 void TurnPlayback::PauseOver()
@@ -139,6 +187,8 @@ void TurnPlayback::Abandon()
     steps_.clear();
     bubbleUp_ = false;
     heldRemaining_ = -1;
+    dealing_ = false;
+    turnToTell_ = false;
     board_.HideBubbles();
 }
 

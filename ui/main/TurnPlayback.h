@@ -10,6 +10,7 @@
 
 namespace kazura {
 
+class Announcer;
 class BoardView;
 
 class TurnPlayback : public QObject, public GameObserver {
@@ -20,6 +21,8 @@ public:
 
     void setPauseLength(int milliseconds) { pauseLength_ = milliseconds; }
     int pauseLength() const { return pauseLength_; }
+    // Tells each step to assistive technology as it is shown.
+    void setAnnouncer(Announcer* announcer) { announcer_ = announcer; }
 
     // Steps are waiting or a bubble is on screen: the sequence has not come back yet.
     bool isRunning() const { return !steps_.empty() || bubbleUp_; }
@@ -67,6 +70,7 @@ private:
     // Applies one step; true when a pause follows it.
     bool Apply(const Step& step);
     void PauseOver();
+    void Announce(const Step& step);
 
     BoardView& board_;
     QTimer timer_;
@@ -76,6 +80,11 @@ private:
     int holds_ = 0;
     int heldRemaining_ = -1;
     bool playing_ = false;
+    Announcer* announcer_ = nullptr;
+    bool dealing_ = false;
+    int dealPlayers_ = 0;
+    // A shown step leaves the human to declare once the playback has caught up, unless it ended the game.
+    bool turnToTell_ = false;
 };
 
 } // namespace kazura

@@ -1,6 +1,7 @@
 // Fills the record window from the statistics every time it opens.
 #include "ui/results/RecordWindow.h"
 
+#include "ui/results/ResultsTableAccessibility.h"
 #include "ui/results/ResultsWindowParts.h"
 
 namespace kazura {
@@ -55,6 +56,19 @@ RecordWindow::RecordWindow(const RecordStatistics& stats, QWidget* parent) : QDi
     lines[5] = ResultsLine(this, 360, 10680, 240);
     for (int i = 0; i < 5; ++i)
         lines[i] = ResultsLine(this, 360, 10680, 1200 + 960 * i);
+
+    // To a screen reader: one row per number of players, one column per count.
+    QList<QList<QList<QLabel*>>> cells(4);
+    for (int r = 0; r < 4; ++r) {
+        cells[r] << QList<QLabel*>{gamesCells[r]};
+        for (int c = 0; c < 5; ++c)
+            cells[r] << QList<QLabel*>{placeCells[5 * r + c]};
+        cells[r] << QList<QLabel*>{pointsCells[r]} << QList<QLabel*>{averageCells[r]};
+    }
+    new ResultsTable(*this, tr("成績"), playersHeader->text(),
+                     {gamesHeader, placeHeaders[0], placeHeaders[1], placeHeaders[2], placeHeaders[3], placeHeaders[4],
+                      pointsHeader, averageHeader},
+                     QList<QLabel*>(playerCountLabels.begin(), playerCountLabels.end()), cells);
 }
 
 } // namespace kazura

@@ -1,6 +1,7 @@
 // Builds the series results window anew at every opening, sized to the games played and the players.
 #include "ui/results/SeriesResultsWindow.h"
 
+#include "ui/results/ResultsTableAccessibility.h"
 #include "ui/results/ResultsWindowParts.h"
 #include "ui/main/WindowLook.h"
 
@@ -67,6 +68,18 @@ SeriesResultsWindow::SeriesResultsWindow(const SeriesScoring& series, int player
     const int lineEnd = (k + 2) * 855 + 2360;
     for (int i = 0; i < 6; ++i)
         lines[i] = ResultsLine(this, 240, lineEnd, 960 + 960 * i);
+
+    // To a screen reader: one row per player; a game's cell reads his points and his place in it.
+    QList<QLabel*> columns(gameHeaders.begin(), gameHeaders.begin() + k);
+    columns << totalsHeader << rankHeader;
+    QList<QList<QList<QLabel*>>> cells(n);
+    for (int p = 1; p <= n; ++p) {
+        for (int g = 1; g <= k; ++g)
+            cells[p - 1] << QList<QLabel*>{pointsCells[(p - 1) * 10 + g - 1], placeCells[(p - 1) * 10 + g - 1]};
+        cells[p - 1] << QList<QLabel*>{totalCells[p - 1]} << QList<QLabel*>{rankCells[p - 1]};
+    }
+    new ResultsTable(*this, tr("シリーズの成績"), QString(), columns,
+                     QList<QLabel*>(playerNames.begin(), playerNames.begin() + n), cells);
 
     // The sizes are of the outer frame: the client area is what the window system's frame leaves of it.
     // Until this window's own frame is known, the main window's frame stands in for it.

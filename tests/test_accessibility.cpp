@@ -1,0 +1,340 @@
+// What a screen reader finds and hears: the board's names and roles mid-game, the number buttons as buttons,
+// the announcements in the order the steps are shown, and the results windows as tables.
+#include "tests/support/PlayByClicks.h"
+#include "tests/support/StepLog.h"
+#include "players/ComputerPlayers.h"
+#include "ui/main/Fonts.h"
+#include "ui/main/MainWindow.h"
+#include "ui/results/RecordWindow.h"
+#include "ui/results/SeriesResultsWindow.h"
+
+#include <QAccessible>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <algorithm>
+
+using namespace kazura;
+
+namespace {
+
+const QString kNames[5] = {"あなた", "Ａ", "Ｂ", "Ｃ", "Ｄ"};
+const QString kReadings[7] = {"いち", "に", "さん", "し", "ご", "ろく", "しち"};
+
+QString RecordFolder()
+{
+    static QTemporaryDir folder;
+    return folder.path();
+}
+
+std::unique_ptr<MainWindow> MakeWindow(std::uint64_t seed, int players)
+{
+    auto window = std::make_unique<MainWindow>(std::make_unique<SplitMix64>(seed), RecordFolder());
+    window->setPauseLength(0);
+    window->settings().playerCount = players;
+    window->show();
+    return window;
+}
+
+void Walk(QAccessibleInterface* node, QList<QAccessibleInterface*>& all)
+{
+    all << node;
+    for (int i = 0; i < node->childCount(); ++i) {
+        if (QAccessibleInterface* child = node->child(i))
+            Walk(child, all);
+    }
+}
+
+// The names of the objects of one role that a screen reader is shown (not invisible), sorted.
+QStringList Shown(QWidget& window, QAccessible::Role role)
+{
+    QList<QAccessibleInterface*> all;
+    Walk(QAccessible::queryAccessibleInterface(&window), all);
+    QStringList names;
+    for (QAccessibleInterface* node : all) {
+        if (node->role() == role && !node->state().invisible)
+            names << node->text(QAccessible::Name);
+    }
+    names.sort();
+    return names;
+}
+
+// What the board shows of the game once playback has caught up, in the words expected.
+QStringList ExpectedPictures(const GameState& game)
+{
+    QStringList names;
+    for (int p = 1; p <= game.playerCount; ++p) {
+        for (int s = 1; s <= game.HandSize(); ++s) {
+            if (game.hand[p][s] != 0)
+                names << QStringLiteral("%1 %2枚目 %3").arg(kNames[p - 1]).arg(s).arg(
+                             p == 1 ? QStringLiteral("伏せ") : QString::number(game.hand[p][s]));
+        }
+        if (game.place[p] != 0)
+            names << QStringLiteral("%1 %2位").arg(kNames[p - 1]).arg(game.place[p]);
+    }
+    for (int n = 1; n <= 7; ++n) {
+        if (game.faceUpPerNumber[n] > 0)
+            names << QStringLiteral("場 %1: %2枚").arg(n).arg(game.faceUpPerNumber[n]);
+    }
+    names.sort();
+    return names;
+}
+
+QStringList* announcements = nullptr;
+
+void CatchAnnouncements(QAccessibleEvent* event)
+{
+    if (event->type() == QAccessible::NameChanged && qobject_cast<Announcer*>(event->object()))
+        announcements->append(QAccessible::queryAccessibleInterface(event->object())->text(QAccessible::Name));
+}
+
+// The words a screen reader should hear for a game's steps; "turn" marks where the human declared.
+QStringList ExpectedAnnouncements(const std::vector<std::string>& steps, const GameState& end)
+{
+    QStringList said;
+    int players = 0;
+    int declared = 0;
+    bool dealt = false;
+    for (std::size_t i = 0; i < steps.size(); ++i) {
+        const QStringList w = QString::fromStdString(steps[i]).split(u' ');
+        const auto who = [&](int at) { return kNames[w[at].toInt() - 1]; };
+        if (w[0] == "names") {
+            players = w[1].toInt();
+        } else if (w[0] == "faceup" && !dealt) {
+            dealt = true;
+            const QStringList next = QString::fromStdString(steps[i + 1]).split(u' ');
+            const bool humanOpens = next[0] == "turn";
+            said << QStringLiteral("%1人で開始。%2").arg(players).arg(
+                        humanOpens ? QStringLiteral("あなたの番") : kNames[next[1].toInt() - 1] + "から");
+            if (humanOpens)
+                ++i;
+        } else if (w[0] == "declare") {
+            declared = w[2].toInt();
+            said << who(1) + ": " + kReadings[declared - 1];
+        } else if (w[0] == "hit" || w[0] == "miss") {
+            said << (w[0] == "hit" ? "当たり" : "はずれ");
+        } else if (w[0] == "hide") {
+            said << QStringLiteral("%1 %2枚目 %3 が場へ").arg(who(1), w[2]).arg(declared);
+        } else if (w[0] == "badge") {
+            said << QStringLiteral("%1 %2位で上がり").arg(who(1), w[2]);
+        } else if (w[0] == "points") {
+            QStringList each;
+            for (int p = 1; p <= end.playerCount; ++p)
+                each << QStringLiteral("%1 %2点").arg(kNames[p - 1]).arg(end.points[p]);
+            said << "終了。" + each.join("、");
+        } else if (w[0] == "turn") {
+            said << "あなたの番";
+        }
+    }
+    return said;
+}
+
+} // namespace
+
+class TestAccessibility : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        RegisterFontSubstitutes();
+        QAccessible::setActive(true);
+    }
+
+    // Mid-game every tile place, table column, badge, label and button is named for what it shows, and the
+    // names follow the board: the bubbles while they are up, the badges and points at the end.
+    void boardNamesFollowTheGame_data()
+    {
+        QTest::addColumn<int>("players");
+        QTest::addColumn<int>("seed");
+        QTest::newRow("2 players") << 2 << 11;
+        QTest::newRow("5 players") << 5 << 2026;
+    }
+    void boardNamesFollowTheGame()
+    {
+        QFETCH(int, players);
+        QFETCH(int, seed);
+        auto window = MakeWindow(seed, players);
+        QCOMPARE(Shown(*window, QAccessible::Graphic), QStringList());
+        do
+            window->StartGame();
+        while (window->game().openerDraw != 1);
+        HumanPolicy human;
+        for (int k = 0; k < 3; ++k) {
+            QVERIFY(WaitForTurn(*window));
+            Click(*window, human.Next(window->game()));
+        }
+        QVERIFY(WaitForTurn(*window));
+        QVERIFY(window->AcceptsDeclaration());
+
+        const GameState& game = window->game();
+        QCOMPARE(Shown(*window, QAccessible::Graphic), ExpectedPictures(game));
+        QStringList labels = QStringList(kNames, kNames + players) << "KAZURA" << "場のタイル";
+        labels.sort();
+        QCOMPARE(Shown(*window, QAccessible::StaticText), labels);
+
+        QCOMPARE(Shown(*window, QAccessible::Button), QStringList({"1", "2", "3", "4", "5", "6", "7"}));
+        for (PictureBox* button : window->board().numberButtons) {
+            QAccessibleInterface* node = QAccessible::queryAccessibleInterface(button);
+            QCOMPARE(node->role(), QAccessible::Button);
+            QVERIFY(node->state().focusable);
+            QVERIFY(!node->state().disabled);
+            QVERIFY(node->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
+        }
+
+        // His declaration by the press action, with its bubble and then the hit or miss bubble up.
+        window->setPauseLength(200);
+        const int number = human.Next(game);
+        const bool hit = game.hiddenTally[1][number] > 0;
+        QAccessibleInterface* button = QAccessible::queryAccessibleInterface(window->board().numberButtons[number - 1]);
+        button->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QVERIFY(Shown(*window, QAccessible::Graphic).contains("あなた: " + kReadings[number - 1]));
+        QVERIFY(button->state().disabled);
+        QVERIFY(QTest::qWaitFor([&] { return window->board().hitOrMissBubble->isVisible(); }, 2000));
+        QVERIFY(Shown(*window, QAccessible::Graphic).contains(hit ? "当たり" : "はずれ"));
+        QVERIFY(!Shown(*window, QAccessible::Graphic).contains("あなた: " + kReadings[number - 1]));
+
+        window->setPauseLength(0);
+        PlayToTheEnd(*window);
+        QCOMPARE(Shown(*window, QAccessible::Graphic), ExpectedPictures(game));
+        for (int p = 1; p <= players; ++p)
+            labels << QStringLiteral("%1 %2").arg(kNames[p - 1], BoardView::PointsText(game.points[p]).trimmed());
+        labels.sort();
+        QCOMPARE(Shown(*window, QAccessible::StaticText), labels);
+        QVERIFY(button->state().disabled);
+    }
+
+    // The announcements of a seeded game are its steps as shown, in order, with "あなたの番" each time he
+    // may declare; the same game played without a window gives the steps.
+    void announcementsFollowTheSteps_data()
+    {
+        QTest::addColumn<int>("players");
+        QTest::addColumn<int>("seed");
+        QTest::newRow("2 players") << 2 << 11;
+        QTest::newRow("3 players") << 3 << 5;
+        QTest::newRow("5 players") << 5 << 2026;
+        QTest::newRow("5 players, a computer opens") << 5 << 1;
+    }
+    void announcementsFollowTheSteps()
+    {
+        QFETCH(int, players);
+        QFETCH(int, seed);
+        // Where a platform bridge makes accessibility active, the events themselves are caught; offscreen has
+        // none and Qt drops every event before the handler, so the announcer's own signal is heard there.
+        QStringList heard;
+        announcements = &heard;
+        const auto previous = QAccessible::installUpdateHandler(CatchAnnouncements);
+        auto window = MakeWindow(seed, players);
+        if (!QAccessible::isActive())
+            connect(&window->announcer(), &Announcer::announced, this, [&heard](const QString& text) { heard << text; });
+        window->StartGame();
+        PlayToTheEnd(*window);
+        QAccessible::installUpdateHandler(previous);
+        announcements = nullptr;
+
+        SplitMix64 random(seed);
+        ComputerPlayers computers;
+        StepLog log;
+        Game game(random, computers, &log);
+        game.StartGame(players);
+        HumanPolicy human;
+        while (!game.IsOver()) {
+            QVERIFY(game.HumanToDeclare());
+            log.steps.push_back("turn");
+            game.Declare(human.Next(game.state()));
+        }
+        QCOMPARE(game.state().points, window->game().points);
+        const QStringList expected = ExpectedAnnouncements(log.steps, game.state());
+        QVERIFY(expected.size() > 10);
+        QCOMPARE(heard, expected);
+    }
+
+    // Both results windows are tables: rows and columns with headers, every cell named, an empty cell as
+    // "空欄"; the window itself keeps its look and its dialog role.
+    void resultsWindowsAreTables_data()
+    {
+        QTest::addColumn<bool>("series");
+        QTest::addColumn<int>("row");
+        QTest::addColumn<int>("column");
+        QTest::addColumn<QString>("cell");
+        QTest::addColumn<QString>("columnHeader");
+        QTest::addColumn<QString>("rowHeader");
+        QTest::newRow("record: games") << false << 1 << 0 << "3" << "回数" << "３人";
+        QTest::newRow("record: first places") << false << 1 << 1 << "1" << "１位" << "３人";
+        QTest::newRow("record: no second place") << false << 1 << 2 << "空欄" << "２位" << "３人";
+        QTest::newRow("record: third places") << false << 1 << 3 << "2" << "３位" << "３人";
+        QTest::newRow("record: points") << false << 1 << 6 << "30" << "合計得点" << "３人";
+        QTest::newRow("record: average") << false << 1 << 7 << "10点" << "平均得点" << "３人";
+        QTest::newRow("record: empty average") << false << 3 << 7 << "空欄" << "平均得点" << "５人";
+        QTest::newRow("series: game 2") << true << 2 << 1 << "0点 3位" << "２" << "Ｂ";
+        QTest::newRow("series: total") << true << 0 << 2 << "19点" << "合計点" << "ＹＯＵ";
+        QTest::newRow("series: rank") << true << 1 << 3 << "2位" << "順位" << "Ａ";
+    }
+    void resultsWindowsAreTables()
+    {
+        QFETCH(bool, series);
+        QFETCH(int, row);
+        QFETCH(int, column);
+        QFETCH(QString, cell);
+        QFETCH(QString, columnHeader);
+        QFETCH(QString, rowHeader);
+        RecordStatistics stats;
+        stats.recordGames[2] = 3;
+        stats.recordPlaces[2][1] = 1;
+        stats.recordPlaces[2][3] = 2;
+        stats.recordPoints[2] = 30;
+        stats.recordAverage[2] = QStringLiteral(" 10点");
+        SeriesScoring scoring;
+        const int points[4][3] = {{}, {12, 7}, {5, 9}, {8, 0}};
+        const int places[4][3] = {{}, {1, 2}, {3, 1}, {2, 3}};
+        for (int p = 1; p <= 3; ++p) {
+            for (int g = 1; g <= 2; ++g) {
+                scoring.seriesPoints[p][g] = points[p][g - 1];
+                scoring.seriesPlaces[p][g] = places[p][g - 1];
+            }
+            scoring.seriesTotals[p] = points[p][0] + points[p][1];
+            scoring.seriesRanks[p] = p;
+        }
+        std::unique_ptr<QDialog> window;
+        if (series)
+            window = std::make_unique<SeriesResultsWindow>(scoring, 3, 2);
+        else
+            window = std::make_unique<RecordWindow>(stats);
+        window->show();
+
+        QAccessibleInterface* dialog = QAccessible::queryAccessibleInterface(window.get());
+        QCOMPARE(dialog->role(), QAccessible::Dialog);
+        QCOMPARE(dialog->childCount(), 1);
+        QAccessibleInterface* table = dialog->child(0);
+        QCOMPARE(table->role(), QAccessible::Table);
+        QCOMPARE(table->parent(), dialog);
+        QAccessibleTableInterface* grid = table->tableInterface();
+        QVERIFY(grid);
+        QCOMPARE(grid->rowCount(), series ? 3 : 4);
+        QCOMPARE(grid->columnCount(), series ? 4 : 8);
+        QAccessibleInterface* at = grid->cellAt(row, column);
+        QVERIFY(at);
+        QCOMPARE(at->role(), QAccessible::Cell);
+        QCOMPARE(at->text(QAccessible::Name), cell);
+        QCOMPARE(table->indexOfChild(at) >= 0, true);
+        QCOMPARE(table->child(table->indexOfChild(at)), at);
+        QAccessibleTableCellInterface* place = at->tableCellInterface();
+        QCOMPARE(place->rowIndex(), row);
+        QCOMPARE(place->columnIndex(), column);
+        QCOMPARE(place->columnHeaderCells().value(0)->role(), QAccessible::ColumnHeader);
+        QCOMPARE(place->columnHeaderCells().value(0)->text(QAccessible::Name), columnHeader);
+        QCOMPARE(place->rowHeaderCells().value(0)->role(), QAccessible::RowHeader);
+        QCOMPARE(place->rowHeaderCells().value(0)->text(QAccessible::Name), rowHeader);
+        QCOMPARE(grid->columnDescription(column), columnHeader);
+        QCOMPARE(grid->rowDescription(row), rowHeader);
+        QVERIFY(!at->rect().isEmpty());
+
+        // Every cell has a name; the children are the headers and the cells, nothing else.
+        QCOMPARE(table->childCount(), grid->columnCount() + grid->rowCount() * (grid->columnCount() + 1));
+        for (int i = 0; i < table->childCount(); ++i)
+            QVERIFY(!table->child(i)->text(QAccessible::Name).isEmpty());
+    }
+};
+
+QTEST_MAIN(TestAccessibility)
+#include "test_accessibility.moc"

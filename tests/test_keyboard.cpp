@@ -1,0 +1,317 @@
+// The whole game by keyboard: number keys, focus on the number buttons, Space and Enter, the shortcuts,
+// and Escape on every secondary window.
+#include "tests/support/PlayByClicks.h"
+#include "ui/main/Fonts.h"
+#include "ui/main/MainWindow.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QDialog>
+#include <QElapsedTimer>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+using namespace kazura;
+
+namespace {
+
+QString RecordFolder()
+{
+    static QTemporaryDir folder;
+    return folder.path();
+}
+
+std::unique_ptr<MainWindow> MakeWindow(std::uint64_t seed, int players = 5)
+{
+    auto window = std::make_unique<MainWindow>(std::make_unique<SplitMix64>(seed), RecordFolder());
+    window->setPauseLength(0);
+    window->settings().playerCount = players;
+    window->show();
+    window->activateWindow();
+    if (!QTest::qWaitForWindowActive(window.get()))
+        qWarning("the main window did not become active");
+    return window;
+}
+
+// A key as the user types it: to the widget with the focus, or the window when none has it.
+void Press(MainWindow& window, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+{
+    QWidget* target = QApplication::focusWidget();
+    QTest::keyClick(target ? target : &window, static_cast<Qt::Key>(key), modifiers);
+}
+
+void StartUntilHumanOpens(MainWindow& window)
+{
+    do {
+        Press(window, Qt::Key_N, Qt::ControlModifier);
+        QVERIFY(WaitForTurn(window));
+    } while (!window.AcceptsDeclaration());
+}
+
+// The number whose bubble the human's declaration put up, 0 for none.
+int HumansBubble(MainWindow& window)
+{
+    PictureBox* bubble = window.board().declarationBubbles[0];
+    for (int number = 1; number <= 7; ++number) {
+        if (bubble->isVisible() && bubble->picture() == &Pictures::Get().Bubble(number))
+            return number;
+    }
+    return 0;
+}
+
+int FocusedButton(MainWindow& window)
+{
+    for (int i = 0; i < 7; ++i) {
+        if (window.board().numberButtons[i]->hasFocus())
+            return i + 1;
+    }
+    return 0;
+}
+
+// Presses Escape on the first modal window that opens, and tells which it was.
+class ModalEscaper : public QObject {
+public:
+    ModalEscaper()
+    {
+        connect(&timer_, &QTimer::timeout, this, [this] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (!modal || !modal->isVisible())
+                return;
+            timer_.stop();
+            closed = modal->windowTitle();
+            QTest::keyClick(modal->focusWidget() ? modal->focusWidget() : modal, Qt::Key_Escape);
+        });
+        timer_.start(5);
+    }
+    QString closed;
+
+private:
+    QTimer timer_;
+};
+
+} // namespace
+
+class TestKeyboard : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { RegisterFontSubstitutes(); }
+
+    // A number key declares that number exactly when a click would; at any other moment it does nothing.
+    void numberKeysDeclareLikeClicks_data()
+    {
+        QTest::addColumn<int>("number");
+        QTest::addColumn<bool>("keypad");
+        for (int number : {1, 4, 7}) {
+            QTest::addRow("%d main row", number) << number << false;
+            QTest::addRow("%d keypad", number) << number << true;
+        }
+    }
+    void numberKeysDeclareLikeClicks()
+    {
+        QFETCH(int, number);
+        QFETCH(bool, keypad);
+        const auto key = Qt::Key_0 + number;
+        const Qt::KeyboardModifiers modifiers = keypad ? Qt::KeypadModifier : Qt::NoModifier;
+        auto window = MakeWindow(7);
+
+        Press(*window, key, modifiers); // before the first game
+        QCOMPARE(window->game().playerCount, 0);
+
+        StartUntilHumanOpens(*window);
+        window->setPauseLength(60000);
+        const int before = window->game().declarationsMade[1];
+        Press(*window, key, modifiers);
+        QCOMPARE(window->game().declarationsMade[1], before + 1);
+        QCOMPARE(HumansBubble(*window), number);
+
+        // While his declaration is on screen the key is ignored, as a click is.
+        const GameState during = window->game();
+        Press(*window, key, modifiers);
+        QCOMPARE(window->game().declarationsMade[1], during.declarationsMade[1]);
+        QCOMPARE(HumansBubble(*window), number);
+    }
+
+    // Tab and Shift+Tab run through the buttons 1 to 7, Left and Right step between them; the frame shows only
+    // while the keyboard holds the focus, never at start-up and not after a click.
+    void focusMovesAlongTheButtons()
+    {
+        auto window = MakeWindow(3);
+        BoardView& board = window->board();
+        const QImage atStart = window->grab().toImage();
+        for (PictureBox* button : board.numberButtons)
+            QVERIFY(!button->focusFrameShown());
+
+        QWidget::setTabOrder(board.numberButtons[6], board.numberButtons[0]);
+        board.numberButtons[6]->setFocus(Qt::TabFocusReason);
+        QList<int> order;
+        for (int i = 0; i < 8; ++i) {
+            Press(*window, Qt::Key_Tab);
+            order << FocusedButton(*window);
+        }
+        QCOMPARE(order, QList<int>({1, 2, 3, 4, 5, 6, 7, 1}));
+        QVERIFY(board.numberButtons[0]->focusFrameShown());
+        const QImage framed = window->grab().toImage();
+        const QRect button = board.numberButtons[0]->geometry().translated(board.mapTo(window.get(), QPoint()));
+        QVERIFY(framed.copy(button) != atStart.copy(button));
+        QCOMPARE(framed.copy(button.translated(0, button.height() + 20)), atStart.copy(button.translated(0, button.height() + 20)));
+
+        order.clear();
+        for (int key : {Qt::Key_Right, Qt::Key_Right, Qt::Key_Left}) {
+            Press(*window, key);
+            order << FocusedButton(*window);
+        }
+        Press(*window, Qt::Key_Backtab, Qt::ShiftModifier);
+        order << FocusedButton(*window);
+        QCOMPARE(order, QList<int>({2, 3, 2, 1}));
+        QVERIFY(board.numberButtons[0]->focusFrameShown());
+
+        QTest::mouseClick(board.numberButtons[3], Qt::LeftButton);
+        QCOMPARE(FocusedButton(*window), 4);
+        for (PictureBox* button : board.numberButtons)
+            QVERIFY(!button->focusFrameShown());
+        QCOMPARE(window->grab().toImage(), atStart);
+    }
+
+    // Space and Enter declare the focused number when he may, and nothing otherwise.
+    void spaceAndEnterPressTheFocusedButton_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::newRow("Space") << int(Qt::Key_Space);
+        QTest::newRow("Enter") << int(Qt::Key_Return);
+        QTest::newRow("keypad Enter") << int(Qt::Key_Enter);
+    }
+    void spaceAndEnterPressTheFocusedButton()
+    {
+        QFETCH(int, key);
+        auto window = MakeWindow(5);
+        window->board().numberButtons[2]->setFocus(Qt::TabFocusReason);
+        Press(*window, key); // no game yet
+        QCOMPARE(window->game().playerCount, 0);
+        StartUntilHumanOpens(*window);
+        window->board().numberButtons[2]->setFocus(Qt::TabFocusReason);
+        window->setPauseLength(60000);
+        const int before = window->game().declarationsMade[1];
+        Press(*window, key);
+        QCOMPARE(window->game().declarationsMade[1], before + 1);
+        QCOMPARE(HumansBubble(*window), 3);
+    }
+
+    // A whole five-player game by keys alone: Ctrl+N, then number keys, keypad keys and Tab + Space in turn.
+    void wholeGameByKeys()
+    {
+        auto window = MakeWindow(2026);
+        StartUntilHumanOpens(*window);
+        HumanPolicy human;
+        int way = 0;
+        for (int declarations = 0; !window->GameOverShown(); ++declarations) {
+            QVERIFY(WaitForTurn(*window));
+            if (window->GameOverShown())
+                break;
+            QVERIFY(window->AcceptsDeclaration());
+            QVERIFY(declarations < 500);
+            const int number = human.Next(window->game());
+            switch (way++ % 3) {
+            case 0:
+                Press(*window, Qt::Key_0 + number);
+                break;
+            case 1:
+                Press(*window, Qt::Key_0 + number, Qt::KeypadModifier);
+                break;
+            default:
+                window->board().numberButtons[0]->setFocus(Qt::TabFocusReason);
+                for (int k = 1; k < number; ++k)
+                    Press(*window, Qt::Key_Tab);
+                QCOMPARE(FocusedButton(*window), number);
+                Press(*window, Qt::Key_Space);
+            }
+        }
+        QVERIFY(window->game().gameOver);
+        QCOMPARE(window->game().playerCount, 5);
+        // Ctrl+N deals the next game.
+        Press(*window, Qt::Key_N, Qt::ControlModifier);
+        QVERIFY(!window->GameOverShown());
+        QVERIFY(!window->game().gameOver);
+    }
+
+    // F1 opens the rules; Escape closes it and every other secondary window.
+    void escapeClosesSecondaryWindows_data()
+    {
+        QTest::addColumn<QString>("opener");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("F1") << "F1" << "ルールの説明";
+        QTest::newRow("設定変更") << "メニュー設定" << "設定変更";
+        QTest::newRow("成績表示") << "メニュー成績表示" << "KAZURA成績";
+        QTest::newRow("ルールの説明") << "メニュールール" << "ルールの説明";
+        QTest::newRow("操作の説明") << "メニュー操作" << "操作の説明";
+        QTest::newRow("バージョン情報") << "メニューバージョン" << "バージョン情報";
+        QTest::newRow("series results") << "series" << "KAZURA成績";
+    }
+    void escapeClosesSecondaryWindows()
+    {
+        QFETCH(QString, opener);
+        QFETCH(QString, title);
+        auto window = MakeWindow(9, 2);
+        ModalEscaper escaper;
+        if (opener == QLatin1String("F1")) {
+            Press(*window, Qt::Key_F1);
+        } else if (opener == QLatin1String("series")) {
+            window->settings().gamesPerSeries = 2;
+            Press(*window, Qt::Key_N, Qt::ControlModifier);
+            PlayToTheEnd(*window); // the series window opens at the end and Escape closes it
+        } else {
+            QAction* action = window->findChild<QAction*>(opener);
+            QVERIFY(action);
+            action->trigger();
+        }
+        QVERIFY(!QApplication::activeModalWidget());
+        QCOMPARE(escaper.closed, title);
+    }
+
+    // The settings dialog opens on the checked player option; Tab goes on to "OK" and the checked game option.
+    void settingsFocusTheCheckedOptions()
+    {
+        auto window = MakeWindow(1);
+        window->settings().playerCount = 3;
+        window->settings().gamesPerSeries = 7;
+        QStringList visited;
+        QTimer poll;
+        connect(&poll, &QTimer::timeout, [&] {
+            QWidget* dialog = QApplication::activeModalWidget();
+            if (!dialog || !dialog->isActiveWindow() || !QApplication::focusWidget())
+                return;
+            poll.stop();
+            for (int i = 0; i < 4; ++i) {
+                auto* focused = qobject_cast<QAbstractButton*>(QApplication::focusWidget());
+                visited << (focused ? focused->text() : QString());
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            }
+            QTest::keyClick(dialog, Qt::Key_Escape);
+        });
+        poll.start(5);
+        window->findChild<QAction*>(QStringLiteral("メニュー設定"))->trigger();
+        QCOMPARE(visited, QStringList({"３人", "OK", "７回", "３人"}));
+    }
+
+    // Ctrl+Q ends the program at once, also while a computer sequence is being shown.
+    void controlQQuits()
+    {
+        auto window = MakeWindow(3);
+        window->setPauseLength(1000);
+        Press(*window, Qt::Key_N, Qt::ControlModifier);
+        QTimer::singleShot(0, window.get(), [&] { Press(*window, Qt::Key_Q, Qt::ControlModifier); });
+        QTimer safety;
+        safety.setSingleShot(true);
+        connect(&safety, &QTimer::timeout, [] { QCoreApplication::exit(1); });
+        safety.start(3000);
+        QElapsedTimer clock;
+        clock.start();
+        QCOMPARE(QApplication::exec(), 0);
+        QVERIFY(clock.elapsed() < 900);
+    }
+};
+
+QTEST_MAIN(TestKeyboard)
+#include "test_keyboard.moc"

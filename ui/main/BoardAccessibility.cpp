@@ -1,0 +1,237 @@
+// Accessible interfaces of the board's places, bubbles, badges, labels and number buttons.
+#include "ui/main/BoardAccessibility.h"
+
+#include "ui/main/BoardView.h"
+
+#include <QAccessibleWidget>
+#include <QCoreApplication>
+
+#include <algorithm>
+
+namespace kazura {
+
+namespace {
+
+BoardAccessibility* DescriberOf(QObject* object, QWidget** widgetOut)
+{
+    auto* widget = qobject_cast<QWidget*>(object);
+    if (!widget)
+        return nullptr;
+    auto* board = qobject_cast<BoardView*>(widget->parentWidget());
+    if (!board)
+        return nullptr;
+    *widgetOut = widget;
+    return board->findChild<BoardAccessibility*>(QString(), Qt::FindDirectChildrenOnly);
+}
+
+// A picture place of the board, or a number button, named for what it shows.
+class PlaceAccessible : public QAccessibleWidget {
+public:
+    PlaceAccessible(PictureBox* box, BoardView& board, const BoardAccessibility& describer)
+        : QAccessibleWidget(box, QAccessible::Graphic), board_(board), describer_(describer)
+    {
+    }
+
+    // Asked each time: the interface may be made before the board has listed the control.
+    bool IsButton() const
+    {
+        return std::find(board_.numberButtons.begin(), board_.numberButtons.end(), widget()) !=
+               board_.numberButtons.end();
+    }
+
+    QAccessible::Role role() const override { return IsButton() ? QAccessible::Button : QAccessible::Graphic; }
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Name)
+            return describer_.NameOf(widget());
+        return QAccessibleWidget::text(t);
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State s = QAccessibleWidget::state();
+        if (IsButton())
+            s.disabled = !describer_.MayDeclare();
+        else if (describer_.NameOf(widget()).isEmpty())
+            s.invisible = true;
+        return s;
+    }
+
+    QStringList actionNames() const override
+    {
+        QStringList names = QAccessibleWidget::actionNames();
+        if (IsButton())
+            names.prepend(pressAction());
+        return names;
+    }
+
+    void doAction(const QString& action) override
+    {
+        if (IsButton() && action == pressAction())
+            emit static_cast<PictureBox*>(widget())->clicked();
+        else
+            QAccessibleWidget::doAction(action);
+    }
+
+private:
+    BoardView& board_;
+    const BoardAccessibility& describer_;
+};
+
+// A label of the board: the players' names, their points, the title and the table's caption.
+class LabelAccessible : public QAccessibleWidget {
+public:
+    LabelAccessible(QLabel* label, const BoardAccessibility& describer)
+        : QAccessibleWidget(label, QAccessible::StaticText), describer_(describer)
+    {
+    }
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Name) {
+            const QString name = describer_.NameOf(widget());
+            return name.isEmpty() ? static_cast<QLabel*>(widget())->text() : name;
+        }
+        return QAccessibleWidget::text(t);
+    }
+
+private:
+    const BoardAccessibility& describer_;
+};
+
+QAccessibleInterface* BoardControlFactory(const QString&, QObject* object)
+{
+    QWidget* widget = nullptr;
+    BoardAccessibility* describer = DescriberOf(object, &widget);
+    if (!describer)
+        return nullptr;
+    auto* board = static_cast<BoardView*>(widget->parentWidget());
+    if (auto* box = qobject_cast<PictureBox*>(widget))
+        return new PlaceAccessible(box, *board, *describer);
+    if (auto* label = qobject_cast<QLabel*>(widget))
+        return new LabelAccessible(label, *describer);
+    return nullptr;
+}
+
+template <typename Array>
+int IndexIn(const Array& array, const QWidget* control)
+{
+    const auto at = std::find(array.begin(), array.end(), control);
+    return at == array.end() ? -1 : static_cast<int>(at - array.begin());
+}
+
+} // namespace
+
+BoardAccessibility::BoardAccessibility(BoardView& board) : QObject(&board), board_(board)
+{
+    static const bool installed = [] {
+        QAccessible::installFactory(BoardControlFactory);
+        return true;
+    }();
+    Q_UNUSED(installed);
+}
+
+void BoardAccessibility::SetMayDeclare(std::function<bool()> mayDeclare)
+{
+    mayDeclare_ = std::move(mayDeclare);
+}
+
+QString BoardAccessibility::PlayerName(int player)
+{
+    static const char* const names[5] = {QT_TR_NOOP("あなた"), "Ａ", "Ｂ", "Ｃ", "Ｄ"};
+    return player == 1 ? tr(names[0]) : QString::fromUtf8(names[player - 1]);
+}
+
+QString BoardAccessibility::Reading(int number)
+{
+    // As the declaration bubbles write them.
+    static const char* const readings[7] = {QT_TR_NOOP("いち"), QT_TR_NOOP("に"), QT_TR_NOOP("さん"), QT_TR_NOOP("し"),
+                                            QT_TR_NOOP("ご"),   QT_TR_NOOP("ろく"), QT_TR_NOOP("しち")};
+    return tr(readings[number - 1]);
+}
+
+QString BoardAccessibility::TileName(int player, int slot, int number)
+{
+    const QString shown = number == 0 ? tr("伏せ") : QString::number(number);
+    return tr("%1 %2枚目 %3").arg(PlayerName(player)).arg(slot).arg(shown);
+}
+
+QString BoardAccessibility::ColumnName(int number, int count)
+{
+    return tr("場 %1: %2枚").arg(number).arg(count);
+}
+
+QString BoardAccessibility::NameOf(const QWidget* control) const
+{
+    const BoardView& b = board_;
+    if (!control || !control->isVisibleTo(&board_))
+        return {};
+    const Pictures& pictures = Pictures::Get();
+    const auto* box = qobject_cast<const PictureBox*>(control);
+    const Picture* picture = box ? box->picture() : nullptr;
+    const auto entryOf = [&](const auto& get, int last) {
+        for (int entry = 1; entry <= last; ++entry) {
+            if (picture == &get(entry))
+                return entry;
+        }
+        return 0;
+    };
+    const auto tile = [&](int entry) -> const Picture& { return pictures.Tile(entry); };
+    const auto bubble = [&](int entry) -> const Picture& { return pictures.Bubble(entry); };
+    const auto badge = [&](int entry) -> const Picture& { return pictures.Badge(entry); };
+
+    if (const int i = IndexIn(b.handPlaces, control); i >= 0) {
+        const int entry = entryOf(tile, 8);
+        return entry == 0 ? QString() : TileName(i / 7 + 1, i % 7 + 1, entry == 8 ? 0 : entry);
+    }
+    if (const int i = IndexIn(b.tablePlaces, control); i >= 0) {
+        // The column is told once, by its front tile: the others show only a strip.
+        int n = 1;
+        while (n * (n + 1) / 2 <= i)
+            ++n;
+        const int first = n * (n - 1) / 2;
+        int count = 0;
+        while (count < n && b.tablePlaces[first + count]->isVisibleTo(&board_) &&
+               b.tablePlaces[first + count]->picture())
+            ++count;
+        return count > 0 && i == first + count - 1 ? ColumnName(n, count) : QString();
+    }
+    if (const int i = IndexIn(b.declarationBubbles, control); i >= 0) {
+        const int entry = entryOf(bubble, 7);
+        return entry == 0 ? QString() : tr("%1: %2").arg(PlayerName(i + 1), Reading(entry));
+    }
+    if (control == b.hitOrMissBubble) {
+        const int entry = entryOf(bubble, 9);
+        return entry == 8 ? tr("当たり") : entry == 9 ? tr("はずれ") : QString();
+    }
+    if (const int i = IndexIn(b.placeBadges, control); i >= 0) {
+        const int entry = entryOf(badge, 5);
+        return entry == 0 ? QString() : tr("%1 %2位").arg(PlayerName(i + 1)).arg(entry);
+    }
+    if (const int i = IndexIn(b.numberButtons, control); i >= 0)
+        return QString::number(i + 1);
+    if (const int i = IndexIn(b.nameLabels, control); i >= 0)
+        return PlayerName(i + 1);
+    if (const int i = IndexIn(b.pointsLabels, control); i >= 0) {
+        const QString points = b.pointsLabels[i]->text().trimmed();
+        return points.isEmpty() ? QString() : tr("%1 %2").arg(PlayerName(i + 1), points);
+    }
+    return {};
+}
+
+void BoardAccessibility::Refresh()
+{
+    const bool may = MayDeclare();
+    if (may == announcedMayDeclare_)
+        return;
+    announcedMayDeclare_ = may;
+    QAccessible::State changed;
+    changed.disabled = true;
+    for (PictureBox* button : board_.numberButtons) {
+        QAccessibleStateChangeEvent event(button, changed);
+        QAccessible::updateAccessibility(&event);
+    }
+}
+
+} // namespace kazura

@@ -1,0 +1,273 @@
+// Accessible table, header and cell interfaces over the labels of the record and series results windows.
+#include "ui/results/ResultsTableAccessibility.h"
+
+#include "ui/results/RecordWindow.h"
+#include "ui/results/SeriesResultsWindow.h"
+
+#include <QAccessibleWidget>
+#include <QDialog>
+#include <QLabel>
+
+#include <map>
+
+namespace kazura {
+
+namespace {
+
+class TableAccessible;
+
+// A header or a cell of the table, made on demand and kept by the table.
+class ItemAccessible : public QAccessibleInterface, public QAccessibleTableCellInterface {
+public:
+    ItemAccessible(TableAccessible& table, QAccessible::Role role, int row, int column, QList<QLabel*> labels)
+        : table_(table), role_(role), row_(row), column_(column), labels_(std::move(labels))
+    {
+    }
+
+    bool isValid() const override { return true; }
+    QObject* object() const override { return nullptr; }
+    QAccessibleInterface* parent() const override;
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    QString text(QAccessible::Text t) const override;
+    void setText(QAccessible::Text, const QString&) override {}
+    QAccessible::Role role() const override { return role_; }
+    QAccessible::State state() const override
+    {
+        QAccessible::State s;
+        s.readOnly = true;
+        return s;
+    }
+    QRect rect() const override
+    {
+        QRect area;
+        for (QLabel* label : labels_)
+            area |= QRect(label->mapToGlobal(QPoint(0, 0)), label->size());
+        return area;
+    }
+    void* interface_cast(QAccessible::InterfaceType t) override
+    {
+        if (t == QAccessible::TableCellInterface && role_ == QAccessible::Cell)
+            return static_cast<QAccessibleTableCellInterface*>(this);
+        return nullptr;
+    }
+
+    bool isSelected() const override { return false; }
+    QList<QAccessibleInterface*> columnHeaderCells() const override;
+    QList<QAccessibleInterface*> rowHeaderCells() const override;
+    int columnIndex() const override { return column_; }
+    int rowIndex() const override { return row_; }
+    int columnExtent() const override { return 1; }
+    int rowExtent() const override { return 1; }
+    QAccessibleInterface* table() const override;
+
+private:
+    TableAccessible& table_;
+    QAccessible::Role role_;
+    int row_;
+    int column_;
+    QList<QLabel*> labels_;
+};
+
+class TableAccessible : public QAccessibleObject, public QAccessibleTableInterface {
+public:
+    explicit TableAccessible(ResultsTable* table) : QAccessibleObject(table), table_(table) {}
+    ~TableAccessible() override
+    {
+        for (const auto& [index, id] : items_)
+            QAccessible::deleteAccessibleInterface(id);
+    }
+
+    const ResultsTable& data() const { return *table_; }
+    int Columns() const { return static_cast<int>(table_->columnHeaders.size()); }
+    int Rows() const { return static_cast<int>(table_->rowHeaders.size()); }
+
+    // Children: the column headers, then each row's header followed by its cells.
+    QAccessibleInterface* Item(int index) const
+    {
+        if (index < 0 || index >= childCount())
+            return nullptr;
+        if (const auto found = items_.find(index); found != items_.end())
+            return QAccessible::accessibleInterface(found->second);
+        ItemAccessible* item = nullptr;
+        auto& self = const_cast<TableAccessible&>(*this);
+        if (index < Columns()) {
+            item = new ItemAccessible(self, QAccessible::ColumnHeader, -1, index, {table_->columnHeaders[index]});
+        } else {
+            const int row = (index - Columns()) / (Columns() + 1);
+            const int at = (index - Columns()) % (Columns() + 1);
+            if (at == 0)
+                item = new ItemAccessible(self, QAccessible::RowHeader, row, -1, {table_->rowHeaders[row]});
+            else
+                item = new ItemAccessible(self, QAccessible::Cell, row, at - 1, table_->cells[row][at - 1]);
+        }
+        items_[index] = QAccessible::registerAccessibleInterface(item);
+        return item;
+    }
+    int IndexOfCell(int row, int column) const { return Columns() + row * (Columns() + 1) + 1 + column; }
+
+    QAccessibleInterface* parent() const override
+    {
+        return QAccessible::queryAccessibleInterface(table_->parent());
+    }
+    QAccessibleInterface* child(int index) const override { return Item(index); }
+    int childCount() const override { return Columns() + Rows() * (Columns() + 1); }
+    int indexOfChild(const QAccessibleInterface* child) const override
+    {
+        for (const auto& [index, id] : items_) {
+            if (QAccessible::accessibleInterface(id) == child)
+                return index;
+        }
+        return -1;
+    }
+    QAccessibleInterface* childAt(int x, int y) const override
+    {
+        for (int i = 0; i < childCount(); ++i) {
+            if (Item(i)->rect().contains(x, y))
+                return Item(i);
+        }
+        return nullptr;
+    }
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Name)
+            return table_->name;
+        if (t == QAccessible::Description)
+            return table_->description;
+        return {};
+    }
+    QAccessible::Role role() const override { return QAccessible::Table; }
+    QAccessible::State state() const override
+    {
+        QAccessible::State s;
+        s.readOnly = true;
+        return s;
+    }
+    QRect rect() const override
+    {
+        QRect area;
+        for (int i = 0; i < childCount(); ++i)
+            area |= Item(i)->rect();
+        return area;
+    }
+    void* interface_cast(QAccessible::InterfaceType t) override
+    {
+        if (t == QAccessible::TableInterface)
+            return static_cast<QAccessibleTableInterface*>(this);
+        return nullptr;
+    }
+
+    QAccessibleInterface* caption() const override { return nullptr; }
+    QAccessibleInterface* summary() const override { return nullptr; }
+    QAccessibleInterface* cellAt(int row, int column) const override
+    {
+        if (row < 0 || row >= Rows() || column < 0 || column >= Columns())
+            return nullptr;
+        return Item(IndexOfCell(row, column));
+    }
+    int selectedCellCount() const override { return 0; }
+    QList<QAccessibleInterface*> selectedCells() const override { return {}; }
+    QString columnDescription(int column) const override { return table_->columnHeaders.value(column)->text().trimmed(); }
+    QString rowDescription(int row) const override { return table_->rowHeaders.value(row)->text().trimmed(); }
+    int columnCount() const override { return Columns(); }
+    int rowCount() const override { return Rows(); }
+    int selectedColumnCount() const override { return 0; }
+    int selectedRowCount() const override { return 0; }
+    QList<int> selectedColumns() const override { return {}; }
+    QList<int> selectedRows() const override { return {}; }
+    bool isColumnSelected(int) const override { return false; }
+    bool isRowSelected(int) const override { return false; }
+    bool selectRow(int) override { return false; }
+    bool selectColumn(int) override { return false; }
+    bool unselectRow(int) override { return false; }
+    bool unselectColumn(int) override { return false; }
+    void modelChange(QAccessibleTableModelChangeEvent*) override {}
+
+private:
+    ResultsTable* table_;
+    mutable std::map<int, QAccessible::Id> items_;
+};
+
+QAccessibleInterface* ItemAccessible::parent() const { return &table_; }
+QAccessibleInterface* ItemAccessible::table() const { return &table_; }
+
+QString ItemAccessible::text(QAccessible::Text t) const
+{
+    if (t != QAccessible::Name)
+        return {};
+    return table_.data().CellText(labels_);
+}
+
+QList<QAccessibleInterface*> ItemAccessible::columnHeaderCells() const
+{
+    return {table_.child(column_)};
+}
+
+QList<QAccessibleInterface*> ItemAccessible::rowHeaderCells() const
+{
+    return {table_.child(table_.Columns() + row_ * (table_.Columns() + 1))};
+}
+
+// The window keeps its role; its one child is the table, which reads every label it shows.
+class ResultsWindowAccessible : public QAccessibleWidget {
+public:
+    explicit ResultsWindowAccessible(QWidget* window) : QAccessibleWidget(window, QAccessible::Dialog) {}
+
+    ResultsTable* Table() const
+    {
+        return widget()->findChild<ResultsTable*>(QString(), Qt::FindDirectChildrenOnly);
+    }
+    int childCount() const override { return Table() ? 1 : QAccessibleWidget::childCount(); }
+    QAccessibleInterface* child(int index) const override
+    {
+        if (ResultsTable* table = Table())
+            return index == 0 ? QAccessible::queryAccessibleInterface(table) : nullptr;
+        return QAccessibleWidget::child(index);
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override
+    {
+        if (ResultsTable* table = Table())
+            return child && child->object() == table ? 0 : -1;
+        return QAccessibleWidget::indexOfChild(child);
+    }
+};
+
+QAccessibleInterface* ResultsFactory(const QString&, QObject* object)
+{
+    if (auto* table = qobject_cast<ResultsTable*>(object))
+        return new TableAccessible(table);
+    if (qobject_cast<RecordWindow*>(object) || qobject_cast<SeriesResultsWindow*>(object))
+        return new ResultsWindowAccessible(static_cast<QWidget*>(object));
+    return nullptr;
+}
+
+// Installed before any results window can be asked for its interface.
+const bool installed = [] {
+    QAccessible::installFactory(ResultsFactory);
+    return true;
+}();
+
+} // namespace
+
+ResultsTable::ResultsTable(QDialog& window, const QString& name, const QString& description,
+                           QList<QLabel*> columnHeaders, QList<QLabel*> rowHeaders, QList<QList<QList<QLabel*>>> cells)
+    : QObject(&window), name(name), description(description), columnHeaders(std::move(columnHeaders)),
+      rowHeaders(std::move(rowHeaders)), cells(std::move(cells))
+{
+    Q_UNUSED(installed);
+}
+
+QString ResultsTable::CellText(const QList<QLabel*>& labels) const
+{
+    QStringList texts;
+    for (QLabel* label : labels) {
+        const QString text = label->text().trimmed();
+        if (!text.isEmpty())
+            texts << text;
+    }
+    return texts.isEmpty() ? tr("空欄") : texts.join(u' ');
+}
+
+} // namespace kazura
