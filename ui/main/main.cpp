@@ -1,11 +1,16 @@
 // KAZURA: a tile-deduction game against computer players.
 #include "ui/main/Application.h"
+#include "ui/main/Language.h"
 
 #include <QApplication>
+#include <QCommandLineParser>
 
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    const auto window = kazura::OpenMainWindow();
+    QCommandLineParser parser;
+    kazura::AddLanguageOption(parser);
+    parser.process(app);
+    const auto window = kazura::OpenMainWindow(kazura::LanguageOption(parser));
     return QApplication::exec();
 }

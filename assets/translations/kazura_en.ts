@@ -1,0 +1,405 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en" sourcelanguage="ja">
+<context>
+    <name>kazura::BoardView</name>
+    <message>
+        <source>場のタイル</source>
+        <translation>Table</translation>
+    </message>
+    <message>
+        <source>%1点</source>
+        <translation>%1 pts</translation>
+    </message>
+</context>
+<context>
+    <name>kazura::MainWindow</name>
+    <message>
+        <source>ゲーム(&amp;G)</source>
+        <translation>&amp;Game</translation>
+    </message>
+    <message>
+        <source>開始(&amp;S)</source>
+        <translation>&amp;Start</translation>
+    </message>
+    <message>
+        <source>終了(&amp;X)</source>
+        <translation>E&amp;xit</translation>
+    </message>
+    <message>
+        <source>オプション(&amp;O)</source>
+        <translation>&amp;Options</translation>
+    </message>
+    <message>
+        <source>設定変更(&amp;N)</source>
+        <translation>Setti&amp;ngs</translation>
+    </message>
+    <message>
+        <source>成績表示(&amp;M)</source>
+        <translation>Show Rec&amp;ord</translation>
+    </message>
+    <message>
+        <source>成績リセット(&amp;C)</source>
+        <translation>&amp;Clear Record</translation>
+    </message>
+    <message>
+        <source>ヘルプ(&amp;H)</source>
+        <translation>&amp;Help</translation>
+    </message>
+    <message>
+        <source>ルールの説明(&amp;R)</source>
+        <translation>&amp;Rules</translation>
+    </message>
+    <message>
+        <source>操作の説明(&amp;T)</source>
+        <translation>How &amp;to Play</translation>
+    </message>
+    <message>
+        <source>バージョン情報(&amp;A)</source>
+        <translation>&amp;About</translation>
+    </message>
+</context>
+<context>
+    <name>kazura::OperationWindow</name>
+    <message>
+        <source>操作の説明</source>
+        <translation>How to Play</translation>
+    </message>
+    <message>
+        <source>操作の説明の絵</source>
+        <translation>Picture of how to play</translation>
+    </message>
+    <message>
+        <source>上の段は相手のタイル、中央の緑は場のタイル。自分のタイルは下の段に伏せて表示され、すべて無くなると順位・得点表示。宣言時は右下の１から７のボタンを押す。宣言した数字は名前の横に出て、当たれば当たりと表示される。</source>
+        <translation>The top rows are the opponents&apos; tiles, the green middle is the table. Your own tiles lie face down in the bottom row; when they are all gone, your place and points appear. To declare, press a button 1 to 7 at the bottom right. The declared number appears beside the name, and a hit shows Hit.</translation>
+    </message>
+</context>
+<context>
+    <name>kazura::Players</name>
+    <message>
+        <source>ＹＯＵ</source>
+        <translation>YOU</translation>
+    </message>
+    <message>
+        <source>Ａ</source>
+        <translation>A</translation>
+    </message>
+    <message>
+        <source>Ｂ</source>
+        <translation>B</translation>
+    </message>
+    <message>
+        <source>Ｃ</source>
+        <translation>C</translation>
+    </message>
+    <message>
+        <source>Ｄ</source>
+        <translation>D</translation>
+    </message>
+</context>
+<context>
+    <name>kazura::RecordWindow</name>
+    <message>
+        <source>２人</source>
+        <translation>2</translation>
+    </message>
+    <message>
+        <source>３人</source>
+        <translation>3</translation>
+    </message>
+    <message>
+        <source>４人</source>
+        <translation>4</translation>
+    </message>
+    <message>
+        <source>５人</source>
+        <translation>5</translation>
+    </message>
+    <message>
+        <source>１位</source>
+        <translation>1st</translation>
+    </message>
+    <message>
+        <source>２位</source>
+        <translation>2nd</translation>
+    </message>
+    <message>
+        <source>３位</source>
+        <translation>3rd</translation>
+    </message>
+    <message>
+        <source>４位</source>
+        <translation>4th</translation>
+    </message>
+    <message>
+        <source>５位</source>
+        <translation>5th</translation>
+    </message>
+    <message>
+        <source>人数</source>
+        <translation>Plyrs</translation>
+    </message>
+    <message>
+        <source>回数</source>
+        <translation>Gms</translation>
+    </message>
+    <message>
+        <source>合計得点</source>
+        <translation>Points</translation>
+    </message>
+    <message>
+        <source>平均得点</source>
+        <translation>Average</translation>
+    </message>
+</context>
+<context>
+    <name>kazura::ResultsWindow</name>
+    <message>
+        <source>KAZURA成績</source>
+        <translation>KAZURA Results</translation>
+    </message>
+    <message>
+        <source>位</source>
+        <comment>after 1</comment>
+        <translation>st</translation>
+    </message>
+    <message>
+        <source>位</source>
+        <comment>after 2</comment>
+        <translation>nd</translation>
+    </message>
+    <message>
+        <source>位</source>
+        <comment>after 3</comment>
+        <translation>rd</translation>
+    </message>
+    <message>
+        <source>位</source>
+        <comment>after 4</comment>
+        <translation>th</translation>
+    </message>
+    <message>
+        <source>位</source>
+        <comment>after 5</comment>
+        <translation>th</translation>
+    </message>
+    <message>
+        <source>点</source>
+        <translation>pt</translation>
+    </message>
+</context>
+<context>
+    <name>kazura::RulesWindow</name>
+    <message>
+        <source>原作ゲームの考案者に感謝。<byte value="xd"/>
+自分のタイルの数字を推理して<byte value="xd"/>
+宣言し、当たれば捨てることが<byte value="xd"/>
+できる。一番早く自分のタイルを<byte value="xd"/>
+すべて捨てた人の勝ち。<byte value="xd"/>
+</source>
+        <translation>Thanks to the inventor of<byte value="xd"/>
+the original game. Deduce<byte value="xd"/>
+the numbers on your tiles;<byte value="xd"/>
+a hit lets you discard one.<byte value="xd"/>
+First to discard all wins.<byte value="xd"/>
+</translation>
+    </message>
+    <message>
+        <source>２，３人の場合：タイルを捨てる<byte value="xd"/>
+ことができたら、続けて自分の<byte value="xd"/>
+番を行うことができる。<byte value="xd"/>
+４，５人の場合：タイルを捨てら<byte value="xd"/>
+れても捨てられなくても、次の<byte value="xd"/>
+人の番になる。<byte value="xd"/>
+</source>
+        <translation>2 or 3 players: after a hit,<byte value="xd"/>
+the same player declares<byte value="xd"/>
+again.<byte value="xd"/>
+4 or 5 players: hit or miss,<byte value="xd"/>
+the turn passes to the next<byte value="xd"/>
+player.<byte value="xd"/>
+</translation>
+    </message>
+    <message>
+        <source>タイルは、１が１枚、２が２枚、…<byte value="xd"/>
+７が７枚と数字＝枚数である。<byte value="xd"/>
+</source>
+        <translation>One 1, two 2s, … seven 7s:<byte value="xd"/>
+28 tiles in all.<byte value="xd"/>
+</translation>
+    </message>
+    <message>
+        <source>ルールの説明</source>
+        <translation>Rules</translation>
+    </message>
+    <message>
+        <source>ゲームの進め方</source>
+        <translation>How the game goes</translation>
+    </message>
+    <message>
+        <source>人数による手番の違い</source>
+        <translation>Turns by number of players</translation>
+    </message>
+    <message>
+        <source>タイルの枚数</source>
+        <translation>Number of tiles</translation>
+    </message>
+    <message>
+        <source>ゲームセットの絵</source>
+        <translation>Picture of the game set</translation>
+    </message>
+    <message>
+        <source>１から７までの数字のタイル２８枚と、それを立てる台</source>
+        <translation>28 tiles numbered 1 to 7 and the racks that hold them</translation>
+    </message>
+    <message>
+        <source>人数ごとのタイル枚数の表</source>
+        <translation>Table of tiles by number of players</translation>
+    </message>
+    <message>
+        <source>１人の手札枚数、場のタイル枚数、伏せタイル枚数の順に、２人：7、7、7。３人：7、0、7。４人：5、4、4。５人：4、4、4。</source>
+        <translation>Tiles per hand, tiles face up on the table and tiles face down: 2 players: 7, 7, 7. 3 players: 7, 0, 7. 4 players: 5, 4, 4. 5 players: 4, 4, 4.</translation>
+    </message>
+</context>
+<context>
+    <name>kazura::SeriesResultsWindow</name>
+    <message>
+        <source>１</source>
+        <translation>1</translation>
+    </message>
+    <message>
+        <source>２</source>
+        <translation>2</translation>
+    </message>
+    <message>
+        <source>３</source>
+        <translation>3</translation>
+    </message>
+    <message>
+        <source>４</source>
+        <translation>4</translation>
+    </message>
+    <message>
+        <source>５</source>
+        <translation>5</translation>
+    </message>
+    <message>
+        <source>６</source>
+        <translation>6</translation>
+    </message>
+    <message>
+        <source>７</source>
+        <translation>7</translation>
+    </message>
+    <message>
+        <source>８</source>
+        <translation>8</translation>
+    </message>
+    <message>
+        <source>９</source>
+        <translation>9</translation>
+    </message>
+    <message>
+        <source>10</source>
+        <translation>10</translation>
+    </message>
+    <message>
+        <source>点</source>
+        <translation>pt</translation>
+    </message>
+    <message>
+        <source>合計点</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>順位</source>
+        <translation>Rank</translation>
+    </message>
+</context>
+<context>
+    <name>kazura::SettingsDialog</name>
+    <message>
+        <source>２人</source>
+        <translation>2</translation>
+    </message>
+    <message>
+        <source>３人</source>
+        <translation>3</translation>
+    </message>
+    <message>
+        <source>４人</source>
+        <translation>4</translation>
+    </message>
+    <message>
+        <source>５人</source>
+        <translation>5</translation>
+    </message>
+    <message>
+        <source>１回</source>
+        <translation>1</translation>
+    </message>
+    <message>
+        <source>２回</source>
+        <translation>2</translation>
+    </message>
+    <message>
+        <source>３回</source>
+        <translation>3</translation>
+    </message>
+    <message>
+        <source>４回</source>
+        <translation>4</translation>
+    </message>
+    <message>
+        <source>５回</source>
+        <translation>5</translation>
+    </message>
+    <message>
+        <source>６回</source>
+        <translation>6</translation>
+    </message>
+    <message>
+        <source>７回</source>
+        <translation>7</translation>
+    </message>
+    <message>
+        <source>８回</source>
+        <translation>8</translation>
+    </message>
+    <message>
+        <source>９回</source>
+        <translation>9</translation>
+    </message>
+    <message>
+        <source>10回</source>
+        <translation>10</translation>
+    </message>
+    <message>
+        <source>設定変更</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>プレイヤー人数</source>
+        <translation>Players</translation>
+    </message>
+    <message>
+        <source>プレイ回数</source>
+        <translation>Games in a series</translation>
+    </message>
+</context>
+<context>
+    <name>kazura::VersionWindow</name>
+    <message>
+        <source>バージョン情報</source>
+        <translation>About KAZURA</translation>
+    </message>
+    <message>
+        <source>KAZURA のロゴ</source>
+        <translation>KAZURA logo</translation>
+    </message>
+    <message>
+        <source>Ver2  2009年3月14日作成</source>
+        <translation>Ver2  made 14 March 2009</translation>
+    </message>
+</context>
+</TS>
