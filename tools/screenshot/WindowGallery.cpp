@@ -82,7 +82,7 @@ void ForEachSecondaryWindow(MainWindow& main, const std::function<void(const QSt
         shown(QStringLiteral("record"), window);
     }
     {
-        // The widest texts a series can show: three digits of points and every place.
+        // Ten games of five players: two digits of points a game, three in the totals, every place.
         SeriesScoring series;
         int gameNumber = 1;
         const int games = 10;
@@ -90,7 +90,7 @@ void ForEachSecondaryWindow(MainWindow& main, const std::function<void(const QSt
             PlayerTable points{}, places{};
             for (int p = 1; p <= 5; ++p) {
                 places[p] = (p + 2 * g + (g > 5 ? p / 3 : 0)) % 5 + 1;
-                points[p] = places[p] == 1 ? 64 + 4 * g : (5 - places[p]) * 3;
+                points[p] = places[p] == 1 ? 40 + 4 * g : (5 - places[p]) * 3;
             }
             series.RecordSeriesGame(5, points, places, games, gameNumber, [&] {
                 if (gameNumber == games) {
