@@ -1,23 +1,31 @@
 #!/usr/bin/env bash
-# Installs the Debian packages KAZURA needs when they are missing (and any named as arguments),
-# then configures and builds it.
+# Installs the Debian packages KAZURA needs when they are missing (and any named as arguments), configures
+# build/ once, then builds it: everything, or with --target NAME that target alone.
+# Usage: setup.sh [--target NAME] [PACKAGE...]
 set -euo pipefail
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build=${KAZURA_BUILD_DIR:-$root/build}
+target=()
+if [ "${1:-}" = --target ]; then
+    target=(--target "$2")
+    shift 2
+fi
 
 packages=(
     cmake g++ make pkg-config
     qt6-base-dev qt6-base-dev-tools libgl-dev
+    qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
     fonts-ipafont-gothic fonts-urw-base35
-    desktop-file-utils appstream
+    desktop-file-utils appstream groff-base
     "$@"
 )
 
+# One dpkg-query for all packages keeps a start with nothing to install quick.
+installed=$(dpkg-query -W -f='${Package} ${db:Status-Status}\n' "${packages[@]}" 2>/dev/null || true)
 missing=()
 for package in "${packages[@]}"; do
-    status=$(dpkg-query -W -f='${db:Status-Status}' "$package" 2>/dev/null || true)
-    [ "$status" = installed ] || missing+=("$package")
+    grep -qx "${package%%:*} installed" <<<"$installed" || missing+=("$package")
 done
 if [ ${#missing[@]} -gt 0 ]; then
     echo "Installing: ${missing[*]}"
@@ -27,5 +35,6 @@ if [ ${#missing[@]} -gt 0 ]; then
     DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y "${missing[@]}"
 fi
 
-cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release
-cmake --build "$build" -j"$(nproc)"
+# Configured once; later builds configure again by themselves when a CMakeLists.txt changes.
+[ -f "$build/CMakeCache.txt" ] || cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release
+cmake --build "$build" -j"$(nproc)" "${target[@]}"
