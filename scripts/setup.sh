@@ -35,6 +35,17 @@ if [ ${#missing[@]} -gt 0 ]; then
     DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y "${missing[@]}"
 fi
 
+# A target built after the last change of any file of the sources needs no build step at all: even a build with
+# nothing to do takes make a second or two. The stamp records when the target was last built.
+stamp=$build/.built-${target[1]:-all}
+if [ ${#target[@]} -gt 0 ] && [ -f "$stamp" ] && [ -x "$build/bin/${target[1]}" ] &&
+    [ -z "$(find "$root" \( -path "$root/.git" -o -path "$root/build*" -o -path "$build" \) -prune -o \
+            -type f -newer "$stamp" -print -quit)" ]; then
+    exit 0
+fi
+
 # Configured once; later builds configure again by themselves when a CMakeLists.txt changes.
 [ -f "$build/CMakeCache.txt" ] || cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release
+touch "$stamp.new"
 cmake --build "$build" -j"$(nproc)" "${target[@]}"
+mv "$stamp.new" "$stamp"
