@@ -18,7 +18,9 @@ desktop=${launchers[0]}
 app_id=$(basename "$desktop" .desktop)
 [[ $app_id =~ ^[a-z0-9_]+(\.[a-z0-9_]+){2,}$ ]] || fail "launcher name $app_id is not a reverse-DNS id"
 desktop-file-validate "$desktop" || fail "launcher rejected"
-for key in 'Name\[ja\]' 'Comment\[ja\]' 'Exec=kazura$' "Icon=$app_id\$" 'Categories=Game;'; do
+# The launcher names the installed program by its full path: a menu need not have the prefix's bin on PATH.
+grep -qx "Exec=$prefix/bin/kazura" "$desktop" || fail "launcher's Exec is not $prefix/bin/kazura: $(grep ^Exec= "$desktop")"
+for key in 'Name\[ja\]' 'Comment\[ja\]' "Icon=$app_id\$" 'Categories=Game;'; do
     grep -q "^$key" "$desktop" || fail "launcher lacks $key"
 done
 
@@ -26,6 +28,7 @@ metainfo=$prefix/share/metainfo/$app_id.metainfo.xml
 [ -f "$metainfo" ] || fail "no $metainfo"
 appstreamcli validate --no-net "$metainfo" || fail "metadata rejected"
 grep -q "<launchable type=\"desktop-id\">$app_id.desktop</launchable>" "$metainfo" || fail "metadata names another launcher"
+grep -q '<summary>' "$metainfo" && grep -q '<summary xml:lang="ja">' "$metainfo" || fail "metadata lacks a summary"
 
 # A PNG's width and height are the big-endian words at bytes 16 and 20.
 png_size() { od -An -tu1 -j16 -N8 "$1" | awk '{ printf "%dx%d", $1*16777216+$2*65536+$3*256+$4, $5*16777216+$6*65536+$7*256+$8 }'; }
@@ -35,4 +38,23 @@ for size in 16 32 48 64 128; do
     [ "$(png_size "$icon")" = "${size}x${size}" ] || fail "$size px icon is $(png_size "$icon")"
 done
 grep -q '<svg' "$prefix/share/icons/hicolor/scalable/apps/$app_id.svg" || fail "no scalable icon"
+
+# The screenshot the metadata names is installed too, at the size the metadata gives.
+screenshot=$prefix/share/kazura/screenshots/main.png
+[ -f "$screenshot" ] || fail "no screenshot"
+image=$(grep -o '<image type="source"[^<]*</image>' "$metainfo") || fail "metadata has no screenshot"
+[[ $image =~ width=\"([0-9]+)\"\ height=\"([0-9]+)\".*/main\.png\</image\> ]] || fail "screenshot entry: $image"
+[ "$(png_size "$screenshot")" = "${BASH_REMATCH[1]}x${BASH_REMATCH[2]}" ] || fail "screenshot is $(png_size "$screenshot")"
+
+# The manual page: its name section, options, files and keys; groff reads it without a warning.
+manual=$prefix/share/man/man6/kazura.6
+[ -f "$manual" ] || fail "no manual page"
+for section in NAME SYNOPSIS OPTIONS KEYS FILES; do
+    grep -q "^\.SH $section" "$manual" || fail "manual page lacks $section"
+done
+grep -q 'KIROKU.txt' "$manual" || fail "manual page does not say where the record is"
+if command -v groff >/dev/null; then
+    warnings=$(groff -man -Tutf8 -ww -z "$manual" 2>&1)
+    [ -z "$warnings" ] || fail "manual page: $warnings"
+fi
 echo "installed and valid: $app_id"

@@ -163,13 +163,13 @@ QPainterPath cloudShape()
     return cloud.united(tail).simplified();
 }
 
-void drawBubble(QPainter &p, const QColor &fill, const QString &text)
+void drawBubble(QPainter &p, const QColor &fill, const QString &text, const QString &family = kGothic)
 {
     p.setPen(QPen(kBlack, 1.8, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     p.setBrush(fill);
     p.drawPath(cloudShape());
     const QRectF box(kCloudCentre.x() - 32, kCloudCentre.y() - 16, 64, 33);
-    paintText(p, fitted(textPath(text, kGothic), box, emScale(30)), kBlack, 1.1);
+    paintText(p, fitted(textPath(text, family), box, emScale(30)), kBlack, 1.1);
 }
 
 // A star burst of uneven spikes; the unevenness is a fixed table so every run is alike.
@@ -194,13 +194,15 @@ QPainterPath burstShape()
     return path;
 }
 
-void drawBadge(QPainter &p, const QColor &fill, int place)
+// unit: "位" after the number, or the English ordinal's ending in the Latin face.
+void drawBadge(QPainter &p, const QColor &fill, int place, const QString &unit = QStringLiteral("位"),
+               const QString &family = kGothic)
 {
     p.setPen(QPen(kBlack, 1.6, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
     p.setBrush(fill);
     p.drawPath(burstShape());
     const QRectF box(51 - 25, 39 - 13.5, 50, 27);
-    paintText(p, fitted(textPath(QString::number(place) + QStringLiteral("位"), kGothic), box),
+    paintText(p, fitted(textPath(QString::number(place) + unit, family), box),
               kBlack, 1.3);
 }
 
@@ -288,8 +290,8 @@ void drawLogo(QPainter &p)
     }
 }
 
-// Black text and rules on white: how many tiles go to hands, table and face down.
-void drawSetupTable(QPainter &p)
+// Black text and rules on white: how many tiles go to hands, table and face down; in English or Japanese.
+void drawSetupTable(QPainter &p, bool english)
 {
     p.fillRect(QRectF(0, 0, 401, 303), kWhite);
     const qreal left = 6, top = 10, colW = 97, headH = 86, rowH = 49;
@@ -301,18 +303,25 @@ void drawSetupTable(QPainter &p)
     static const char16_t *const body[4][4] = {
         {u"２人", u"7", u"7", u"7"}, {u"３人", u"7", u"0", u"7"},
         {u"４人", u"5", u"4", u"4"}, {u"５人", u"4", u"4", u"4"}};
+    static const char16_t *const headerEn[4][2] = {
+        {u"Number of", u"players"}, {u"Tiles in", u"each hand"}, {u"Tiles", u"face up"}, {u"Tiles", u"face down"}};
+    static const char16_t *const bodyEn[4][4] = {
+        {u"2", u"7", u"7", u"7"}, {u"3", u"7", u"0", u"7"}, {u"4", u"5", u"4", u"4"}, {u"5", u"4", u"4", u"4"}};
+    const QString face = english ? kSans : kGothic;
 
     for (int c = 0; c < cols; ++c) {
         const qreal x = left + (c + 0.5) * colW;
         for (int line = 0; line < 2; ++line) {
             const QPointF centre(x, top + headH / 2 + (line == 0 ? -14 : 14));
-            paintText(p, lineAt(QString::fromUtf16(header[c][line]), kGothic, 17, centre), kBlack, 0.5);
+            const char16_t *text = english ? headerEn[c][line] : header[c][line];
+            paintText(p, lineAt(QString::fromUtf16(text), face, 17, centre), kBlack, 0.5);
         }
     }
     for (int r = 0; r < rows; ++r) {
         for (int c = 0; c < cols; ++c) {
             const QPointF centre(left + (c + 0.5) * colW, top + headH + (r + 0.5) * rowH + 1);
-            paintText(p, lineAt(QString::fromUtf16(body[r][c]), kGothic, 23, centre), kBlack, 0.5);
+            const char16_t *text = english ? bodyEn[r][c] : body[r][c];
+            paintText(p, lineAt(QString::fromUtf16(text), face, 23, centre), kBlack, 0.5);
         }
     }
 
@@ -453,8 +462,28 @@ std::vector<Picture> pictures()
                         [s](QPainter &p) { drawIcon(p, s); }});
     }
     list.push_back({QStringLiteral("help/gameset"), {300, 200}, true, drawGameSet});
-    list.push_back({QStringLiteral("help/setup-table"), {401, 303}, true, drawSetupTable});
+    list.push_back({QStringLiteral("help/setup-table"), {401, 303}, true, [](QPainter &p) { drawSetupTable(p, false); }});
     list.push_back({QStringLiteral("help/logo"), {60, 80}, true, drawLogo});
+
+    // English twins of the pictures that carry writing, under en/, in the Latin face.
+    static const char *const spokenEn[7] = {"one", "two", "three", "four", "five", "six", "seven"};
+    for (int n = 1; n <= 7; ++n) {
+        const QString text = QLatin1String(spokenEn[n - 1]);
+        list.push_back({QStringLiteral("en/bubbles/bubble%1").arg(n), {102, 88}, false,
+                        [text](QPainter &p) { drawBubble(p, kBubbleNumber, text, kSans); }});
+    }
+    list.push_back({QStringLiteral("en/bubbles/hit"), {102, 88}, false,
+                    [](QPainter &p) { drawBubble(p, kBubbleResult, QStringLiteral("Hit!"), kSans); }});
+    list.push_back({QStringLiteral("en/bubbles/miss"), {102, 88}, false,
+                    [](QPainter &p) { drawBubble(p, kBubbleResult, QStringLiteral("Miss"), kSans); }});
+    static const char *const ordinals[5] = {"st", "nd", "rd", "th", "th"};
+    for (int place = 1; place <= 5; ++place) {
+        const QColor fill = badgeColours[place - 1];
+        const QString unit = QLatin1String(ordinals[place - 1]);
+        list.push_back({QStringLiteral("en/badges/place%1").arg(place), {102, 76}, false,
+                        [fill, place, unit](QPainter &p) { drawBadge(p, fill, place, unit, kSans); }});
+    }
+    list.push_back({QStringLiteral("en/help/setup-table"), {401, 303}, true, [](QPainter &p) { drawSetupTable(p, true); }});
     return list;
 }
 
@@ -551,7 +580,8 @@ int main(int argc, char **argv)
     }
     if (!fontsAvailable())
         return 1;
-    const QDir outDir(QString::fromLocal8Bit(argv[1]));
+    // Absolute, so the pictures of the other tools are listed by their path below it.
+    const QDir outDir(QFileInfo(QString::fromLocal8Bit(argv[1])).absoluteFilePath());
     QStringList written;
     for (const Picture &pic : pictures()) {
         for (int scale : {1, 2}) {

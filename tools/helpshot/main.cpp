@@ -1,7 +1,9 @@
 // kazura-helpshot: renders the main window offscreen in the middle of a 5-player game, reduces it and adds the
-// six callouts of the operation window; writes help/operation.png (320 x 240) and @2x; usage: kazura-helpshot OUTPUT_DIR.
+// six callouts of the operation window; writes help/operation.png (320 x 240) and @2x, or with "en" the English
+// twin en/help/operation.png and @2x from the English window; usage: kazura-helpshot OUTPUT_DIR [en].
 
 #include "ui/main/Fonts.h"
+#include "ui/main/Language.h"
 #include "ui/main/MainWindow.h"
 #include "ui/main/Layout.h"
 
@@ -172,7 +174,7 @@ void DrawCallout(QPainter& p, const Callout& callout, const QPointF& target)
     }
 }
 
-QImage Compose(const QImage& shot, int menuHeight, const Targets& targets, int scale)
+QImage Compose(const QImage& shot, int menuHeight, const Targets& targets, int scale, bool english)
 {
     const QRectF shotRect(kShot.topLeft(), QSizeF(kShot.width(), kShot.width() * shot.height() / shot.width()));
     // From the main window's client area to where the picture is shown.
@@ -197,7 +199,7 @@ QImage Compose(const QImage& shot, int menuHeight, const Targets& targets, int s
     p.drawRect(shotRect.adjusted(-0.5, -0.5, 0.5, 0.5));
 
     const qreal bottom = (shotRect.bottom() + kShown.height()) / 2;
-    const Callout callouts[] = {
+    const Callout japanese[] = {
         {{QStringLiteral("相手のタイル")}, {90, 20}, targets.opponentTile},
         {{QStringLiteral("場のタイル")}, {shown({880, 0}).x(), shown({0, 320}).y()}, targets.tableTile},
         {{QStringLiteral("当たれば"), QStringLiteral("当たりと"), QStringLiteral("表示")},
@@ -207,7 +209,17 @@ QImage Compose(const QImage& shot, int menuHeight, const Targets& targets, int s
          targets.ownTile},
         {{QStringLiteral("宣言時押すボタン")}, {340, bottom}, targets.buttons},
     };
-    for (const Callout& callout : callouts)
+    const Callout inEnglish[] = {
+        {{QStringLiteral("Opponents' tiles")}, {90, 20}, targets.opponentTile},
+        {{QStringLiteral("Table tiles")}, {shown({880, 0}).x(), shown({0, 320}).y()}, targets.tableTile},
+        {{QStringLiteral("A hit"), QStringLiteral("shows"), QStringLiteral("Hit!")},
+         {shown({890, 0}).x(), shown({0, 440}).y()}, targets.hitOrMiss},
+        {{QStringLiteral("Your"), QStringLiteral("call")}, {22, bottom}, targets.bubble},
+        {{QStringLiteral("Your tiles"), QStringLiteral("All gone: your place and points")}, {150, bottom},
+         targets.ownTile},
+        {{QStringLiteral("Buttons to declare")}, {340, bottom}, targets.buttons},
+    };
+    for (const Callout& callout : english ? inEnglish : japanese)
         DrawCallout(p, callout, shown(callout.target));
     p.end();
     const int dpm = qRound(96 / 0.0254 * scale);
@@ -244,10 +256,13 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: kazura-helpshot OUTPUT_DIR\n");
+    const bool english = argc == 3 && QByteArray(argv[2]) == "en";
+    if (argc != 2 && !english) {
+        std::fprintf(stderr, "usage: kazura-helpshot OUTPUT_DIR [en]\n");
         return 2;
     }
+    if (english)
+        InstallLanguage(QStringLiteral("en"));
     if (QFontInfo(CalloutFont()).family() != kFace) {
         std::fprintf(stderr, "font \"%s\" not found\n", qPrintable(kFace));
         return 1;
@@ -263,13 +278,14 @@ int main(int argc, char** argv)
     const Targets targets = FindTargets(window.board());
 
     const QDir out(QString::fromLocal8Bit(argv[1]));
-    if (!out.mkpath(QStringLiteral("help"))) {
+    const QString folder = english ? QStringLiteral("en/help") : QStringLiteral("help");
+    if (!out.mkpath(folder)) {
         std::fprintf(stderr, "cannot make %s/help\n", argv[1]);
         return 1;
     }
-    const QStringList names{QStringLiteral("help/operation.png"), QStringLiteral("help/operation@2x.png")};
+    const QStringList names{folder + QStringLiteral("/operation.png"), folder + QStringLiteral("/operation@2x.png")};
     for (int scale : {1, 2}) {
-        if (!Compose(shot, menuHeight, targets, scale).save(out.filePath(names[scale - 1]), "PNG")) {
+        if (!Compose(shot, menuHeight, targets, scale, english).save(out.filePath(names[scale - 1]), "PNG")) {
             std::fprintf(stderr, "cannot write %s\n", qPrintable(out.filePath(names[scale - 1])));
             return 1;
         }

@@ -3,6 +3,7 @@
 
 #include "ui/dialogs/HelpPicture.h"
 #include "ui/main/WindowLook.h"
+#include "ui/main/Language.h"
 #include "ui/main/Layout.h"
 #include "ui/main/Placement.h"
 
@@ -10,11 +11,11 @@ namespace kazura {
 
 OperationWindow::OperationWindow(QWidget& main) : QDialog(&main)
 {
-    SetUpWindow(*this, QStringLiteral("操作の説明"), 6885, 6210, QColor(192, 255, 192));
-    picture = new HelpPicture(QStringLiteral(":/help/operation"), layout::TwipRect(360, 360, 6135, 5535), this);
-    picture->setAccessibleName(QStringLiteral("操作の説明の絵"));
+    SetUpWindow(*this, tr("操作の説明"), 6885, 6210, QColor(192, 255, 192));
+    picture = new HelpPicture(WrittenPicture(QStringLiteral("help/operation")), layout::TwipRect(360, 360, 6135, 5535), this);
+    picture->setAccessibleName(tr("操作の説明の絵"));
     picture->setAccessibleDescription(
-        QStringLiteral("上の段は相手のタイル、中央の緑は場のタイル。自分のタイルは下の段に伏せて表示され、"
+        tr("上の段は相手のタイル、中央の緑は場のタイル。自分のタイルは下の段に伏せて表示され、"
                        "すべて無くなると順位・得点表示。宣言時は右下の１から７のボタンを押す。"
                        "宣言した数字は名前の横に出て、当たれば当たりと表示される。"));
     PrepareOpening(main);

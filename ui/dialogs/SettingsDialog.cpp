@@ -19,12 +19,20 @@ using layout::TwipRect;
 
 namespace {
 
-const QString kPlayerCaptions[4] = {QStringLiteral("２人"), QStringLiteral("３人"), QStringLiteral("４人"),
-                                    QStringLiteral("５人")};
-const QString kGameCaptions[10] = {QStringLiteral("１回"), QStringLiteral("２回"), QStringLiteral("３回"),
-                                   QStringLiteral("４回"), QStringLiteral("５回"), QStringLiteral("６回"),
-                                   QStringLiteral("７回"), QStringLiteral("８回"), QStringLiteral("９回"),
-                                   QStringLiteral("10回")};
+const char* const kPlayerCaptions[4] = {QT_TRANSLATE_NOOP("kazura::SettingsDialog", "２人"),
+                                        QT_TRANSLATE_NOOP("kazura::SettingsDialog", "３人"),
+                                        QT_TRANSLATE_NOOP("kazura::SettingsDialog", "４人"),
+                                        QT_TRANSLATE_NOOP("kazura::SettingsDialog", "５人")};
+const char* const kGameCaptions[10] = {QT_TRANSLATE_NOOP("kazura::SettingsDialog", "１回"),
+                                       QT_TRANSLATE_NOOP("kazura::SettingsDialog", "２回"),
+                                       QT_TRANSLATE_NOOP("kazura::SettingsDialog", "３回"),
+                                       QT_TRANSLATE_NOOP("kazura::SettingsDialog", "４回"),
+                                       QT_TRANSLATE_NOOP("kazura::SettingsDialog", "５回"),
+                                       QT_TRANSLATE_NOOP("kazura::SettingsDialog", "６回"),
+                                       QT_TRANSLATE_NOOP("kazura::SettingsDialog", "７回"),
+                                       QT_TRANSLATE_NOOP("kazura::SettingsDialog", "８回"),
+                                       QT_TRANSLATE_NOOP("kazura::SettingsDialog", "９回"),
+                                       QT_TRANSLATE_NOOP("kazura::SettingsDialog", "10回")};
 
 // Sends focus that Tab brings to an unchecked option of a group on to the group's checked option.
 class CheckedOptionFocus : public QObject {
@@ -50,7 +58,7 @@ private:
 
 SettingsDialog::SettingsDialog(GameSettings& settings, QWidget& main) : QDialog(&main), settings_(settings)
 {
-    SetUpWindow(*this, QStringLiteral("設定変更"), 8295, 4425, QColor(192, 255, 192));
+    SetUpWindow(*this, tr("設定変更"), 8295, 4425, QColor(192, 255, 192));
     CreateControls();
     PrepareOpening(main);
 }
@@ -60,7 +68,7 @@ void SettingsDialog::CreateControls()
     const QFont optionFont = GothicFont(18, true);
 
     // playersFrame first, so the player buttons lying in its area are drawn over it.
-    playersFrame = new QGroupBox(QStringLiteral("プレイヤー人数"), this);
+    playersFrame = new QGroupBox(tr("プレイヤー人数"), this);
     playersFrame->setGeometry(TwipRect(360, 360, 5775, 1215));
     playersFrame->setFont(optionFont);
 
@@ -69,7 +77,7 @@ void SettingsDialog::CreateControls()
     const int playerLefts[4] = {720, 2040, 3360, 4680};
     const int playerWidths[4] = {1215, 1215, 1095, 1215};
     for (int k = 0; k < 4; ++k) {
-        playerOptions[k] = new QRadioButton(kPlayerCaptions[k], this);
+        playerOptions[k] = new QRadioButton(tr(kPlayerCaptions[k]), this);
         playerOptions[k]->setGeometry(TwipRect(playerLefts[k], 720, playerWidths[k], 615));
         playerOptions[k]->setFont(optionFont);
         players_->addButton(playerOptions[k], k + 2);
@@ -80,7 +88,7 @@ void SettingsDialog::CreateControls()
     okButton->setFont(GothicFont(15.75, true));
     connect(okButton, &QPushButton::clicked, this, &SettingsDialog::StoreChoice);
 
-    gamesFrame = new QGroupBox(QStringLiteral("プレイ回数"), this);
+    gamesFrame = new QGroupBox(tr("プレイ回数"), this);
     gamesFrame->setGeometry(TwipRect(360, 1920, 7575, 2175));
     gamesFrame->setFont(optionFont);
 
@@ -89,7 +97,7 @@ void SettingsDialog::CreateControls()
     games_->setExclusive(true);
     const int gameLefts[5] = {360, 1800, 3240, 4680, 6120};
     for (int k = 0; k < 10; ++k) {
-        gameOptions[k] = new QRadioButton(kGameCaptions[k], gamesFrame);
+        gameOptions[k] = new QRadioButton(tr(kGameCaptions[k]), gamesFrame);
         gameOptions[k]->setGeometry(TwipRect(gameLefts[k % 5], k < 5 ? 480 : 1200, k == 9 ? 1215 : 1095, 615));
         gameOptions[k]->setFont(optionFont);
         games_->addButton(gameOptions[k], k + 1);

@@ -16,12 +16,12 @@ using layout::TwipRect;
 VersionWindow::VersionWindow(QWidget& main) : QDialog(&main)
 {
     const QColor background(192, 192, 255);
-    SetUpWindow(*this, QStringLiteral("バージョン情報"), 5190, 2130, background);
+    SetUpWindow(*this, tr("バージョン情報"), 5190, 2130, background);
     logoPicture = new HelpPicture(QStringLiteral(":/help/logo"), TwipRect(240, 240, 1260, 1680), this);
-    logoPicture->setAccessibleName(QStringLiteral("KAZURA のロゴ"));
+    logoPicture->setAccessibleName(tr("KAZURA のロゴ"));
     titleLabel = MakeLabel(this, QStringLiteral("KAZURA"), TwipRect(2040, 360, 2655, 615), Qt::black, QColor(255, 255, 0),
                        ScriptFont(24));
-    versionLabel = MakeLabel(this, QStringLiteral("Ver2  2009年3月14日作成"), TwipRect(1800, 1320, 3135, 375), Qt::black,
+    versionLabel = MakeLabel(this, tr("Ver2  2009年3月14日作成"), TwipRect(1800, 1320, 3135, 375), Qt::black,
                           background, GothicFont(12, true));
     PrepareOpening(main);
 }

@@ -2,14 +2,17 @@
 #include "ui/main/Application.h"
 
 #include "ui/main/Fonts.h"
+#include "ui/main/Language.h"
 #include "ui/main/Pictures.h"
 
 #include <QApplication>
+#include <QLocale>
 
 namespace kazura {
 
-std::unique_ptr<MainWindow> OpenMainWindow()
+std::unique_ptr<MainWindow> OpenMainWindow(const QString& languageOverride)
 {
+    InstallLanguage(ChooseLanguage(QLocale::system().uiLanguages(), languageOverride));
     QApplication::setApplicationName(QStringLiteral("KAZURA"));
     // Lets the desktop match the window with its installed launcher and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral(KAZURA_APP_ID));

@@ -7,7 +7,8 @@
 
 namespace kazura {
 
-// Names the program, gives every window the icon, registers the font substitutes, shows the main window.
-std::unique_ptr<MainWindow> OpenMainWindow();
+// Installs the language (the user's, unless languageOverride is "ja" or "en"), names the program, gives every
+// window the icon, registers the font substitutes, shows the main window.
+std::unique_ptr<MainWindow> OpenMainWindow(const QString& languageOverride = {});
 
 } // namespace kazura

@@ -57,10 +57,10 @@ void BoardView::CreateControls()
     titleLabel = MakeLabel(this, QStringLiteral("KAZURA"), layout::kTitle, Qt::black, QColor(255, 255, 0), ScriptFont(48));
     for (int p = 1; p <= 5; ++p)
         nameLabels[p - 1] =
-            MakeLabel(this, kPlayerNames[p - 1], layout::NameLabel(p), Qt::white, kDarkGreen, GothicFont(15.75, true));
+            MakeLabel(this, PlayerName(p), layout::NameLabel(p), Qt::white, kDarkGreen, GothicFont(15.75, true));
     for (int p = 1; p <= 5; ++p)
         declarationBubbles[p - 1] = MakePicture(this, layout::Bubble(p));
-    tableCaption = MakeLabel(this, QStringLiteral("場のタイル"), layout::kTableCaption, Qt::white, kTableGreen,
+    tableCaption = MakeLabel(this, tr("場のタイル"), layout::kTableCaption, Qt::white, kTableGreen,
                        GothicFont(24, false));
     const Pictures& pictures = Pictures::Get();
     for (int i = 0; i < 7; ++i) {
@@ -172,7 +172,7 @@ void BoardView::ShowPlaceBadge(int player, int place)
 QString BoardView::PointsText(int points)
 {
     // Two characters right-aligned; 100 simply takes three.
-    return QStringLiteral("%1点").arg(points, 2);
+    return tr("%1点").arg(points, 2);
 }
 
 void BoardView::ShowPoints(const PlayerTable& points, int playerCount)

@@ -66,36 +66,36 @@ void MainWindow::CreateMenus()
         return action;
     };
 
-    QMenu* gameMenu = bar->addMenu(QStringLiteral("ゲーム(&G)"));
+    QMenu* gameMenu = bar->addMenu(tr("ゲーム(&G)"));
     gameMenu->setObjectName(QStringLiteral("メニューゲーム"));
     gameMenu->setSeparatorsCollapsible(false);
-    startAction_ = addItem(gameMenu, QStringLiteral("メニュー開始"), QStringLiteral("開始(&S)"));
+    startAction_ = addItem(gameMenu, QStringLiteral("メニュー開始"), tr("開始(&S)"));
     gameMenu->addSeparator()->setObjectName(QStringLiteral("区分線1"));
     gameMenu->addSeparator()->setObjectName(QStringLiteral("区分線2"));
-    QAction* quit = addItem(gameMenu, QStringLiteral("メニュー終了"), QStringLiteral("終了(&X)"));
+    QAction* quit = addItem(gameMenu, QStringLiteral("メニュー終了"), tr("終了(&X)"));
     connect(startAction_, &QAction::triggered, this, &MainWindow::StartGame);
     connect(quit, &QAction::triggered, this, &MainWindow::QuitGame);
 
-    QMenu* options = bar->addMenu(QStringLiteral("オプション(&O)"));
+    QMenu* options = bar->addMenu(tr("オプション(&O)"));
     options->setObjectName(QStringLiteral("メニューオプション"));
     options->setSeparatorsCollapsible(false);
-    connect(addItem(options, QStringLiteral("メニュー設定"), QStringLiteral("設定変更(&N)")), &QAction::triggered, this,
+    connect(addItem(options, QStringLiteral("メニュー設定"), tr("設定変更(&N)")), &QAction::triggered, this,
             &MainWindow::ShowSettingsDialog);
-    connect(addItem(options, QStringLiteral("メニュー成績表示"), QStringLiteral("成績表示(&M)")), &QAction::triggered,
+    connect(addItem(options, QStringLiteral("メニュー成績表示"), tr("成績表示(&M)")), &QAction::triggered,
             this, &MainWindow::ShowRecordWindow);
     options->addSeparator()->setObjectName(QStringLiteral("区分線3"));
     options->addSeparator()->setObjectName(QStringLiteral("区分線4"));
-    connect(addItem(options, QStringLiteral("メニュー成績リセット"), QStringLiteral("成績リセット(&C)")),
+    connect(addItem(options, QStringLiteral("メニュー成績リセット"), tr("成績リセット(&C)")),
             &QAction::triggered, this, &MainWindow::ResetRecordsNow);
 
-    QMenu* help = bar->addMenu(QStringLiteral("ヘルプ(&H)"));
+    QMenu* help = bar->addMenu(tr("ヘルプ(&H)"));
     help->setObjectName(QStringLiteral("メニューヘルプ"));
     help->setSeparatorsCollapsible(false);
-    connect(addItem(help, QStringLiteral("メニュールール"), QStringLiteral("ルールの説明(&R)")), &QAction::triggered, this,
+    connect(addItem(help, QStringLiteral("メニュールール"), tr("ルールの説明(&R)")), &QAction::triggered, this,
             &MainWindow::ShowRulesWindow);
-    connect(addItem(help, QStringLiteral("メニュー操作"), QStringLiteral("操作の説明(&T)")), &QAction::triggered, this,
+    connect(addItem(help, QStringLiteral("メニュー操作"), tr("操作の説明(&T)")), &QAction::triggered, this,
             &MainWindow::ShowOperationWindow);
-    connect(addItem(help, QStringLiteral("メニューバージョン"), QStringLiteral("バージョン情報(&A)")),
+    connect(addItem(help, QStringLiteral("メニューバージョン"), tr("バージョン情報(&A)")),
             &QAction::triggered, this, &MainWindow::ShowVersionWindow);
 
 }

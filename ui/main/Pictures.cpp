@@ -1,6 +1,8 @@
 // Loads the generated pictures from the resources, both densities of each.
 #include "ui/main/Pictures.h"
 
+#include "ui/main/Language.h"
+
 #include <QIcon>
 
 namespace kazura {
@@ -25,20 +27,24 @@ Pictures::Pictures()
 {
     for (int n = 1; n <= 7; ++n) {
         tiles_[n - 1] = Picture(QStringLiteral(":/tiles/tile%1").arg(n));
-        bubbles_[n - 1] = Picture(QStringLiteral(":/bubbles/bubble%1").arg(n));
+        bubbles_[n - 1] = Picture(WrittenPicture(QStringLiteral("bubbles/bubble%1").arg(n)));
         buttons_[n - 1] = Picture(QStringLiteral(":/buttons/button%1").arg(n));
     }
     tiles_[7] = Picture(QStringLiteral(":/tiles/blank"));
-    bubbles_[7] = Picture(QStringLiteral(":/bubbles/hit"));
-    bubbles_[8] = Picture(QStringLiteral(":/bubbles/miss"));
+    bubbles_[7] = Picture(WrittenPicture(QStringLiteral("bubbles/hit")));
+    bubbles_[8] = Picture(WrittenPicture(QStringLiteral("bubbles/miss")));
     for (int place = 1; place <= 5; ++place)
-        badges_[place - 1] = Picture(QStringLiteral(":/badges/place%1").arg(place));
+        badges_[place - 1] = Picture(WrittenPicture(QStringLiteral("badges/place%1").arg(place)));
 }
 
 const Pictures& Pictures::Get()
 {
-    static const Pictures pictures;
-    return pictures;
+    // One set per language: the bubbles and badges carry writing.
+    static const Pictures japanese;
+    if (CurrentLanguage() == QStringLiteral("ja"))
+        return japanese;
+    static const Pictures english;
+    return english;
 }
 
 QIcon AppIcon()

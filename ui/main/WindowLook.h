@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QColor>
+#include <QCoreApplication>
 #include <QFont>
 #include <QRect>
 #include <QString>
@@ -20,8 +21,13 @@ constexpr Qt::WindowFlags kDialogFlags =
 void SetUpWindow(QDialog& window, const QString& caption, int widthTwips, int heightTwips, const QColor& background);
 
 // The players' names as every window writes them; element p − 1 for player p.
-inline const QString kPlayerNames[5] = {QStringLiteral("ＹＯＵ"), QStringLiteral("Ａ"), QStringLiteral("Ｂ"),
-                                        QStringLiteral("Ｃ"), QStringLiteral("Ｄ")};
+inline const char* const kPlayerNames[5] = {QT_TRANSLATE_NOOP("kazura::Players", "ＹＯＵ"), QT_TRANSLATE_NOOP("kazura::Players", "Ａ"), QT_TRANSLATE_NOOP("kazura::Players", "Ｂ"),
+                                        QT_TRANSLATE_NOOP("kazura::Players", "Ｃ"), QT_TRANSLATE_NOOP("kazura::Players", "Ｄ")};
+// Player p's name in the window's language.
+inline QString PlayerName(int player)
+{
+    return QCoreApplication::translate("kazura::Players", kPlayerNames[player - 1]);
+}
 
 // A centred label with its own text and background colours.
 QLabel* MakeLabel(QWidget* parent, const QString& text, const QRect& place, const QColor& ink, const QColor& paper,

@@ -1,5 +1,6 @@
 // KAZURA: a tile-deduction game against computer players.
 #include "ui/main/Application.h"
+#include "ui/main/Language.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -26,7 +27,8 @@ void AddQtOptions(QCommandLineParser& parser)
 }
 
 // Reads the command line before any window: -1 to go on, otherwise the status the program ends with at once.
-int ReadCommandLine(int argc, char** argv)
+// language: the --lang value, empty when not given.
+int ReadCommandLine(int argc, char** argv, QString& language)
 {
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
@@ -37,10 +39,13 @@ int ReadCommandLine(int argc, char** argv)
         QCoreApplication::translate("main", "KAZURA: コンピューターを相手に、自分の手の数を当て合うゲームです。"));
     const QCommandLineOption help = parser.addHelpOption();
     const QCommandLineOption version = parser.addVersionOption();
+    kazura::AddLanguageOption(parser);
     AddQtOptions(parser);
     QString error;
     if (!parser.parse(arguments))
         error = parser.errorText();
+    else if (!kazura::IsLanguage(language = parser.value(QStringLiteral("lang"))))
+        error = QStringLiteral("--lang takes ja or en, not \"%1\"").arg(language);
     else if (!parser.positionalArguments().isEmpty())
         error = QCoreApplication::translate("main", "余分な引数があります: %1").arg(parser.positionalArguments().join(u' '));
     if (!error.isEmpty()) {
@@ -64,9 +69,10 @@ int main(int argc, char** argv)
 {
     QCoreApplication::setApplicationName(QStringLiteral("KAZURA"));
     QCoreApplication::setApplicationVersion(QStringLiteral(KAZURA_VERSION));
-    if (const int status = ReadCommandLine(argc, argv); status >= 0)
+    QString language;
+    if (const int status = ReadCommandLine(argc, argv, language); status >= 0)
         return status;
     QApplication app(argc, argv);
-    const auto window = kazura::OpenMainWindow();
+    const auto window = kazura::OpenMainWindow(language);
     return QApplication::exec();
 }

@@ -8,10 +8,15 @@ namespace kazura {
 
 namespace {
 
-const QString kPlayers[4] = {QStringLiteral("２人"), QStringLiteral("３人"), QStringLiteral("４人"),
-                             QStringLiteral("５人")};
-const QString kPlaces[5] = {QStringLiteral("１位"), QStringLiteral("２位"), QStringLiteral("３位"),
-                            QStringLiteral("４位"), QStringLiteral("５位")};
+const char* const kPlayers[4] = {QT_TRANSLATE_NOOP("kazura::RecordWindow", "２人"),
+                                 QT_TRANSLATE_NOOP("kazura::RecordWindow", "３人"),
+                                 QT_TRANSLATE_NOOP("kazura::RecordWindow", "４人"),
+                                 QT_TRANSLATE_NOOP("kazura::RecordWindow", "５人")};
+const char* const kPlaces[5] = {QT_TRANSLATE_NOOP("kazura::RecordWindow", "１位"),
+                                QT_TRANSLATE_NOOP("kazura::RecordWindow", "２位"),
+                                QT_TRANSLATE_NOOP("kazura::RecordWindow", "３位"),
+                                QT_TRANSLATE_NOOP("kazura::RecordWindow", "４位"),
+                                QT_TRANSLATE_NOOP("kazura::RecordWindow", "５位")};
 const QColor kPlaceColours[5] = {QColor(192, 0, 192), QColor(192, 64, 0), QColor(192, 192, 0), QColor(0, 192, 0),
                                  QColor(0, 192, 192)};
 constexpr qreal kPoints = 15.75;
@@ -28,20 +33,20 @@ RecordWindow::RecordWindow(const RecordStatistics& stats, QWidget* parent) : QDi
 {
     SetUpResultsWindow(*this, 10965, 5310);
 
-    playersHeader = ResultsLabel(this, QStringLiteral("人数"), 360, 600, 975, kHeight, kPoints, true);
-    gamesHeader = ResultsLabel(this, QStringLiteral("回数"), 1560, 600, 735, kHeight, kPoints, false);
+    playersHeader = ResultsLabel(this, tr("人数"), 360, 600, 975, kHeight, kPoints, true);
+    gamesHeader = ResultsLabel(this, tr("回数"), 1560, 600, 735, kHeight, kPoints, false);
     for (int c = 0; c < 5; ++c) {
-        placeHeaders[c] = ResultsLabel(this, kPlaces[c], 2520 + 960 * c, 600, 735, kHeight, kPoints, true);
+        placeHeaders[c] = ResultsLabel(this, tr(kPlaces[c]), 2520 + 960 * c, 600, 735, kHeight, kPoints, true);
         QPalette palette = placeHeaders[c]->palette();
         palette.setColor(QPalette::WindowText, kPlaceColours[c]);
         placeHeaders[c]->setPalette(palette);
     }
-    pointsHeader = ResultsLabel(this, QStringLiteral("合計得点"), 7440, 600, 1575, kHeight, kPoints, true);
-    averageHeader = ResultsLabel(this, QStringLiteral("平均得点"), 9240, 600, 1335, kHeight, kPoints, true);
+    pointsHeader = ResultsLabel(this, tr("合計得点"), 7440, 600, 1575, kHeight, kPoints, true);
+    averageHeader = ResultsLabel(this, tr("平均得点"), 9240, 600, 1335, kHeight, kPoints, true);
 
     for (int r = 0; r < 4; ++r) {
         const int slot = r + 1;
-        playerCountLabels[r] = ResultsLabel(this, kPlayers[r], 360, RowTop(r), 975, kHeight, kPoints, true);
+        playerCountLabels[r] = ResultsLabel(this, tr(kPlayers[r]), 360, RowTop(r), 975, kHeight, kPoints, true);
         gamesCells[r] = ResultsLabel(this, NumberText(stats.recordGames[slot]), 1560, RowTop(r), 735, kHeight, kPoints,
                                   true);
         for (int c = 0; c < 5; ++c) {
@@ -51,7 +56,7 @@ RecordWindow::RecordWindow(const RecordStatistics& stats, QWidget* parent) : QDi
         }
         pointsCells[r] = ResultsLabel(this, NumberText(stats.recordPoints[slot]), 7440, RowTop(r), 1575, kHeight, kPoints,
                                  true);
-        averageCells[r] = ResultsLabel(this, stats.recordAverage[slot], 9240, RowTop(r), 1335, kHeight, kPoints, true);
+        averageCells[r] = ResultsLabel(this, AverageShown(stats.recordAverage[slot]), 9240, RowTop(r), 1335, kHeight, kPoints, true);
     }
     lines[5] = ResultsLine(this, 360, 10680, 240);
     for (int i = 0; i < 5; ++i)

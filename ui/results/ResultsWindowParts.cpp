@@ -5,13 +5,14 @@
 #include "ui/main/Layout.h"
 #include "ui/main/WindowLook.h"
 
+#include <QCoreApplication>
 #include <QDialog>
 
 namespace kazura {
 
 void SetUpResultsWindow(QDialog& window, int widthTwips, int heightTwips)
 {
-    SetUpWindow(window, QStringLiteral("KAZURA成績"), widthTwips, heightTwips, kResultsBackground);
+    SetUpWindow(window, QCoreApplication::translate("kazura::ResultsWindow", "KAZURA成績"), widthTwips, heightTwips, kResultsBackground);
 }
 
 QLabel* ResultsLabel(QWidget* parent, const QString& text, int left, int top, int width, int height, qreal points,

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QColor>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QString>
 
@@ -16,6 +17,31 @@ inline const QColor kResultsBackground(255, 224, 192);
 inline QString NumberText(int value, const QString& unit = {})
 {
     return QStringLiteral(" %1").arg(value) + unit;
+}
+
+// " 2位": a place; English writes the ordinal (" 2nd"), so the unit is translated with its number.
+inline QString PlaceText(int place)
+{
+    struct Unit {
+        const char* source;
+        const char* comment;
+    };
+    static const Unit units[5] = {QT_TRANSLATE_NOOP3("kazura::ResultsWindow", "位", "after 1"),
+                                  QT_TRANSLATE_NOOP3("kazura::ResultsWindow", "位", "after 2"),
+                                  QT_TRANSLATE_NOOP3("kazura::ResultsWindow", "位", "after 3"),
+                                  QT_TRANSLATE_NOOP3("kazura::ResultsWindow", "位", "after 4"),
+                                  QT_TRANSLATE_NOOP3("kazura::ResultsWindow", "位", "after 5")};
+    if (place < 1 || place > 5)
+        return NumberText(place, QStringLiteral("位"));
+    return NumberText(place, QCoreApplication::translate("kazura::ResultsWindow", units[place - 1].source, units[place - 1].comment));
+}
+
+// The record file keeps its averages as " 13点"; the window writes the unit in its own language.
+inline QString AverageShown(const QString& stored)
+{
+    if (!stored.endsWith(u'点'))
+        return stored;
+    return stored.chopped(1) + QCoreApplication::translate("kazura::ResultsWindow", "点");
 }
 
 // Prepares a results window of the given client size: caption "KAZURA成績", colour, icon, close box only.

@@ -9,9 +9,11 @@ namespace kazura {
 
 namespace {
 
-const QString kGames[10] = {QStringLiteral("１"), QStringLiteral("２"), QStringLiteral("３"), QStringLiteral("４"),
-                            QStringLiteral("５"), QStringLiteral("６"), QStringLiteral("７"), QStringLiteral("８"),
-                            QStringLiteral("９"), QStringLiteral("10")};
+const char* const kGames[10] = {QT_TRANSLATE_NOOP("kazura::SeriesResultsWindow", "１"), QT_TRANSLATE_NOOP("kazura::SeriesResultsWindow", "２"),
+                                QT_TRANSLATE_NOOP("kazura::SeriesResultsWindow", "３"), QT_TRANSLATE_NOOP("kazura::SeriesResultsWindow", "４"),
+                                QT_TRANSLATE_NOOP("kazura::SeriesResultsWindow", "５"), QT_TRANSLATE_NOOP("kazura::SeriesResultsWindow", "６"),
+                                QT_TRANSLATE_NOOP("kazura::SeriesResultsWindow", "７"), QT_TRANSLATE_NOOP("kazura::SeriesResultsWindow", "８"),
+                                QT_TRANSLATE_NOOP("kazura::SeriesResultsWindow", "９"), QT_TRANSLATE_NOOP("kazura::SeriesResultsWindow", "10")};
 
 } // namespace
 
@@ -26,13 +28,12 @@ SeriesResultsWindow::SeriesResultsWindow(const SeriesScoring& series, int player
     const int k = gameNumber;
     const QSize twips = OuterSizeTwips(k, n);
     SetUpResultsWindow(*this, twips.width(), twips.height());
-    const QString points = QStringLiteral("点");
-    const QString place = QStringLiteral("位");
+    const QString points = tr("点");
 
     for (int i = 0; i < 5; ++i)
-        playerNames[i] = ResultsLabel(this, kPlayerNames[i], 240, 1320 + 960 * i, 975, 375, 15.75, true);
+        playerNames[i] = ResultsLabel(this, PlayerName(i + 1), 240, 1320 + 960 * i, 975, 375, 15.75, true);
     for (int i = 0; i < 10; ++i)
-        gameHeaders[i] = ResultsLabel(this, kGames[i], 1200 + 840 * i, 360, 735, 615, 18, true);
+        gameHeaders[i] = ResultsLabel(this, tr(kGames[i]), 1200 + 840 * i, 360, 735, 615, 18, true);
     for (int p = 1; p <= 5; ++p) {
         for (int g = 1; g <= 10; ++g) {
             const int cell = (p - 1) * 10 + (g - 1);
@@ -43,14 +44,14 @@ SeriesResultsWindow::SeriesResultsWindow(const SeriesScoring& series, int player
             placeCells[cell]->setVisible(shown);
             if (shown) {
                 pointsCells[cell]->setText(NumberText(series.seriesPoints[p][g], points));
-                placeCells[cell]->setText(NumberText(series.seriesPlaces[p][g], place));
+                placeCells[cell]->setText(PlaceText(series.seriesPlaces[p][g]));
             }
         }
     }
     const int totalsLeft = k * 840 + 1440;
     const int ranksLeft = k * 840 + 3240;
-    totalsHeader = ResultsLabel(this, QStringLiteral("合計点"), totalsLeft, 360, 1095, 375, 15.75, true);
-    rankHeader = ResultsLabel(this, QStringLiteral("順位"), ranksLeft, 360, 735, 375, 15.75, false);
+    totalsHeader = ResultsLabel(this, tr("合計点"), totalsLeft, 360, 1095, 375, 15.75, true);
+    rankHeader = ResultsLabel(this, tr("順位"), ranksLeft, 360, 735, 375, 15.75, false);
     for (int i = 0; i < 5; ++i) {
         totalCells[i] = ResultsLabel(this, {}, totalsLeft, 1320 + 960 * i, 1095, 615, 15.75, true);
         rankCells[i] = ResultsLabel(this, {}, ranksLeft, 1320 + 960 * i, 735, 615, 15.75, false);
@@ -60,7 +61,7 @@ SeriesResultsWindow::SeriesResultsWindow(const SeriesScoring& series, int player
         rankCells[i]->setVisible(inGame);
         if (inGame) {
             totalCells[i]->setText(NumberText(series.seriesTotals[i + 1], points));
-            rankCells[i]->setText(NumberText(series.seriesRanks[i + 1], place));
+            rankCells[i]->setText(PlaceText(series.seriesRanks[i + 1]));
         }
     }
     for (int i = 0; i < 10; ++i)

@@ -1,0 +1,247 @@
+// The English translation and the choice of language: every window in both languages keeps its texts inside
+// their controls, the English windows carry no Japanese, Qt's own texts and the pictures follow the language.
+#include "tools/screenshot/WindowGallery.h"
+#include "ui/main/Fonts.h"
+#include "ui/main/Language.h"
+#include "ui/main/Pictures.h"
+
+#include <QAbstractButton>
+#include <QAccessible>
+#include <QAction>
+#include <QApplication>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionGroupBox>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextEdit>
+
+using namespace kazura;
+
+namespace {
+
+// Kana, CJK ideographs and punctuation, and the full-width forms the Japanese texts use for Latin letters.
+bool HasJapanese(const QString& text)
+{
+    for (const QChar c : text) {
+        const char16_t u = c.unicode();
+        if ((u >= 0x3000 && u <= 0x30ff) || (u >= 0x3400 && u <= 0x9fff) || (u >= 0xf900 && u <= 0xfaff) ||
+            (u >= 0xff00 && u <= 0xffef))
+            return true;
+    }
+    return false;
+}
+
+// What a control shows, where it shows it: problems are collected as readable lines.
+struct Findings {
+    QStringList clipped;
+    QStringList japanese;
+};
+
+void CheckText(Findings& findings, const QString& where, const QString& text)
+{
+    if (HasJapanese(QString(text).remove(u'&')))
+        findings.japanese << where + QStringLiteral(": ") + text;
+}
+
+QString Where(const QWidget& window, const QWidget& control)
+{
+    return window.objectName() + u'/' + control.metaObject()->className() + u'/' + control.objectName();
+}
+
+void Examine(Findings& findings, QWidget& window)
+{
+    CheckText(findings, QStringLiteral("title"), window.windowTitle());
+    for (QWidget* control : window.findChildren<QWidget*>()) {
+        CheckText(findings, Where(window, *control) + QStringLiteral(" (name)"), control->accessibleName());
+        CheckText(findings, Where(window, *control) + QStringLiteral(" (description)"),
+                  control->accessibleDescription());
+        if (!control->isVisibleTo(&window))
+            continue;
+        if (auto* label = qobject_cast<QLabel*>(control); label && !label->text().isEmpty()) {
+            CheckText(findings, Where(window, *label), label->text());
+            const QRect room = label->contentsRect();
+            const int flags = label->alignment() | (label->wordWrap() ? Qt::TextWordWrap : 0);
+            QRect needed = label->fontMetrics().boundingRect(room, flags, label->text());
+            // One line needs the height of its inked glyphs; the font's line spacing may overhang.
+            if (!label->wordWrap() && !label->text().contains(u'\n'))
+                needed.setHeight(label->fontMetrics().tightBoundingRect(label->text()).height());
+            if (needed.width() > room.width() || needed.height() > room.height())
+                findings.clipped << Where(window, *label) + QStringLiteral(": ") + label->text() +
+                                        QStringLiteral(" needs %1 x %2 in %3 x %4")
+                                            .arg(needed.width()).arg(needed.height()).arg(room.width()).arg(room.height());
+        } else if (auto* button = qobject_cast<QAbstractButton*>(control)) {
+            CheckText(findings, Where(window, *button), button->text());
+            if (button->sizeHint().width() > button->width())
+                findings.clipped << Where(window, *button) + QStringLiteral(": ") + button->text();
+        } else if (auto* frame = qobject_cast<QGroupBox*>(control)) {
+            CheckText(findings, Where(window, *frame), frame->title());
+            QStyleOptionGroupBox option;
+            option.initFrom(frame);
+            option.text = frame->title();
+            option.subControls = QStyle::SC_GroupBoxLabel;
+            const QRect title = frame->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, frame);
+            if (frame->fontMetrics().horizontalAdvance(frame->title()) > title.width() || title.right() > frame->width())
+                findings.clipped << Where(window, *frame) + QStringLiteral(": ") + frame->title();
+        } else if (auto* box = qobject_cast<QTextEdit*>(control)) {
+            CheckText(findings, Where(window, *box), box->toPlainText());
+            // The lines are never wrapped: each must fit the width, and all of them the height.
+            const QSizeF text = box->document()->size();
+            if (box->document()->idealWidth() > box->viewport()->width() || text.height() > box->viewport()->height())
+                findings.clipped << Where(window, *box) + QStringLiteral(": ") + box->toPlainText().section(u'\n', 0, 0);
+        }
+    }
+    for (QMenu* menu : window.findChildren<QMenu*>()) {
+        CheckText(findings, Where(window, *menu), menu->title());
+        for (QAction* action : menu->actions())
+            CheckText(findings, Where(window, *menu) + u'/' + action->objectName(), action->text());
+    }
+    if (auto* bar = window.findChild<QMenuBar*>(); bar && bar->sizeHint().width() > window.width())
+        findings.clipped << QStringLiteral("menu bar");
+}
+
+} // namespace
+
+class TestTranslation : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        RegisterFontSubstitutes();
+        QApplication::setFont(GothicFont(9, false));
+    }
+    void cleanup() { InstallLanguage(QStringLiteral("ja")); }
+
+    // English only where the user lists it before Japanese; Japanese otherwise, the C locale included.
+    void chooseLanguage_data()
+    {
+        QTest::addColumn<QStringList>("uiLanguages");
+        QTest::addColumn<QString>("languageOverride");
+        QTest::addColumn<QString>("expected");
+        const QString none;
+        QTest::newRow("English user") << QStringList{"en-US", "en"} << none << "en";
+        QTest::newRow("Japanese user") << QStringList{"ja-JP", "ja"} << none << "ja";
+        QTest::newRow("English before Japanese") << QStringList{"de-DE", "en-GB", "ja-JP"} << none << "en";
+        QTest::newRow("Japanese before English") << QStringList{"fr-FR", "ja", "en-US"} << none << "ja";
+        QTest::newRow("neither") << QStringList{"de-DE", "fr-FR"} << none << "ja";
+        QTest::newRow("empty list") << QStringList{} << none << "ja";
+        QTest::newRow("POSIX tag") << QStringList{"en-US-u-va-posix"} << none << "ja";
+        QTest::newRow("the C locale") << QLocale::c().uiLanguages() << none << "ja";
+        QTest::newRow("underscore tag") << QStringList{"en_GB"} << none << "en";
+        QTest::newRow("--lang ja for an English user") << QStringList{"en-US"} << "ja" << "ja";
+        QTest::newRow("--lang en for a Japanese user") << QStringList{"ja-JP"} << "en" << "en";
+        QTest::newRow("unknown override ignored") << QStringList{"en-US"} << "xx" << "en";
+    }
+    void chooseLanguage()
+    {
+        QFETCH(QStringList, uiLanguages);
+        QFETCH(QString, languageOverride);
+        QFETCH(QString, expected);
+        QCOMPARE(ChooseLanguage(uiLanguages, languageOverride), expected);
+    }
+
+    // Every window, both languages: no text outside its control; no Japanese left in the English windows.
+    void windows_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::newRow("Japanese") << "ja";
+        QTest::newRow("English") << "en";
+    }
+    void windows()
+    {
+        QFETCH(QString, language);
+        InstallLanguage(language);
+        QTemporaryDir records;
+        Findings findings;
+        const auto main = MainWindowInPlay(records.path());
+        main->setObjectName(QStringLiteral("main"));
+        // The points show at the end of a game: the widest a points label holds.
+        main->board().ShowPoints(PlayerTable{0, 100, 88, 0, 7, 65}, 5);
+        Examine(findings, *main);
+        QStringList seen;
+        ForEachSecondaryWindow(*main, [&](const QString& name, QDialog& window) {
+            window.setObjectName(name);
+            Examine(findings, window);
+            seen << name;
+        });
+        QCOMPARE(seen.size(), 6);
+        QVERIFY2(findings.clipped.isEmpty(), qPrintable(findings.clipped.join(u'\n')));
+        if (language == QStringLiteral("en"))
+            QVERIFY2(findings.japanese.isEmpty(), qPrintable(findings.japanese.join(u'\n')));
+        else
+            QVERIFY(!findings.japanese.isEmpty()); // the Japanese source texts are shown as they are
+    }
+
+    // The pictures with writing come in both languages, each at both densities, and differ.
+    void writtenPictures_data()
+    {
+        QTest::addColumn<QString>("path");
+        for (int n = 1; n <= 7; ++n)
+            QTest::addRow("bubble %d", n) << QStringLiteral("bubbles/bubble%1").arg(n);
+        QTest::newRow("hit") << "bubbles/hit";
+        QTest::newRow("miss") << "bubbles/miss";
+        for (int place = 1; place <= 5; ++place)
+            QTest::addRow("badge %d", place) << QStringLiteral("badges/place%1").arg(place);
+        QTest::newRow("setup table") << "help/setup-table";
+        QTest::newRow("operation") << "help/operation";
+    }
+    void writtenPictures()
+    {
+        QFETCH(QString, path);
+        for (const QString& suffix : {QStringLiteral(".png"), QStringLiteral("@2x.png")}) {
+            const QImage japanese(WrittenPicture(path) + suffix);
+            InstallLanguage(QStringLiteral("en"));
+            const QImage english(WrittenPicture(path) + suffix);
+            InstallLanguage(QStringLiteral("ja"));
+            QVERIFY(!japanese.isNull());
+            QVERIFY(!english.isNull());
+            QCOMPARE(english.size(), japanese.size());
+            QVERIFY(english != japanese);
+        }
+    }
+
+    // The board's bubbles and badges are the installed language's pictures.
+    void boardPictures()
+    {
+        const Picture* japanese = &Pictures::Get().Bubble(8);
+        InstallLanguage(QStringLiteral("en"));
+        const Pictures& english = Pictures::Get();
+        QVERIFY(&english.Bubble(8) != japanese);
+        QCOMPARE(english.Bubble(8).For(1.0).toImage(), QImage(QStringLiteral(":/en/bubbles/hit.png")).convertToFormat(english.Bubble(8).For(1.0).toImage().format()));
+        QCOMPARE(english.Tile(1).size(), QSize(60, 80));
+    }
+
+    // Qt's own texts (the text boxes' context menu) are in the window's language.
+    void qtTexts_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<bool>("japanese");
+        QTest::newRow("Japanese") << "ja" << true;
+        QTest::newRow("English") << "en" << false;
+    }
+    void qtTexts()
+    {
+        QFETCH(QString, language);
+        QFETCH(bool, japanese);
+        InstallLanguage(language);
+        QTextEdit box;
+        box.setPlainText(QStringLiteral("KAZURA"));
+        box.selectAll();
+        std::unique_ptr<QMenu> menu(box.createStandardContextMenu());
+        QStringList texts;
+        for (QAction* action : menu->actions())
+            if (!action->isSeparator())
+                texts << action->text();
+        QVERIFY(!texts.isEmpty());
+        for (const QString& text : texts)
+            QVERIFY2(HasJapanese(text) == japanese, qPrintable(text));
+    }
+};
+
+QTEST_MAIN(TestTranslation)
+#include "test_translation.moc"

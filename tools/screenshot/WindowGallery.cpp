@@ -1,0 +1,105 @@
+// Builds the game's windows in a fixed state: one scene of play and every secondary window with results.
+#include "tools/screenshot/WindowGallery.h"
+
+#include "engine/RandomSource.h"
+#include "records/RecordStatistics.h"
+#include "records/SeriesScoring.h"
+#include "ui/dialogs/OperationWindow.h"
+#include "ui/dialogs/RulesWindow.h"
+#include "ui/dialogs/SettingsDialog.h"
+#include "ui/dialogs/VersionWindow.h"
+#include "ui/results/RecordWindow.h"
+#include "ui/results/SeriesResultsWindow.h"
+
+#include <QCoreApplication>
+
+namespace kazura {
+
+std::unique_ptr<MainWindow> MainWindowInPlay(const QString& recordFolder)
+{
+    auto window = std::make_unique<MainWindow>(std::make_unique<SplitMix64>(20090314), recordFolder);
+    window->setPauseLength(0);
+    window->show();
+    const auto settle = [&] {
+        while (window->playback().isRunning())
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    };
+    do {
+        window->StartGame();
+        settle();
+    } while (!window->AcceptsDeclaration());
+    // Two rounds of misses fill the table with the computer players' reveals.
+    for (int round = 0; round < 2 && window->AcceptsDeclaration(); ++round) {
+        for (int n = 1; n <= 7; ++n) {
+            if (window->game().hiddenTally[1][n] == 0) {
+                window->Declare(n);
+                settle();
+                break;
+            }
+        }
+    }
+    // His next declaration stays up, its bubble on screen.
+    window->setPauseLength(60000);
+    for (int n = 7; n >= 1; --n) {
+        if (window->AcceptsDeclaration() && window->game().hiddenTally[1][n] > 0) {
+            window->Declare(n);
+            break;
+        }
+    }
+    return window;
+}
+
+void ForEachSecondaryWindow(MainWindow& main, const std::function<void(const QString&, QDialog&)>& look)
+{
+    const auto shown = [&](const QString& name, QDialog& dialog) {
+        dialog.show();
+        look(name, dialog);
+        dialog.close();
+    };
+    {
+        SettingsDialog dialog(main.settings(), main);
+        shown(QStringLiteral("settings"), dialog);
+    }
+    {
+        RulesWindow window(main);
+        shown(QStringLiteral("rules"), window);
+    }
+    {
+        OperationWindow window(main);
+        shown(QStringLiteral("operation"), window);
+    }
+    {
+        VersionWindow window(main);
+        shown(QStringLiteral("version"), window);
+    }
+    {
+        RecordStatistics stats;
+        const int results[][3] = {{2, 1, 23}, {2, 2, 0},  {3, 1, 41}, {3, 3, 0},   {4, 2, 12},
+                                  {4, 1, 38}, {5, 5, 0},  {5, 1, 57}, {5, 2, 100}, {5, 3, 9}};
+        for (const auto& game : results)
+            stats.UpdateRecords(game[0], game[1], game[2]);
+        RecordWindow window(stats, &main);
+        shown(QStringLiteral("record"), window);
+    }
+    {
+        // Ten games of five players: two digits of points a game, three in the totals, every place.
+        SeriesScoring series;
+        int gameNumber = 1;
+        const int games = 10;
+        for (int g = 1; g <= games; ++g) {
+            PlayerTable points{}, places{};
+            for (int p = 1; p <= 5; ++p) {
+                places[p] = (p + 2 * g + (g > 5 ? p / 3 : 0)) % 5 + 1;
+                points[p] = places[p] == 1 ? 40 + 4 * g : (5 - places[p]) * 3;
+            }
+            series.RecordSeriesGame(5, points, places, games, gameNumber, [&] {
+                if (gameNumber == games) {
+                    SeriesResultsWindow window(series, 5, gameNumber, &main);
+                    shown(QStringLiteral("series"), window);
+                }
+            });
+        }
+    }
+}
+
+} // namespace kazura
