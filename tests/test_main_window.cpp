@@ -447,6 +447,21 @@ private slots:
         QVERIFY(picture.save(QStringLiteral("main-window-5-players.png")));
     }
 
+    // Every start reads the record file afresh: a change made outside the program shows from then on.
+    void recordReadAgainAtEveryStart()
+    {
+        QTemporaryDir folder;
+        MainWindow window(std::make_unique<SplitMix64>(3), folder.path());
+        RecordStatistics changed;
+        changed.UpdateRecords(4, 2, 17);
+        QFile file(window.records().file().path());
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(FormatRecordFile(changed));
+        file.close();
+        window.StartGame();
+        QVERIFY(window.records().stats() == changed);
+    }
+
     // The game is in the record file before the series window opens.
     void savedBeforeTheSeriesWindow()
     {

@@ -12,6 +12,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <limits>
+
 #include <csignal>
 #include <cstdio>
 #include <sys/resource.h>
@@ -599,6 +601,32 @@ private slots:
         const ParsedRecords parsed = ParseRecordFile(FormatRecordFile(stats));
         QCOMPARE(parsed.stats.recordPlaces[1][4], 3);
         QCOMPARE(parsed.stats.recordPlaces[1][5], 0);
+    }
+
+    // The largest count a file can hold is read back as it is, not as damage.
+    void largestCountRoundTrips()
+    {
+        RecordStatistics stats;
+        stats.recordPoints[4] = std::numeric_limits<int>::max();
+        const ParsedRecords parsed = ParseRecordFile(FormatRecordFile(stats));
+        QVERIFY2(!parsed.damaged, qPrintable(parsed.problem));
+        QCOMPARE(parsed.stats.recordPoints[4], std::numeric_limits<int>::max());
+    }
+
+    // A damaged file mended outside the program before the next save is not kept as a backup.
+    void mendedFileIsNotBackedUp()
+    {
+        QTemporaryDir folder;
+        RecordBook book(folder.path());
+        Write(book.file().path(), "x\r\n");
+        StderrCapture capture;
+        book.LoadRecords();
+        Write(book.file().path(), EmptyRecordBytes());
+        book.LoadRecords(); // the next game start
+        book.UpdateRecords(2, 1, 10);
+        book.SaveRecords();
+        QVERIFY(!QFile::exists(book.file().backupPath()));
+        QCOMPARE(ParseRecordFile(ReadAll(book.file().path())).stats.recordGames[1], 1);
     }
 };
 
