@@ -246,7 +246,10 @@ private slots:
         QCOMPARE(game.state().points, window->game().points);
         const QStringList expected = ExpectedAnnouncements(log.steps, game.state());
         QVERIFY(expected.size() > 10);
-        QCOMPARE(heard, expected);
+        if (QAccessible::isActive()) // the events carry the steps shown together, one sentence each
+            QCOMPARE(heard.join(u'。'), expected.join(u'。'));
+        else
+            QCOMPARE(heard, expected);
     }
 
     // Both results windows are tables: rows and columns with headers, every cell named, an empty cell as

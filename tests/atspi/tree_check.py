@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Plays KAZURA through the real AT-SPI bus, as a screen reader sees it: starts a game from the menu by its
-action, then finds named tiles and a pressable button "1" and presses it. Exit 77: the bus cannot start here."""
+action, hears the deal announced as an accessibility event, then finds named tiles and a pressable button "1".
+Exit 77: the bus cannot start here."""
 import os
 import subprocess
 import sys
@@ -46,7 +47,21 @@ def main():
         find_all(app, nodes)
         start = next((n for n in nodes if n.getRoleName() == "menu item" and n.name.startswith("開始")), None)
         assert start is not None, "no menu item 開始"
+        heard = []
+
+        def on_name(event):
+            if event.source is not None and event.source.getRoleName() == "status bar":
+                # The event carries the name it was sent with; the object may have moved on since.
+                heard.append(event.any_data if isinstance(event.any_data, str) else event.source.name)
+
+        pyatspi.Registry.registerEventListener(on_name, "object:property-change:accessible-name")
         start.queryAction().doAction(0)
+        # The events reach this client only while its main loop runs.
+        from gi.repository import GLib
+        GLib.timeout_add(2500, lambda: pyatspi.Registry.stop() or False)
+        pyatspi.Registry.start()
+        print("heard:", heard)
+        assert any("人で開始" in h for h in heard), heard
 
         for _ in range(100):
             nodes = []

@@ -5,6 +5,7 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QTimer>
 
 namespace kazura {
 
@@ -47,10 +48,22 @@ Announcer::Announcer(QWidget* board) : QWidget(board)
 
 void Announcer::Announce(const QString& text)
 {
-    text_ = text;
+    // Steps shown at one go (a reveal and the next declaration) would replace each other's name before a
+    // screen reader reads it, so they are told together once control returns to the event loop.
+    if (pending_.isEmpty())
+        QTimer::singleShot(0, this, &Announcer::Flush);
+    pending_ << text;
+    emit announced(text);
+}
+
+void Announcer::Flush()
+{
+    if (pending_.isEmpty())
+        return;
+    text_ = pending_.join(tr("。"));
+    pending_.clear();
     QAccessibleEvent event(this, QAccessible::NameChanged);
     QAccessible::updateAccessibility(&event);
-    emit announced(text);
 }
 
 void Announcer::Deal(int playerCount, int opener)

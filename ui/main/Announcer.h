@@ -15,7 +15,7 @@ class Announcer : public QWidget {
 public:
     explicit Announcer(QWidget* board);
 
-    // The last announcement: the status object's accessible name.
+    // The status object's accessible name: the steps shown together last, one sentence each.
     const QString& text() const { return text_; }
 
     // The steps, in the words a screen reader speaks. opener: who declares first, 1 for the human.
@@ -28,12 +28,16 @@ public:
     void HumansTurn();
 
 signals:
+    // One step's words, as soon as the step is shown.
     void announced(const QString& text);
 
 private:
     void Announce(const QString& text);
+    // Hands the steps shown together to assistive technology in one name change.
+    void Flush();
 
     QString text_;
+    QStringList pending_;
     int declaredNumber_ = 0;
 };
 
