@@ -47,6 +47,10 @@
         <source>、</source>
         <translation>, </translation>
     </message>
+    <message>
+        <source>。</source>
+        <translation>. </translation>
+    </message>
 </context>
 <context>
     <name>kazura::BoardAccessibility</name>
