@@ -21,18 +21,10 @@ namespace {
 const QString kNames[5] = {"あなた", "Ａ", "Ｂ", "Ｃ", "Ｄ"};
 const QString kReadings[7] = {"いち", "に", "さん", "し", "ご", "ろく", "しち"};
 
-QString RecordFolder()
+std::unique_ptr<MainWindow> MakeGame(std::uint64_t seed, int players)
 {
-    static QTemporaryDir folder;
-    return folder.path();
-}
-
-std::unique_ptr<MainWindow> MakeWindow(std::uint64_t seed, int players)
-{
-    auto window = std::make_unique<MainWindow>(std::make_unique<SplitMix64>(seed), RecordFolder());
-    window->setPauseLength(0);
+    auto window = MakeWindow(seed);
     window->settings().playerCount = players;
-    window->show();
     return window;
 }
 
@@ -154,7 +146,7 @@ private slots:
     {
         QFETCH(int, players);
         QFETCH(int, seed);
-        auto window = MakeWindow(seed, players);
+        auto window = MakeGame(seed, players);
         QCOMPARE(Shown(*window, QAccessible::Graphic), QStringList());
         do
             window->StartGame();
@@ -224,7 +216,7 @@ private slots:
         QStringList heard;
         announcements = &heard;
         const auto previous = QAccessible::installUpdateHandler(CatchAnnouncements);
-        auto window = MakeWindow(seed, players);
+        auto window = MakeGame(seed, players);
         if (!QAccessible::isActive())
             connect(&window->announcer(), &Announcer::announced, this, [&heard](const QString& text) { heard << text; });
         window->StartGame();

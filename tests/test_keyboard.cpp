@@ -17,18 +17,10 @@ using namespace kazura;
 
 namespace {
 
-QString RecordFolder()
+std::unique_ptr<MainWindow> MakeGame(std::uint64_t seed, int players = 5)
 {
-    static QTemporaryDir folder;
-    return folder.path();
-}
-
-std::unique_ptr<MainWindow> MakeWindow(std::uint64_t seed, int players = 5)
-{
-    auto window = std::make_unique<MainWindow>(std::make_unique<SplitMix64>(seed), RecordFolder());
-    window->setPauseLength(0);
+    auto window = MakeWindow(seed);
     window->settings().playerCount = players;
-    window->show();
     window->activateWindow();
     if (!QTest::qWaitForWindowActive(window.get()))
         qWarning("the main window did not become active");
@@ -115,7 +107,7 @@ private slots:
         QFETCH(bool, keypad);
         const auto key = Qt::Key_0 + number;
         const Qt::KeyboardModifiers modifiers = keypad ? Qt::KeypadModifier : Qt::NoModifier;
-        auto window = MakeWindow(7);
+        auto window = MakeGame(7);
 
         Press(*window, key, modifiers); // before the first game
         QCOMPARE(window->game().playerCount, 0);
@@ -138,7 +130,7 @@ private slots:
     // while the keyboard holds the focus, never at start-up and not after a click.
     void focusMovesAlongTheButtons()
     {
-        auto window = MakeWindow(3);
+        auto window = MakeGame(3);
         BoardView& board = window->board();
         const QImage atStart = window->grab().toImage();
         for (PictureBox* button : board.numberButtons)
@@ -186,7 +178,7 @@ private slots:
     void spaceAndEnterPressTheFocusedButton()
     {
         QFETCH(int, key);
-        auto window = MakeWindow(5);
+        auto window = MakeGame(5);
         window->board().numberButtons[2]->setFocus(Qt::TabFocusReason);
         Press(*window, key); // no game yet
         QCOMPARE(window->game().playerCount, 0);
@@ -202,7 +194,7 @@ private slots:
     // A whole five-player game by keys alone: Ctrl+N, then number keys, keypad keys and Tab + Space in turn.
     void wholeGameByKeys()
     {
-        auto window = MakeWindow(2026);
+        auto window = MakeGame(2026);
         StartUntilHumanOpens(*window);
         HumanPolicy human;
         int way = 0;
@@ -253,7 +245,7 @@ private slots:
     {
         QFETCH(QString, opener);
         QFETCH(QString, title);
-        auto window = MakeWindow(9, 2);
+        auto window = MakeGame(9, 2);
         ModalEscaper escaper;
         if (opener == QLatin1String("F1")) {
             Press(*window, Qt::Key_F1);
@@ -273,7 +265,7 @@ private slots:
     // The settings dialog opens on the checked player option; Tab goes on to "OK" and the checked game option.
     void settingsFocusTheCheckedOptions()
     {
-        auto window = MakeWindow(1);
+        auto window = MakeGame(1);
         window->settings().playerCount = 3;
         window->settings().gamesPerSeries = 7;
         QStringList visited;
@@ -298,7 +290,7 @@ private slots:
     // Ctrl+Q ends the program at once, also while a computer sequence is being shown.
     void controlQQuits()
     {
-        auto window = MakeWindow(3);
+        auto window = MakeGame(3);
         window->setPauseLength(1000);
         Press(*window, Qt::Key_N, Qt::ControlModifier);
         QTimer::singleShot(0, window.get(), [&] { Press(*window, Qt::Key_Q, Qt::ControlModifier); });

@@ -23,21 +23,6 @@ using namespace kazura;
 
 namespace {
 
-// The record file of these windows lives in a folder of the test's own.
-QString RecordFolder()
-{
-    static QTemporaryDir folder;
-    return folder.path();
-}
-
-std::unique_ptr<MainWindow> MakeWindow(std::uint64_t seed, int pause = 0)
-{
-    auto window = std::make_unique<MainWindow>(std::make_unique<SplitMix64>(seed), RecordFolder());
-    window->setPauseLength(pause);
-    window->show();
-    return window;
-}
-
 int Declarations(const GameState& game)
 {
     int total = 0;

@@ -102,20 +102,6 @@ private:
     int table_ = 0;
 };
 
-QString RecordFolder()
-{
-    static QTemporaryDir folder;
-    return folder.path();
-}
-
-std::unique_ptr<MainWindow> MakeWindow(std::uint64_t seed, int pause)
-{
-    auto window = std::make_unique<MainWindow>(std::make_unique<SplitMix64>(seed), RecordFolder());
-    window->setPauseLength(pause);
-    window->show();
-    return window;
-}
-
 } // namespace
 
 class TestPlayback : public QObject {
@@ -167,7 +153,7 @@ private slots:
     // The window paces the game at one second a bubble unless told otherwise.
     void pauseIsOneSecond()
     {
-        MainWindow window(std::make_unique<SplitMix64>(1), RecordFolder());
+        MainWindow window(std::make_unique<SplitMix64>(1), TestRecordFolder());
         QCOMPARE(window.playback().pauseLength(), 1000);
     }
 

@@ -4,7 +4,26 @@
 #include "players/HumanPolicy.h"
 #include "ui/main/MainWindow.h"
 
+#include <QTemporaryDir>
 #include <QTest>
+
+#include <memory>
+
+// The record file of a test's windows lives in a folder of the test's own.
+inline QString TestRecordFolder()
+{
+    static QTemporaryDir folder;
+    return folder.path();
+}
+
+// A shown main window on a seeded game, with the given pause per bubble.
+inline std::unique_ptr<kazura::MainWindow> MakeWindow(std::uint64_t seed, int pause = 0)
+{
+    auto window = std::make_unique<kazura::MainWindow>(std::make_unique<kazura::SplitMix64>(seed), TestRecordFolder());
+    window->setPauseLength(pause);
+    window->show();
+    return window;
+}
 
 inline void Click(kazura::MainWindow& window, int number)
 {
