@@ -129,6 +129,7 @@ private slots:
         QCOMPARE(game.state().faceUpPerNumber[7], 1);
         QCOMPARE(game.state().FaceUpCount(), 8);
         QVERIFY(game.HumanToDeclare()); // two players: a hit keeps the turn
+        QCOMPARE(game.CurrentPlayer(), 1);
         QCOMPARE(log.steps.back(), std::string("faceup"));
 
         for (int i = 1; i <= 7; ++i)
@@ -262,6 +263,7 @@ private slots:
             return step.rfind("declare 1", 0) == 0;
         }));
         QVERIFY(game.IsOver());
+        QCOMPARE(game.CurrentPlayer(), 2); // the last declaration was his
         QCOMPARE(game.state().place[2], 2);
         QCOMPARE(game.state().points[2], 0);
         QCOMPARE(log.Count("end"), 1);
