@@ -4,6 +4,7 @@
 #include "ui/main/Fonts.h"
 #include "ui/main/Language.h"
 #include "ui/main/Pictures.h"
+#include "ui/main/RecordMessages.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -53,8 +54,19 @@ QString Where(const QWidget& window, const QWidget& control)
     return window.objectName() + u'/' + control.metaObject()->className() + u'/' + control.objectName();
 }
 
+// Every name a screen reader reads in the window, down its whole accessible tree.
+void CheckSpokenNames(Findings& findings, const QString& where, QAccessibleInterface* node, int depth = 0)
+{
+    if (!node || depth > 12)
+        return;
+    CheckText(findings, where + QStringLiteral(" (spoken)"), node->text(QAccessible::Name));
+    for (int i = 0; i < node->childCount(); ++i)
+        CheckSpokenNames(findings, where, node->child(i), depth + 1);
+}
+
 void Examine(Findings& findings, QWidget& window)
 {
+    CheckSpokenNames(findings, window.objectName(), QAccessible::queryAccessibleInterface(&window));
     CheckText(findings, QStringLiteral("title"), window.windowTitle());
     for (QWidget* control : window.findChildren<QWidget*>()) {
         CheckText(findings, Where(window, *control) + QStringLiteral(" (name)"), control->accessibleName());
@@ -175,6 +187,24 @@ private slots:
             QVERIFY2(findings.japanese.isEmpty(), qPrintable(findings.japanese.join(u'\n')));
         else
             QVERIFY(!findings.japanese.isEmpty()); // the Japanese source texts are shown as they are
+    }
+
+    // The messages about the record file are translated whole; the paths and reasons stay as given.
+    void recordMessages()
+    {
+        InstallLanguage(QStringLiteral("en"));
+        using Kind = RecordProblem::Kind;
+        QTemporaryDir folder;
+        RecordBook book(folder.path());
+        QStringList texts{RecordMessages::QuitQuestion(book)};
+        for (Kind kind : {Kind::SaveFailed, Kind::Unreadable, Kind::Damaged, Kind::Moved, Kind::KeptUserRecord,
+                          Kind::NotCarried})
+            texts << RecordMessages::Text({kind, QStringLiteral("/records/KIROKU.txt"), QStringLiteral("disk full"),
+                                           QStringLiteral("/old/KIROKU.txt")});
+        for (const QString& text : texts) {
+            QVERIFY2(!HasJapanese(text), qPrintable(text));
+            QVERIFY2(text.contains(QStringLiteral("KIROKU.txt")), qPrintable(text));
+        }
     }
 
     // The pictures with writing come in both languages, each at both densities, and differ.

@@ -2,6 +2,7 @@
 #include "ui/main/BoardAccessibility.h"
 
 #include "ui/main/BoardView.h"
+#include "ui/main/WindowLook.h"
 
 #include <QAccessibleWidget>
 #include <QCoreApplication>
@@ -139,8 +140,8 @@ void BoardAccessibility::SetMayDeclare(std::function<bool()> mayDeclare)
 
 QString BoardAccessibility::PlayerName(int player)
 {
-    static const char* const names[5] = {QT_TR_NOOP("あなた"), "Ａ", "Ｂ", "Ｃ", "Ｄ"};
-    return player == 1 ? tr(names[0]) : QString::fromUtf8(names[player - 1]);
+    // The computer players as the board writes them; the human is spoken to.
+    return player == 1 ? tr("あなた") : kazura::PlayerName(player);
 }
 
 QString BoardAccessibility::Reading(int number)

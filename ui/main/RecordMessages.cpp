@@ -3,7 +3,6 @@
 
 #include "records/RecordLocation.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QMessageBox>
 #include <QPushButton>
@@ -12,11 +11,6 @@
 namespace kazura {
 
 namespace {
-
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("RecordMessages", text);
-}
 
 QString Native(const QString& path)
 {

@@ -3,6 +3,7 @@
 
 #include "records/RecordBook.h"
 
+#include <QCoreApplication>
 #include <QString>
 
 #include <functional>
@@ -16,6 +17,8 @@ namespace kazura {
 RecordLocation DefaultRecordLocation();
 
 class RecordMessages {
+    Q_DECLARE_TR_FUNCTIONS(kazura::RecordMessages)
+
 public:
     // Shows `text` to the player; for a question, returns true when he chooses to try saving again.
     using Presenter = std::function<bool(const QString& text, bool question)>;
