@@ -50,7 +50,6 @@ public:
     const RecordFile& file() const { return file_; }
     // Results (or a reset) that have not reached the file yet because a save failed.
     bool unsaved() const { return resetPending_ || !pending_.empty(); }
-    const std::vector<PendingResult>& pending() const { return pending_; }
 
     // Reads the file afresh; results still waiting are counted on top of it.
     void LoadRecords();

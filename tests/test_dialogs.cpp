@@ -1,4 +1,5 @@
 // The settings dialog and the rules, operation and version windows, opened from the main window's menus.
+#include "tests/support/PlayByClicks.h"
 #include "ui/dialogs/SettingsDialog.h"
 #include "ui/dialogs/RulesWindow.h"
 #include "ui/dialogs/OperationWindow.h"
@@ -32,14 +33,6 @@
 using namespace kazura;
 
 namespace {
-
-std::unique_ptr<MainWindow> MakeWindow(std::uint64_t seed = 1)
-{
-    auto window = std::make_unique<MainWindow>(std::make_unique<SplitMix64>(seed));
-    window->setPauseLength(0);
-    window->show();
-    return window;
-}
 
 QAction* MenuItem(const MainWindow& window, const char* name)
 {
@@ -182,7 +175,7 @@ private slots:
     // The controls of the four windows at their places.
     void controlPlaces()
     {
-        auto main = MakeWindow();
+        auto main = MakeWindow(1);
         const auto check = [](QWidget* control, QRect place) {
             QVERIFY(control);
             QCOMPARE(control->geometry(), place);
@@ -218,7 +211,7 @@ private slots:
     // Captions, groups, fonts and the keyboard order of the settings dialog.
     void settingsControls()
     {
-        auto main = MakeWindow();
+        auto main = MakeWindow(1);
         SettingsDialog dialog(main->settings(), *main);
         QCOMPARE(dialog.playersFrame->title(), QStringLiteral("プレイヤー人数"));
         QCOMPARE(dialog.gamesFrame->title(), QStringLiteral("プレイ回数"));
@@ -325,7 +318,7 @@ private slots:
     {
         QFETCH(int, players);
         QFETCH(int, games);
-        auto main = MakeWindow();
+        auto main = MakeWindow(1);
         {
             SettingsDialog dialog(main->settings(), *main);
             dialog.playerOptions[players - 2]->click();
@@ -357,7 +350,7 @@ private slots:
     {
         QFETCH(int, which);
         QFETCH(QStringList, lines);
-        auto main = MakeWindow();
+        auto main = MakeWindow(1);
         RulesWindow rules(*main);
         rules.show();
         QTextEdit* box = which == 1 ? rules.progressText : which == 2 ? rules.turnsText : rules.tilesText;
@@ -395,7 +388,7 @@ private slots:
     // The titles in the script face on yellow, and the version text with its two blanks.
     void titlesAndVersion()
     {
-        auto main = MakeWindow();
+        auto main = MakeWindow(1);
         RulesWindow rules(*main);
         VersionWindow version(*main);
         for (QLabel* title : {rules.titleLabel, version.titleLabel}) {
@@ -417,7 +410,7 @@ private slots:
     // Each help picture is embedded at its size, with its double-density twin.
     void pictureSizes()
     {
-        auto main = MakeWindow();
+        auto main = MakeWindow(1);
         RulesWindow rules(*main);
         OperationWindow operation(*main);
         VersionWindow version(*main);
@@ -433,7 +426,7 @@ private slots:
     // A picture shown larger than its 1x size is drawn from the @2x file, so its text stays sharp.
     void enlargedPictureStaysSharp()
     {
-        auto main = MakeWindow();
+        auto main = MakeWindow(1);
         OperationWindow operation(*main);
         const QSize place = operation.picture->size();
         const QImage drawn = operation.picture->grab().toImage().convertToFormat(QImage::Format_RGB32);
@@ -454,7 +447,7 @@ private slots:
     // A screen reader can name the number buttons, the menu items and the help pictures.
     void accessibleNames()
     {
-        auto main = MakeWindow();
+        auto main = MakeWindow(1);
         for (int i = 0; i < 7; ++i) {
             QAccessibleInterface* button = QAccessible::queryAccessibleInterface(main->board().numberButtons[i]);
             QVERIFY(button);
@@ -518,7 +511,7 @@ private slots:
     // Pictures of the four windows, for people to look at.
     void picturesOfTheWindows()
     {
-        auto main = MakeWindow();
+        auto main = MakeWindow(1);
         SettingsDialog settings(main->settings(), *main);
         RulesWindow rules(*main);
         OperationWindow operation(*main);

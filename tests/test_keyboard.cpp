@@ -8,7 +8,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
-#include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -293,15 +292,9 @@ private slots:
         auto window = MakeGame(3);
         window->setPauseLength(1000);
         Press(*window, Qt::Key_N, Qt::ControlModifier);
-        QTimer::singleShot(0, window.get(), [&] { Press(*window, Qt::Key_Q, Qt::ControlModifier); });
-        QTimer safety;
-        safety.setSingleShot(true);
-        connect(&safety, &QTimer::timeout, [] { QCoreApplication::exit(1); });
-        safety.start(3000);
-        QElapsedTimer clock;
-        clock.start();
-        QCOMPARE(QApplication::exec(), 0);
-        QVERIFY(clock.elapsed() < 900);
+        const qint64 took = TimeToQuit(*window, [&] { Press(*window, Qt::Key_Q, Qt::ControlModifier); });
+        QVERIFY(took >= 0);
+        QVERIFY(took < 900);
     }
 };
 

@@ -10,7 +10,6 @@
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QMenuBar>
 #include <QRandomGenerator>
@@ -451,9 +450,8 @@ private slots:
     void savedBeforeTheSeriesWindow()
     {
         QTemporaryDir folder;
-        MainWindow window(std::make_unique<SplitMix64>(12), folder.path());
-        window.setPauseLength(0);
-        window.show();
+        auto shown = MakeWindow(12, 0, folder.path());
+        MainWindow& window = *shown;
         window.settings().playerCount = 3;
         window.settings().gamesPerSeries = 2;
         int gamesOnDisk = -1;
@@ -478,9 +476,8 @@ private slots:
         QTemporaryDir folder;
         const RecordFile names(folder.path());
         QVERIFY(QDir().mkdir(names.temporaryPath())); // in the way of every save
-        MainWindow window(std::make_unique<SplitMix64>(21), folder.path());
-        window.setPauseLength(0);
-        window.show();
+        auto shown = MakeWindow(21, 0, folder.path());
+        MainWindow& window = *shown;
         QStringList told;
         QStringList asked;
         bool duringPlayback = false;
@@ -526,20 +523,14 @@ private slots:
         QVERIFY(window->playback().isRunning());
         QAction* quit = window->findChild<QAction*>(QStringLiteral("メニュー終了"));
         QVERIFY(quit);
-        QTimer::singleShot(0, window.get(), [&] {
+        const qint64 took = TimeToQuit(*window, [&] {
             if (closeBox)
                 window->close();
             else
                 quit->trigger();
         });
-        QTimer safety;
-        safety.setSingleShot(true);
-        connect(&safety, &QTimer::timeout, [] { QCoreApplication::exit(1); });
-        safety.start(3000);
-        QElapsedTimer clock;
-        clock.start();
-        QCOMPARE(QApplication::exec(), 0);
-        QVERIFY(clock.elapsed() < 900);
+        QVERIFY(took >= 0);
+        QVERIFY(took < 900);
     }
 
 private:

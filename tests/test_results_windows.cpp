@@ -201,9 +201,8 @@ private slots:
     void seriesAndRecordsInTheMainWindow()
     {
         QTemporaryDir folder;
-        MainWindow window(std::make_unique<SplitMix64>(8), folder.path());
-        window.setPauseLength(0);
-        window.show();
+        auto shown = MakeWindow(8, 0, folder.path());
+        MainWindow& window = *shown;
         window.settings().playerCount = 3;
         window.settings().gamesPerSeries = 3;
         QList<int> gamesShown;
@@ -278,9 +277,8 @@ private slots:
     void singleGamesKeepTheCounter()
     {
         QTemporaryDir folder;
-        MainWindow window(std::make_unique<SplitMix64>(12), folder.path());
-        window.setPauseLength(0);
-        window.show();
+        auto shown = MakeWindow(12, 0, folder.path());
+        MainWindow& window = *shown;
         window.settings().playerCount = 2;
         ModalCloser closer([](QDialog&) { QFAIL("no series window for single games"); });
         window.StartGame();

@@ -4,9 +4,13 @@
 #include "players/HumanPolicy.h"
 #include "ui/main/MainWindow.h"
 
+#include <QApplication>
+#include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
+#include <functional>
 #include <memory>
 
 // The record file of a test's windows lives in a folder of the test's own.
@@ -16,10 +20,11 @@ inline QString TestRecordFolder()
     return folder.path();
 }
 
-// A shown main window on a seeded game, with the given pause per bubble.
-inline std::unique_ptr<kazura::MainWindow> MakeWindow(std::uint64_t seed, int pause = 0)
+// A shown main window on a seeded game, with the given pause per bubble, keeping its record in `folder`.
+inline std::unique_ptr<kazura::MainWindow> MakeWindow(std::uint64_t seed, int pause = 0,
+                                                      const QString& folder = TestRecordFolder())
 {
-    auto window = std::make_unique<kazura::MainWindow>(std::make_unique<kazura::SplitMix64>(seed), TestRecordFolder());
+    auto window = std::make_unique<kazura::MainWindow>(std::make_unique<kazura::SplitMix64>(seed), folder);
     window->setPauseLength(pause);
     window->show();
     return window;
@@ -56,4 +61,18 @@ inline void PlayToTheEnd(kazura::MainWindow& window)
         QVERIFY(declarations < 500);
         Click(window, human.Next(window.game()));
     }
+}
+
+// Runs the program's event loop with `quit` called from it; the milliseconds until the program ended with
+// status 0, or -1 when it did not end within three seconds.
+inline qint64 TimeToQuit(kazura::MainWindow& window, const std::function<void()>& quit)
+{
+    QTimer::singleShot(0, &window, quit);
+    QTimer safety;
+    safety.setSingleShot(true);
+    QObject::connect(&safety, &QTimer::timeout, [] { QCoreApplication::exit(1); });
+    safety.start(3000);
+    QElapsedTimer clock;
+    clock.start();
+    return QApplication::exec() == 0 ? clock.elapsed() : -1;
 }

@@ -32,7 +32,6 @@ public:
     }
 
     std::size_t Remaining() const { return values_.size() - next_; }
-    std::size_t Drawn() const { return next_; }
 
 private:
     std::vector<double> values_;

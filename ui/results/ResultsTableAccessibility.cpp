@@ -16,6 +16,14 @@ namespace {
 
 class TableAccessible;
 
+// Nothing of a results table can be changed or selected.
+QAccessible::State ReadOnly()
+{
+    QAccessible::State state;
+    state.readOnly = true;
+    return state;
+}
+
 // A header or a cell of the table, made on demand and kept by the table.
 class ItemAccessible : public QAccessibleInterface, public QAccessibleTableCellInterface {
 public:
@@ -34,12 +42,7 @@ public:
     QString text(QAccessible::Text t) const override;
     void setText(QAccessible::Text, const QString&) override {}
     QAccessible::Role role() const override { return role_; }
-    QAccessible::State state() const override
-    {
-        QAccessible::State s;
-        s.readOnly = true;
-        return s;
-    }
+    QAccessible::State state() const override { return ReadOnly(); }
     QRect rect() const override
     {
         QRect area;
@@ -106,6 +109,7 @@ public:
         items_[index] = QAccessible::registerAccessibleInterface(item);
         return item;
     }
+    // Column −1 is the row's header.
     int IndexOfCell(int row, int column) const { return Columns() + row * (Columns() + 1) + 1 + column; }
 
     QAccessibleInterface* parent() const override
@@ -139,12 +143,7 @@ public:
         return {};
     }
     QAccessible::Role role() const override { return QAccessible::Table; }
-    QAccessible::State state() const override
-    {
-        QAccessible::State s;
-        s.readOnly = true;
-        return s;
-    }
+    QAccessible::State state() const override { return ReadOnly(); }
     QRect rect() const override
     {
         QRect area;
@@ -207,7 +206,7 @@ QList<QAccessibleInterface*> ItemAccessible::columnHeaderCells() const
 
 QList<QAccessibleInterface*> ItemAccessible::rowHeaderCells() const
 {
-    return {table_.child(table_.Columns() + row_ * (table_.Columns() + 1))};
+    return {table_.child(table_.IndexOfCell(row_, -1))};
 }
 
 // The window keeps its role; its one child is the table, which reads every label it shows.
