@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages KAZURA needs when they are missing (and any named as arguments), configures
-# build/ once, then builds it: everything, or with --target NAME that target alone.
+# build/ once, then builds it: everything, or with --target NAME that target alone. It says what it does
+# before each long step, shows the build's progress, and prints nothing when there is nothing to do.
 # Usage: setup.sh [--target NAME] [PACKAGE...]
 set -euo pipefail
 
@@ -19,6 +20,7 @@ packages=(
     fonts-ipafont-gothic fonts-urw-base35
     desktop-file-utils appstream groff-base
     python3-pyatspi at-spi2-core dbus xvfb xauth
+    locales
     "$@"
 )
 
@@ -29,7 +31,7 @@ for package in "${packages[@]}"; do
     grep -qx "${package%%:*} installed" <<<"$installed" || missing+=("$package")
 done
 if [ ${#missing[@]} -gt 0 ]; then
-    echo "Installing: ${missing[*]}"
+    echo "Installing the packages KAZURA needs (a few minutes): ${missing[*]}"
     sudo=""
     [ "$(id -u)" -eq 0 ] || sudo=sudo
     $sudo apt-get update
@@ -46,7 +48,24 @@ if [ ${#target[@]} -gt 0 ] && [ -f "$stamp" ] && [ -x "$build/bin/${target[1]}" 
 fi
 
 # Configured once; later builds configure again by themselves when a CMakeLists.txt changes.
-[ -f "$build/CMakeCache.txt" ] || cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release
+if [ ! -f "$build/CMakeCache.txt" ]; then
+    echo "Configuring the build in $build (a few seconds)..."
+    mkdir -p "$build"
+    cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release >"$build/configure.log" 2>&1 ||
+        { cat "$build/configure.log"; exit 1; }
+fi
+if [ ${#target[@]} -gt 0 ] && [ "${target[1]}" = kazura ]; then
+    what="the game (about two minutes the first time, longer on a busy machine; seconds after a change)"
+else
+    what="the game, its tools and tests (about six minutes the first time, longer on a busy machine)"
+fi
 touch "$stamp.new"
-cmake --build "$build" -j"$(nproc)" "${target[@]}"
+# make's own lines about targets already up to date are left out, so a build with nothing to do prints
+# nothing; the first line that remains (a step with its percentage, a warning, an error) comes after the notice.
+cmake --build "$build" -j"$(nproc)" "${target[@]}" 2>&1 |
+    awk -v notice="Building $what..." '
+        /Built target |Consolidate compiler generated dependencies|Scanning dependencies of target/ { next }
+        /^make(\[[0-9]+\])?: (Entering|Leaving) directory/ { next }
+        !shown { print notice; shown = 1 }
+        { print; fflush() }'
 mv "$stamp.new" "$stamp"

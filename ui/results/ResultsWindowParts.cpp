@@ -21,7 +21,18 @@ QLabel* ResultsLabel(QWidget* parent, const QString& text, int left, int top, in
     QLabel* label = MakeLabel(parent, text, layout::TwipRect(left, top, width, height), Qt::black, kResultsBackground,
                               GothicFont(points, true));
     label->setAlignment((centred ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignVCenter);
+    SetFittedText(*label, text);
     return label;
+}
+
+void SetFittedText(QLabel& label, const QString& text)
+{
+    label.setText(text);
+    QFont font = label.font();
+    const QRect room = label.contentsRect();
+    while (font.pixelSize() > 8 && QFontMetrics(font).boundingRect(room, int(label.alignment()), text).width() > room.width())
+        font.setPixelSize(font.pixelSize() - 1);
+    label.setFont(font);
 }
 
 QWidget* ResultsLine(QWidget* parent, int left, int right, int top)

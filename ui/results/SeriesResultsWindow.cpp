@@ -28,7 +28,6 @@ SeriesResultsWindow::SeriesResultsWindow(const SeriesScoring& series, int player
     const int k = gameNumber;
     const QSize twips = OuterSizeTwips(k, n);
     SetUpResultsWindow(*this, twips.width(), twips.height());
-    const QString points = tr("点");
 
     for (int i = 0; i < 5; ++i)
         playerNames[i] = ResultsLabel(this, PlayerName(i + 1), 240, 1320 + 960 * i, 975, 375, 15.75, true);
@@ -43,8 +42,8 @@ SeriesResultsWindow::SeriesResultsWindow(const SeriesScoring& series, int player
             pointsCells[cell]->setVisible(shown);
             placeCells[cell]->setVisible(shown);
             if (shown) {
-                pointsCells[cell]->setText(NumberText(series.seriesPoints[p][g], points));
-                placeCells[cell]->setText(PlaceText(series.seriesPlaces[p][g]));
+                SetFittedText(*pointsCells[cell], PointsText(series.seriesPoints[p][g]));
+                SetFittedText(*placeCells[cell], PlaceText(series.seriesPlaces[p][g]));
             }
         }
     }
@@ -60,8 +59,8 @@ SeriesResultsWindow::SeriesResultsWindow(const SeriesScoring& series, int player
         totalCells[i]->setVisible(inGame);
         rankCells[i]->setVisible(inGame);
         if (inGame) {
-            totalCells[i]->setText(NumberText(series.seriesTotals[i + 1], points));
-            rankCells[i]->setText(PlaceText(series.seriesRanks[i + 1]));
+            SetFittedText(*totalCells[i], PointsText(series.seriesTotals[i + 1]));
+            SetFittedText(*rankCells[i], PlaceText(series.seriesRanks[i + 1]));
         }
     }
     for (int i = 0; i < 10; ++i)
