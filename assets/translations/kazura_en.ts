@@ -549,43 +549,53 @@ player.<byte value="xd"/>
     <name>kazura::SeriesResultsWindow</name>
     <message>
         <source>１</source>
-        <translation>Game 1</translation>
+        <translation>Game
+1</translation>
     </message>
     <message>
         <source>２</source>
-        <translation>Game 2</translation>
+        <translation>Game
+2</translation>
     </message>
     <message>
         <source>３</source>
-        <translation>Game 3</translation>
+        <translation>Game
+3</translation>
     </message>
     <message>
         <source>４</source>
-        <translation>Game 4</translation>
+        <translation>Game
+4</translation>
     </message>
     <message>
         <source>５</source>
-        <translation>Game 5</translation>
+        <translation>Game
+5</translation>
     </message>
     <message>
         <source>６</source>
-        <translation>Game 6</translation>
+        <translation>Game
+6</translation>
     </message>
     <message>
         <source>７</source>
-        <translation>Game 7</translation>
+        <translation>Game
+7</translation>
     </message>
     <message>
         <source>８</source>
-        <translation>Game 8</translation>
+        <translation>Game
+8</translation>
     </message>
     <message>
         <source>９</source>
-        <translation>Game 9</translation>
+        <translation>Game
+9</translation>
     </message>
     <message>
         <source>10</source>
-        <translation>Game 10</translation>
+        <translation>Game
+10</translation>
     </message>
     <message>
         <source>合計点</source>

@@ -62,6 +62,9 @@ QLabel* ResultsLabel(QWidget* parent, const QString& text, int left, int top, in
 // Sets the text, in a smaller size of the label's font where it would not fit its width (longer English words).
 void SetFittedText(QLabel& label, const QString& text);
 
+// Gives labels of one kind the smallest of their fitted sizes, so that a row or a column reads evenly.
+void MatchFittedSizes(const QList<QLabel*>& labels);
+
 // A horizontal line in twips, from left to right at top.
 QWidget* ResultsLine(QWidget* parent, int left, int right, int top);
 

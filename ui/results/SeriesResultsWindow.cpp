@@ -65,6 +65,13 @@ SeriesResultsWindow::SeriesResultsWindow(const SeriesScoring& series, int player
     }
     for (int i = 0; i < 10; ++i)
         gameHeaders[i]->setVisible(i + 1 <= k);
+    QList<QLabel*> shownPoints;
+    for (int p = 1; p <= n; ++p)
+        for (int g = 1; g <= k; ++g)
+            shownPoints << pointsCells[(p - 1) * 10 + g - 1];
+    MatchFittedSizes(shownPoints);
+    MatchFittedSizes(QList<QLabel*>(gameHeaders.begin(), gameHeaders.begin() + k));
+    MatchFittedSizes(QList<QLabel*>(totalCells.begin(), totalCells.begin() + n));
     const int lineEnd = (k + 2) * 855 + 2360;
     for (int i = 0; i < 6; ++i)
         lines[i] = ResultsLine(this, 240, lineEnd, 960 + 960 * i);
