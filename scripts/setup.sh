@@ -64,7 +64,7 @@ touch "$stamp.new"
 # nothing; the first line that remains (a step with its percentage, a warning, an error) comes after the notice.
 cmake --build "$build" -j"$(nproc)" "${target[@]}" 2>&1 |
     awk -v notice="Building $what..." '
-        /Built target |Consolidate compiler generated dependencies|Scanning dependencies of target/ { next }
+        /Built target |Automatic (MOC|RCC|UIC)|Consolidate compiler generated dependencies|Scanning dependencies of target/ { next }
         /^make(\[[0-9]+\])?: (Entering|Leaving) directory/ { next }
         !shown { print notice; shown = 1 }
         { print; fflush() }'
