@@ -54,18 +54,24 @@ if [ ! -f "$build/CMakeCache.txt" ]; then
     cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release >"$build/configure.log" 2>&1 ||
         { cat "$build/configure.log"; exit 1; }
 fi
-if [ ${#target[@]} -gt 0 ] && [ "${target[1]}" = kazura ]; then
+if [ ${#target[@]} -eq 0 ]; then
+    what="the game, its tools and tests (about six minutes the first time, longer on a busy machine)"
+elif [ "${target[1]}" = kazura ]; then
     what="the game (about two minutes the first time, longer on a busy machine; seconds after a change)"
 else
-    what="the game, its tools and tests (about six minutes the first time, longer on a busy machine)"
+    what=${target[1]}
 fi
 touch "$stamp.new"
 # make's own lines about targets already up to date are left out, so a build with nothing to do prints
 # nothing; the first line that remains (a step with its percentage, a warning, an error) comes after the notice.
-cmake --build "$build" -j"$(nproc)" "${target[@]}" 2>&1 |
-    awk -v notice="Building $what..." '
-        /Built target |Automatic (MOC|RCC|UIC)|Consolidate compiler generated dependencies|Scanning dependencies of target/ { next }
-        /^make(\[[0-9]+\])?: (Entering|Leaving) directory/ { next }
-        !shown { print notice; shown = 1 }
-        { print; fflush() }'
+# Read line by line, so each shows as soon as make prints it.
+skip='Built target |Automatic (MOC|RCC|UIC)|Consolidate compiler generated dependencies|Scanning dependencies of target|^g?make(\[[0-9]+\])?: (Entering|Leaving) directory'
+cmake --build "$build" -j"$(nproc)" "${target[@]}" 2>&1 | {
+    shown=""
+    while IFS= read -r line; do
+        [[ $line =~ $skip ]] && continue
+        [ -n "$shown" ] || { echo "Building $what..."; shown=1; }
+        printf '%s\n' "$line"
+    done
+}
 mv "$stamp.new" "$stamp"
