@@ -55,9 +55,9 @@ if [ ! -f "$build/CMakeCache.txt" ]; then
         { cat "$build/configure.log"; exit 1; }
 fi
 if [ ${#target[@]} -eq 0 ]; then
-    what="the game, its tools and tests (about six minutes the first time, longer on a busy machine)"
+    what="the game, its tools and tests (five to fifteen minutes the first time, by the machine and its load)"
 elif [ "${target[1]}" = kazura ]; then
-    what="the game (about two minutes the first time, longer on a busy machine; seconds after a change)"
+    what="the game (two to six minutes the first time, by the machine and its load; seconds after a change)"
 else
     what=${target[1]}
 fi
