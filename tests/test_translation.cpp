@@ -47,6 +47,7 @@ bool HasJapanese(const QString& text)
 struct Findings {
     QStringList clipped;
     QStringList japanese;
+    QStringList brokenNames; // a spoken name with a line break in it (a header written on two lines)
 };
 
 void CheckText(Findings& findings, const QString& where, const QString& text)
@@ -65,7 +66,10 @@ void CheckSpokenNames(Findings& findings, const QString& where, QAccessibleInter
 {
     if (!node || depth > 12)
         return;
-    CheckText(findings, where + QStringLiteral(" (spoken)"), node->text(QAccessible::Name));
+    const QString name = node->text(QAccessible::Name);
+    CheckText(findings, where + QStringLiteral(" (spoken)"), name);
+    if (name.contains(u'\n'))
+        findings.brokenNames << where + QStringLiteral(": ") + name;
     for (int i = 0; i < node->childCount(); ++i)
         CheckSpokenNames(findings, where, node->child(i), depth + 1);
 }
@@ -196,6 +200,7 @@ private slots:
         });
         QCOMPARE(seen.size(), 6);
         QVERIFY2(findings.clipped.isEmpty(), qPrintable(findings.clipped.join(u'\n')));
+        QVERIFY2(findings.brokenNames.isEmpty(), qPrintable(findings.brokenNames.join(u'\n')));
         if (language == QStringLiteral("en"))
             QVERIFY2(findings.japanese.isEmpty(), qPrintable(findings.japanese.join(u'\n')));
         else
