@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages KAZURA needs when they are missing (and any named as arguments), configures
-# build/ once, then builds it: everything, or with --target NAME that target alone.
+# build/ once, then builds it: everything, or with --target NAME that target alone. It says what it does
+# before each long step, shows the build's progress, and prints nothing when there is nothing to do.
 # Usage: setup.sh [--target NAME] [PACKAGE...]
 set -euo pipefail
 
@@ -19,6 +20,7 @@ packages=(
     fonts-ipafont-gothic fonts-urw-base35
     desktop-file-utils appstream groff-base
     python3-pyatspi at-spi2-core dbus xvfb xauth
+    locales
     "$@"
 )
 
@@ -29,7 +31,7 @@ for package in "${packages[@]}"; do
     grep -qx "${package%%:*} installed" <<<"$installed" || missing+=("$package")
 done
 if [ ${#missing[@]} -gt 0 ]; then
-    echo "Installing: ${missing[*]}"
+    echo "Installing the packages KAZURA needs (a few minutes): ${missing[*]}"
     sudo=""
     [ "$(id -u)" -eq 0 ] || sudo=sudo
     $sudo apt-get update
@@ -46,7 +48,30 @@ if [ ${#target[@]} -gt 0 ] && [ -f "$stamp" ] && [ -x "$build/bin/${target[1]}" 
 fi
 
 # Configured once; later builds configure again by themselves when a CMakeLists.txt changes.
-[ -f "$build/CMakeCache.txt" ] || cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release
+if [ ! -f "$build/CMakeCache.txt" ]; then
+    echo "Configuring the build in $build (a few seconds)..."
+    mkdir -p "$build"
+    cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release >"$build/configure.log" 2>&1 ||
+        { cat "$build/configure.log"; exit 1; }
+fi
+if [ ${#target[@]} -eq 0 ]; then
+    what="the game, its tools and tests (five to fifteen minutes the first time, by the machine and its load)"
+elif [ "${target[1]}" = kazura ]; then
+    what="the game (two to six minutes the first time, by the machine and its load; seconds after a change)"
+else
+    what=${target[1]}
+fi
 touch "$stamp.new"
-cmake --build "$build" -j"$(nproc)" "${target[@]}"
+# make's own lines about targets already up to date are left out, so a build with nothing to do prints
+# nothing; the first line that remains (a step with its percentage, a warning, an error) comes after the notice.
+# Read line by line, so each shows as soon as make prints it.
+skip='Built target |Automatic (MOC|RCC|UIC)|Consolidate compiler generated dependencies|Scanning dependencies of target|^g?make(\[[0-9]+\])?: (Entering|Leaving) directory'
+cmake --build "$build" -j"$(nproc)" "${target[@]}" 2>&1 | {
+    shown=""
+    while IFS= read -r line; do
+        [[ $line =~ $skip ]] && continue
+        [ -n "$shown" ] || { echo "Building $what..."; shown=1; }
+        printf '%s\n' "$line"
+    done
+}
 mv "$stamp.new" "$stamp"

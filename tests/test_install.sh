@@ -29,6 +29,10 @@ metainfo=$prefix/share/metainfo/$app_id.metainfo.xml
 appstreamcli validate --no-net "$metainfo" || fail "metadata rejected"
 grep -q "<launchable type=\"desktop-id\">$app_id.desktop</launchable>" "$metainfo" || fail "metadata names another launcher"
 grep -q '<summary>' "$metainfo" && grep -q '<summary xml:lang="ja">' "$metainfo" || fail "metadata lacks a summary"
+# The game is played with the keyboard alone as well as with the mouse: the metadata says both.
+for control in keyboard pointing; do
+    grep -q "<control>$control</control>" "$metainfo" || fail "metadata does not declare $control control"
+done
 
 # A PNG's width and height are the big-endian words at bytes 16 and 20.
 png_size() { od -An -tu1 -j16 -N8 "$1" | awk '{ printf "%dx%d", $1*16777216+$2*65536+$3*256+$4, $5*16777216+$6*65536+$7*256+$8 }'; }
@@ -53,6 +57,18 @@ for section in NAME SYNOPSIS OPTIONS KEYS FILES; do
     grep -q "^\.SH $section" "$manual" || fail "manual page lacks $section"
 done
 grep -q 'KIROKU.txt' "$manual" || fail "manual page does not say where the record is"
+# As read: every option the installed program's help lists, every key, and the installed game's record folder.
+text=$(groff -man -Tascii -P-cbou -rHY=0 -rLL=1000n "$manual" 2>/dev/null)
+options=$("$prefix/bin/kazura" --lang en --help | grep -oE -- '(^| )--?[a-z][a-z-]*' | tr -d ' ' | sort -u)
+[ -n "$options" ] || fail "kazura --help lists no option"
+for option in $options; do
+    grep -qe "$option\b" <<<"$text" || fail "manual page does not list $option"
+done
+for key in '1 to 7' Tab Shift+Tab Left Right Space Enter Ctrl+N Ctrl+Q F1 Escape Alt+G Alt+O Alt+H; do
+    grep -qF -- "$key" <<<"$text" || fail "manual page does not list the key $key"
+done
+grep -qF 'An installed game keeps it in the user'"'"'s data folder' <<<"$text" &&
+    grep -qF '~/.local/share/KAZURA/KIROKU.txt' <<<"$text" || fail "manual page does not say where an installed game keeps the record"
 if command -v groff >/dev/null; then
     warnings=$(groff -man -Tutf8 -ww -z "$manual" 2>&1)
     [ -z "$warnings" ] || fail "manual page: $warnings"

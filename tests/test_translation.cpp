@@ -1,12 +1,18 @@
 // The English translation and the choice of language: every window in both languages keeps its texts inside
 // their controls, the English windows carry no Japanese, Qt's own texts and the pictures follow the language.
 #include "tools/screenshot/WindowGallery.h"
+#include "ui/main/Announcer.h"
+#include "ui/main/BoardAccessibility.h"
 #include "ui/main/Fonts.h"
 #include "ui/main/Language.h"
 #include "ui/main/Pictures.h"
 #include "ui/main/RecordMessages.h"
+#include "ui/results/ResultsWindowParts.h"
 
 #include <QAbstractButton>
+#include <QFile>
+#include <QRegularExpression>
+#include <QXmlStreamReader>
 #include <QAccessible>
 #include <QAction>
 #include <QApplication>
@@ -41,6 +47,7 @@ bool HasJapanese(const QString& text)
 struct Findings {
     QStringList clipped;
     QStringList japanese;
+    QStringList brokenNames; // a spoken name with a line break in it (a header written on two lines)
 };
 
 void CheckText(Findings& findings, const QString& where, const QString& text)
@@ -59,7 +66,10 @@ void CheckSpokenNames(Findings& findings, const QString& where, QAccessibleInter
 {
     if (!node || depth > 12)
         return;
-    CheckText(findings, where + QStringLiteral(" (spoken)"), node->text(QAccessible::Name));
+    const QString name = node->text(QAccessible::Name);
+    CheckText(findings, where + QStringLiteral(" (spoken)"), name);
+    if (name.contains(u'\n'))
+        findings.brokenNames << where + QStringLiteral(": ") + name;
     for (int i = 0; i < node->childCount(); ++i)
         CheckSpokenNames(findings, where, node->child(i), depth + 1);
 }
@@ -129,7 +139,8 @@ private slots:
     }
     void cleanup() { InstallLanguage(QStringLiteral("ja")); }
 
-    // English only where the user lists it before Japanese; Japanese otherwise, the C locale included.
+    // Japanese where the user lists it before English and under the C locale; English otherwise, also for a
+    // user who lists neither.
     void chooseLanguage_data()
     {
         QTest::addColumn<QStringList>("uiLanguages");
@@ -140,9 +151,11 @@ private slots:
         QTest::newRow("Japanese user") << QStringList{"ja-JP", "ja"} << none << "ja";
         QTest::newRow("English before Japanese") << QStringList{"de-DE", "en-GB", "ja-JP"} << none << "en";
         QTest::newRow("Japanese before English") << QStringList{"fr-FR", "ja", "en-US"} << none << "ja";
-        QTest::newRow("neither") << QStringList{"de-DE", "fr-FR"} << none << "ja";
+        QTest::newRow("neither") << QStringList{"de-DE", "fr-FR"} << none << "en";
+        QTest::newRow("German, then Japanese") << QStringList{"de-DE", "ja-JP", "en-US"} << none << "ja";
         QTest::newRow("empty list") << QStringList{} << none << "ja";
         QTest::newRow("POSIX tag") << QStringList{"en-US-u-va-posix"} << none << "ja";
+        QTest::newRow("C tag") << QStringList{"C"} << none << "ja";
         QTest::newRow("the C locale") << QLocale::c().uiLanguages() << none << "ja";
         QTest::newRow("underscore tag") << QStringList{"en_GB"} << none << "en";
         QTest::newRow("--lang ja for an English user") << QStringList{"en-US"} << "ja" << "ja";
@@ -175,6 +188,10 @@ private slots:
         // The points show at the end of a game: the widest a points label holds.
         main->board().ShowPoints(PlayerTable{0, 100, 88, 0, 7, 65}, 5);
         Examine(findings, *main);
+        const auto end = MainWindowAtEnd(records.path());
+        QVERIFY(end->GameOverShown());
+        end->setObjectName(QStringLiteral("end"));
+        Examine(findings, *end);
         QStringList seen;
         ForEachSecondaryWindow(*main, [&](const QString& name, QDialog& window) {
             window.setObjectName(name);
@@ -183,10 +200,120 @@ private slots:
         });
         QCOMPARE(seen.size(), 6);
         QVERIFY2(findings.clipped.isEmpty(), qPrintable(findings.clipped.join(u'\n')));
+        QVERIFY2(findings.brokenNames.isEmpty(), qPrintable(findings.brokenNames.join(u'\n')));
         if (language == QStringLiteral("en"))
             QVERIFY2(findings.japanese.isEmpty(), qPrintable(findings.japanese.join(u'\n')));
         else
             QVERIFY(!findings.japanese.isEmpty()); // the Japanese source texts are shown as they are
+    }
+
+    // Counts and places read as English (one tile, two tiles; "You finish", "A finishes"); Japanese as it was.
+    void countedTexts_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<int>("player");
+        QTest::addColumn<int>("count");
+        QTest::addColumn<QString>("expected");
+        const auto both = [](const char* kind, int player, int count, const char* ja, const char* en) {
+            QTest::addRow("%s %d %d ja", kind, player, count) << "ja" << kind << player << count << QString::fromUtf8(ja);
+            QTest::addRow("%s %d %d en", kind, player, count) << "en" << kind << player << count << QString::fromUtf8(en);
+        };
+        both("board points", 1, 1, " 1点", " 1 pt");
+        both("board points", 1, 0, " 0点", " 0 pts");
+        both("board points", 1, 23, "23点", "23 pts");
+        both("results points", 1, 1, " 1点", " 1 pt");
+        both("results points", 1, 12, " 12点", " 12 pts");
+        both("average", 1, 1, " 1点", " 1 pt");
+        both("average", 1, 13, " 13点", " 13 pts");
+        both("column", 5, 1, "場 5: 1枚", "Table: 1 tile numbered 5");
+        both("column", 5, 3, "場 5: 3枚", "Table: 3 tiles numbered 5");
+        both("tile", 1, 3, "あなた 3枚目 伏せ", "Your tile 3: face down");
+        both("tile", 2, 2, "Ａ 2枚目 5", "A's tile 2: 5");
+        both("finish", 1, 3, "あなた 3位で上がり", "You finish in 3rd place");
+        both("finish", 2, 1, "Ａ 1位で上がり", "A finishes in 1st place");
+        both("finish", 5, 2, "Ｄ 2位で上がり", "D finishes in 2nd place");
+        both("to the table", 1, 3, "あなた 3枚目 5 が場へ", "Your tile 3, a 5, goes to the table");
+        both("to the table", 3, 1, "Ｂ 1枚目 5 が場へ", "B's tile 1, a 5, goes to the table");
+        both("points told", 1, 1, "終了。あなた 1点、Ａ 0点", "Game over. You: 1 pt, A: 0 pts");
+        both("deal", 2, 3, "3人で開始。Ａから", "New game with 3 players. A goes first");
+    }
+    void countedTexts()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, kind);
+        QFETCH(int, player);
+        QFETCH(int, count);
+        QFETCH(QString, expected);
+        InstallLanguage(language);
+        QWidget board;
+        Announcer announcer(&board);
+        QString told;
+        connect(&announcer, &Announcer::announced, this, [&](const QString& text) { told = text; });
+        QString shown;
+        if (kind == QStringLiteral("board points"))
+            shown = BoardView::PointsText(count);
+        else if (kind == QStringLiteral("results points"))
+            shown = PointsText(count);
+        else if (kind == QStringLiteral("average"))
+            shown = AverageShown(QStringLiteral(" %1点").arg(count));
+        else if (kind == QStringLiteral("column"))
+            shown = BoardAccessibility::ColumnName(player, count);
+        else if (kind == QStringLiteral("tile"))
+            shown = BoardAccessibility::TileName(player, count, player == 1 ? 0 : 5);
+        else if (kind == QStringLiteral("finish"))
+            announcer.PlaceBadge(player, count);
+        else if (kind == QStringLiteral("to the table")) {
+            announcer.Declaration(player, 5);
+            announcer.TileToTable(player, count);
+        } else if (kind == QStringLiteral("points told"))
+            announcer.Points(PlayerTable{0, count, 0}, 2);
+        else if (kind == QStringLiteral("deal"))
+            announcer.Deal(count, player);
+        QCOMPARE(shown.isEmpty() ? told : shown, expected);
+    }
+
+    // Every English text that puts a unit after a number it is given carries the numerus forms; a plain
+    // "%1 tiles" would read "1 tiles".
+    void numerusWhereCounted()
+    {
+        QFile file(QStringLiteral(KAZURA_TS_FILE));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QXmlStreamReader ts(&file);
+        const QRegularExpression counted(
+            QStringLiteral(R"(%(\d|n)\s*(tiles?|pts?|points?|players?|games?|places?|arguments?)\b)"),
+            QRegularExpression::CaseInsensitiveOption);
+        const QRegularExpression unit(QStringLiteral(R"(^\s*(pts?|points?|tiles?)\s*$)"));
+        QStringList wrong;
+        int numerus = 0;
+        QString source;
+        bool isNumerus = false;
+        QStringList forms;
+        while (!ts.atEnd()) {
+            ts.readNext();
+            if (ts.isStartElement() && ts.name() == QStringLiteral("message")) {
+                isNumerus = ts.attributes().value(QStringLiteral("numerus")) == QStringLiteral("yes");
+                forms.clear();
+            } else if (ts.isStartElement() && ts.name() == QStringLiteral("source")) {
+                source = ts.readElementText(QXmlStreamReader::SkipChildElements);
+            } else if (ts.isStartElement() &&
+                       (ts.name() == QStringLiteral("numerusform") ||
+                        (ts.name() == QStringLiteral("translation") && !isNumerus))) {
+                forms << ts.readElementText(QXmlStreamReader::SkipChildElements);
+            } else if (ts.isEndElement() && ts.name() == QStringLiteral("message")) {
+                if (isNumerus) {
+                    ++numerus;
+                    // English has two forms, one for 1 and one for every other count, and they differ.
+                    if (forms.size() != 2 || forms[0] == forms[1])
+                        wrong << source + QStringLiteral(" -> ") + forms.join(u'|');
+                } else if (forms.join(u' ').contains(counted) || unit.match(forms.join(u' ')).hasMatch()) {
+                    wrong << source + QStringLiteral(" -> ") + forms.join(u' ');
+                }
+            }
+        }
+        QVERIFY2(!ts.hasError(), qPrintable(ts.errorString()));
+        QVERIFY(numerus > 0);
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(u'\n')));
     }
 
     // The messages about the record file are translated whole; the paths and reasons stay as given.

@@ -9,11 +9,7 @@
     </message>
     <message>
         <source>%1から</source>
-        <translation>%1 starts</translation>
-    </message>
-    <message>
-        <source>%1人で開始。%2</source>
-        <translation>Started with %1 players. %2</translation>
+        <translation>%1 goes first</translation>
     </message>
     <message>
         <source>%1: %2</source>
@@ -28,18 +24,6 @@
         <translation>Miss</translation>
     </message>
     <message>
-        <source>%1 が場へ</source>
-        <translation>%1 to the table</translation>
-    </message>
-    <message>
-        <source>%1 %2位で上がり</source>
-        <translation>%1 finishes in place %2</translation>
-    </message>
-    <message>
-        <source>%1 %2点</source>
-        <translation>%1 %2 pts</translation>
-    </message>
-    <message>
         <source>終了。%1</source>
         <translation>Game over. %1</translation>
     </message>
@@ -50,6 +34,37 @@
     <message>
         <source>。</source>
         <translation>. </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n人で開始。%1</source>
+        <translation>
+            <numerusform>New game with %n player. %1</numerusform>
+            <numerusform>New game with %n players. %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>あなた %1枚目 %2 が場へ</source>
+        <translation>Your tile %1, a %2, goes to the table</translation>
+    </message>
+    <message>
+        <source>%1 %2枚目 %3 が場へ</source>
+        <translation>%1&apos;s tile %2, a %3, goes to the table</translation>
+    </message>
+    <message>
+        <source>%1 %2で上がり</source>
+        <comment>the human</comment>
+        <translation>%1 finish in %2</translation>
+    </message>
+    <message>
+        <source>%1 %2で上がり</source>
+        <translation>%1 finishes in %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 %n点</source>
+        <translation>
+            <numerusform>%1: %n pt</numerusform>
+            <numerusform>%1: %n pts</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -92,11 +107,7 @@
     </message>
     <message>
         <source>%1 %2枚目 %3</source>
-        <translation>%1 tile %2: %3</translation>
-    </message>
-    <message>
-        <source>場 %1: %2枚</source>
-        <translation>Table %1: %2 tiles</translation>
+        <translation>%1&apos;s tile %2: %3</translation>
     </message>
     <message>
         <source>%1: %2</source>
@@ -111,12 +122,39 @@
         <translation>Miss</translation>
     </message>
     <message>
-        <source>%1 %2位</source>
-        <translation>%1 place %2</translation>
+        <source>%1 %2</source>
+        <translation>%1: %2</translation>
     </message>
     <message>
-        <source>%1 %2</source>
-        <translation>%1 %2</translation>
+        <source>あなた %1枚目 %2</source>
+        <translation>Your tile %1: %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>場 %1: %n枚</source>
+        <translation>
+            <numerusform>Table: %n tile numbered %1</numerusform>
+            <numerusform>Table: %n tiles numbered %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1位</source>
+        <translation>1st place</translation>
+    </message>
+    <message>
+        <source>2位</source>
+        <translation>2nd place</translation>
+    </message>
+    <message>
+        <source>3位</source>
+        <translation>3rd place</translation>
+    </message>
+    <message>
+        <source>4位</source>
+        <translation>4th place</translation>
+    </message>
+    <message>
+        <source>5位</source>
+        <translation>5th place</translation>
     </message>
 </context>
 <context>
@@ -125,9 +163,12 @@
         <source>場のタイル</source>
         <translation>Table</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1点</source>
-        <translation>%1 pts</translation>
+        <translation>
+            <numerusform>%1 pt</numerusform>
+            <numerusform>%1 pts</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -189,7 +230,7 @@
     </message>
     <message>
         <source>上の段は相手のタイル、中央の緑は場のタイル。自分のタイルは下の段に伏せて表示され、すべて無くなると順位・得点表示。宣言時は右下の１から７のボタンを押す。宣言した数字は名前の横に出て、当たれば当たりと表示される。</source>
-        <translation>The top rows are the opponents&apos; tiles, the green middle is the table. Your own tiles lie face down in the bottom row; when they are all gone, your place and points appear. To declare, press a button 1 to 7 at the bottom right. The declared number appears beside the name, and a hit shows Hit.</translation>
+        <translation>The top rows are the opponents&apos; tiles; the green middle is the table. Your own tiles lie face down in the bottom row; when they are all gone, your place and points appear. To declare, press a button 1 to 7 at the bottom right. The declared number appears beside the player&apos;s name, and a hit shows “Hit!”.</translation>
     </message>
 </context>
 <context>
@@ -366,11 +407,11 @@ Try saving again before quitting?</translation>
     </message>
     <message>
         <source>人数</source>
-        <translation>Plyrs</translation>
+        <translation>Players</translation>
     </message>
     <message>
         <source>回数</source>
-        <translation>Gms</translation>
+        <translation>Games</translation>
     </message>
     <message>
         <source>合計得点</source>
@@ -423,9 +464,12 @@ Try saving again before quitting?</translation>
         <comment>after 5</comment>
         <translation>th</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>点</source>
-        <translation>pt</translation>
+        <translation>
+            <numerusform> pt</numerusform>
+            <numerusform> pts</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -439,9 +483,9 @@ Try saving again before quitting?</translation>
 </source>
         <translation>Thanks to the inventor of<byte value="xd"/>
 the original game. Deduce<byte value="xd"/>
-the numbers on your tiles;<byte value="xd"/>
-a hit lets you discard one.<byte value="xd"/>
-First to discard all wins.<byte value="xd"/>
+your tiles and declare one;<byte value="xd"/>
+a hit moves it to the table.<byte value="xd"/>
+The first with none left wins.<byte value="xd"/>
 </translation>
     </message>
     <message>
@@ -474,7 +518,7 @@ player.<byte value="xd"/>
     </message>
     <message>
         <source>ゲームの進め方</source>
-        <translation>How the game goes</translation>
+        <translation>How the game is played</translation>
     </message>
     <message>
         <source>人数による手番の違い</source>
@@ -505,47 +549,53 @@ player.<byte value="xd"/>
     <name>kazura::SeriesResultsWindow</name>
     <message>
         <source>１</source>
-        <translation>1</translation>
+        <translation>Game
+1</translation>
     </message>
     <message>
         <source>２</source>
-        <translation>2</translation>
+        <translation>Game
+2</translation>
     </message>
     <message>
         <source>３</source>
-        <translation>3</translation>
+        <translation>Game
+3</translation>
     </message>
     <message>
         <source>４</source>
-        <translation>4</translation>
+        <translation>Game
+4</translation>
     </message>
     <message>
         <source>５</source>
-        <translation>5</translation>
+        <translation>Game
+5</translation>
     </message>
     <message>
         <source>６</source>
-        <translation>6</translation>
+        <translation>Game
+6</translation>
     </message>
     <message>
         <source>７</source>
-        <translation>7</translation>
+        <translation>Game
+7</translation>
     </message>
     <message>
         <source>８</source>
-        <translation>8</translation>
+        <translation>Game
+8</translation>
     </message>
     <message>
         <source>９</source>
-        <translation>9</translation>
+        <translation>Game
+9</translation>
     </message>
     <message>
         <source>10</source>
-        <translation>10</translation>
-    </message>
-    <message>
-        <source>点</source>
-        <translation>pt</translation>
+        <translation>Game
+10</translation>
     </message>
     <message>
         <source>合計点</source>
@@ -643,18 +693,29 @@ player.<byte value="xd"/>
     </message>
     <message>
         <source>Ver2  2009年3月14日作成</source>
-        <translation>Ver2  made 14 March 2009</translation>
+        <translation>Version 2, 14 March 2009</translation>
     </message>
 </context>
 <context>
     <name>main</name>
     <message>
         <source>KAZURA: コンピューターを相手に、自分の手の数を当て合うゲームです。</source>
-        <translation>KAZURA: a deduction game against the computer: find the numbers on your own tiles.</translation>
+        <translation>KAZURA, a game of deduction against computer players: work out the numbers on your own tiles.</translation>
+    </message>
+    <message numerus="yes">
+        <source>余分な引数があります: %1</source>
+        <translation>
+            <numerusform>Unexpected argument: %1</numerusform>
+            <numerusform>Unexpected arguments: %1</numerusform>
+        </translation>
     </message>
     <message>
-        <source>余分な引数があります: %1</source>
-        <translation>Unexpected arguments: %1</translation>
+        <source>ウィンドウの言語: ja（日本語）または en（英語）。</source>
+        <translation>Language of the windows: ja (Japanese) or en (English).</translation>
+    </message>
+    <message>
+        <source>--lang に指定できるのは ja か en です: %1</source>
+        <translation>--lang takes ja or en, not %1</translation>
     </message>
 </context>
 </TS>

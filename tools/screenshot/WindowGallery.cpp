@@ -49,6 +49,27 @@ std::unique_ptr<MainWindow> MainWindowInPlay(const QString& recordFolder)
     return window;
 }
 
+std::unique_ptr<MainWindow> MainWindowAtEnd(const QString& recordFolder)
+{
+    auto window = std::make_unique<MainWindow>(std::make_unique<SplitMix64>(20090314), recordFolder);
+    window->setPauseLength(0);
+    window->show();
+    window->StartGame();
+    // The human declares a number he holds, until the game is over and shown.
+    for (int step = 0; step < 1000 && !window->GameOverShown(); ++step) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        if (!window->AcceptsDeclaration())
+            continue;
+        for (int n = 7; n >= 1; --n) {
+            if (window->game().hiddenTally[1][n] > 0) {
+                window->Declare(n);
+                break;
+            }
+        }
+    }
+    return window;
+}
+
 void ForEachSecondaryWindow(MainWindow& main, const std::function<void(const QString&, QDialog&)>& look)
 {
     const auto shown = [&](const QString& name, QDialog& dialog) {

@@ -15,6 +15,9 @@ namespace kazura {
 // Its record file lives in recordFolder.
 std::unique_ptr<MainWindow> MainWindowInPlay(const QString& recordFolder);
 
+// A main window after the end of a 5-player game from a fixed seed: every badge and all the points shown.
+std::unique_ptr<MainWindow> MainWindowAtEnd(const QString& recordFolder);
+
 // Calls look with each secondary window in turn, built over main and shown: its name ("settings", "rules",
 // "operation", "version", "record", "series") and the window, filled with a few games' results.
 void ForEachSecondaryWindow(MainWindow& main, const std::function<void(const QString&, QDialog&)>& look);

@@ -1,5 +1,5 @@
 // kazura-screenshot: renders the main window in play and every secondary window offscreen, in one language;
-// usage: kazura-screenshot ja|en OUTPUT_DIR (writes main.png, settings.png, rules.png, ... there).
+// usage: kazura-screenshot ja|en OUTPUT_DIR (writes main.png, end.png, settings.png, rules.png, ... there).
 #include "tools/screenshot/WindowGallery.h"
 #include "ui/main/Fonts.h"
 #include "ui/main/Language.h"
@@ -42,6 +42,7 @@ int main(int argc, char** argv)
     QTemporaryDir records; // the scene's game must not touch a real record file
     const auto main = MainWindowInPlay(records.path());
     save(QStringLiteral("main"), *main);
+    save(QStringLiteral("end"), *MainWindowAtEnd(records.path()));
     ForEachSecondaryWindow(*main, [&](const QString& name, QDialog& window) { save(name, window); });
     if (ok)
         std::printf("windows in %s written to %s\n", qPrintable(args[1]), qPrintable(out.absolutePath()));

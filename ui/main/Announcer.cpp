@@ -69,7 +69,7 @@ void Announcer::Flush()
 void Announcer::Deal(int playerCount, int opener)
 {
     const QString next = opener == 1 ? tr("あなたの番") : tr("%1から").arg(BoardAccessibility::PlayerName(opener));
-    Announce(tr("%1人で開始。%2").arg(playerCount).arg(next));
+    Announce(tr("%n人で開始。%1", nullptr, playerCount).arg(next));
 }
 
 void Announcer::Declaration(int player, int number)
@@ -86,19 +86,26 @@ void Announcer::HitOrMiss(bool hit)
 void Announcer::TileToTable(int player, int slot)
 {
     // Only a hit reveals a tile: it bears the number just declared.
-    Announce(tr("%1 が場へ").arg(BoardAccessibility::TileName(player, slot, declaredNumber_)));
+    if (player == 1)
+        Announce(tr("あなた %1枚目 %2 が場へ").arg(slot).arg(declaredNumber_));
+    else
+        Announce(tr("%1 %2枚目 %3 が場へ").arg(BoardAccessibility::PlayerName(player)).arg(slot).arg(declaredNumber_));
 }
 
 void Announcer::PlaceBadge(int player, int place)
 {
-    Announce(tr("%1 %2位で上がり").arg(BoardAccessibility::PlayerName(player)).arg(place));
+    // English says "You finish" but "A finishes".
+    const QString name = BoardAccessibility::PlayerName(player);
+    const QString placeName = BoardAccessibility::Place(place);
+    Announce(player == 1 ? tr("%1 %2で上がり", "the human").arg(name, placeName)
+                         : tr("%1 %2で上がり").arg(name, placeName));
 }
 
 void Announcer::Points(const PlayerTable& points, int playerCount)
 {
     QStringList each;
     for (int p = 1; p <= playerCount; ++p)
-        each << tr("%1 %2点").arg(BoardAccessibility::PlayerName(p)).arg(points[p]);
+        each << tr("%1 %n点", nullptr, points[p]).arg(BoardAccessibility::PlayerName(p));
     Announce(tr("終了。%1").arg(each.join(tr("、"))));
 }
 

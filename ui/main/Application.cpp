@@ -6,13 +6,12 @@
 #include "ui/main/Pictures.h"
 
 #include <QApplication>
-#include <QLocale>
 
 namespace kazura {
 
 std::unique_ptr<MainWindow> OpenMainWindow(const QString& languageOverride)
 {
-    InstallLanguage(ChooseLanguage(QLocale::system().uiLanguages(), languageOverride));
+    InstallLanguage(UserLanguage(languageOverride));
     QApplication::setApplicationName(QStringLiteral("KAZURA"));
     // Lets the desktop match the window with its installed launcher and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral(KAZURA_APP_ID));

@@ -155,12 +155,22 @@ QString BoardAccessibility::Reading(int number)
 QString BoardAccessibility::TileName(int player, int slot, int number)
 {
     const QString shown = number == 0 ? tr("伏せ") : QString::number(number);
+    if (player == 1)
+        return tr("あなた %1枚目 %2").arg(slot).arg(shown);
     return tr("%1 %2枚目 %3").arg(PlayerName(player)).arg(slot).arg(shown);
 }
 
 QString BoardAccessibility::ColumnName(int number, int count)
 {
-    return tr("場 %1: %2枚").arg(number).arg(count);
+    return tr("場 %1: %n枚", nullptr, count).arg(number);
+}
+
+QString BoardAccessibility::Place(int place)
+{
+    // Written whole, for the ordinals of English.
+    static const char* const places[5] = {QT_TR_NOOP("1位"), QT_TR_NOOP("2位"), QT_TR_NOOP("3位"), QT_TR_NOOP("4位"),
+                                          QT_TR_NOOP("5位")};
+    return tr(places[place - 1]);
 }
 
 QString BoardAccessibility::NameOf(const QWidget* control) const
@@ -208,7 +218,7 @@ QString BoardAccessibility::NameOf(const QWidget* control) const
     }
     if (const int i = IndexIn(b.placeBadges, control); i >= 0) {
         const int entry = entryOf(badge, 5);
-        return entry == 0 ? QString() : tr("%1 %2位").arg(PlayerName(i + 1)).arg(entry);
+        return entry == 0 ? QString() : tr("%1 %2").arg(PlayerName(i + 1), Place(entry));
     }
     if (const int i = IndexIn(b.numberButtons, control); i >= 0)
         return QString::number(i + 1);

@@ -34,6 +34,8 @@ public:
     static QString Reading(int number);
     static QString TileName(int player, int slot, int number);
     static QString ColumnName(int number, int count);
+    // A place 1 to 5: "1位", "1st place".
+    static QString Place(int place);
 
 private:
     BoardView& board_;

@@ -172,7 +172,7 @@ void BoardView::ShowPlaceBadge(int player, int place)
 QString BoardView::PointsText(int points)
 {
     // Two characters right-aligned; 100 simply takes three.
-    return tr("%1点").arg(points, 2);
+    return tr("%1点", nullptr, points).arg(points, 2);
 }
 
 void BoardView::ShowPoints(const PlayerTable& points, int playerCount)

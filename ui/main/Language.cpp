@@ -27,15 +27,24 @@ QString ChooseLanguage(const QStringList& uiLanguages, const QString& languageOv
 {
     if (languageOverride == kJapanese || languageOverride == kEnglish)
         return languageOverride;
+    bool namesALanguage = false;
     for (const QString& tag : uiLanguages) {
         // The C and POSIX locales name no language the user chose.
-        if (tag.contains(QStringLiteral("posix"), Qt::CaseInsensitive))
+        if (tag.compare(QStringLiteral("C"), Qt::CaseInsensitive) == 0 ||
+            tag.contains(QStringLiteral("posix"), Qt::CaseInsensitive))
             continue;
         const QString language = tag.section(u'-', 0, 0).section(u'_', 0, 0).toLower();
         if (language == kJapanese || language == kEnglish)
             return language;
+        namesALanguage = namesALanguage || !language.isEmpty();
     }
-    return kJapanese;
+    // English is the one a player outside Japan is likeliest to read.
+    return namesALanguage ? kEnglish : kJapanese;
+}
+
+QString UserLanguage(const QString& languageOverride)
+{
+    return ChooseLanguage(QLocale::system().uiLanguages(), languageOverride);
 }
 
 void InstallLanguage(const QString& language)
@@ -65,9 +74,10 @@ QString WrittenPicture(const QString& path)
 
 void AddLanguageOption(QCommandLineParser& parser)
 {
-    parser.addOption(QCommandLineOption(QStringLiteral("lang"),
-                                        QStringLiteral("Language of the windows: ja (Japanese) or en (English)."),
-                                        QStringLiteral("ja|en")));
+    parser.addOption(QCommandLineOption(
+        QStringLiteral("lang"),
+        QCoreApplication::translate("main", "ウィンドウの言語: ja（日本語）または en（英語）。"),
+        QStringLiteral("ja|en")));
 }
 
 bool IsLanguage(const QString& value)

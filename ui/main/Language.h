@@ -8,9 +8,12 @@ class QCommandLineParser;
 
 namespace kazura {
 
-// "ja" (the texts' own language and the default) or "en": the first of the two in uiLanguages (BCP 47 tags,
-// most wanted first), unless languageOverride names one of them.
+// "ja" or "en": the first of the two in uiLanguages (BCP 47 tags, most wanted first), unless languageOverride
+// names one of them; English when the list names only other languages, Japanese when it names none (C, POSIX).
 QString ChooseLanguage(const QStringList& uiLanguages, const QString& languageOverride = {});
+
+// The language of this user's windows, help and messages: ChooseLanguage with the system's interface languages.
+QString UserLanguage(const QString& languageOverride = {});
 
 // Installs the program's and Qt's translations for "ja" or "en" in place of any installed before.
 void InstallLanguage(const QString& language);

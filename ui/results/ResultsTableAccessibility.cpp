@@ -168,7 +168,7 @@ public:
     }
     int selectedCellCount() const override { return 0; }
     QList<QAccessibleInterface*> selectedCells() const override { return {}; }
-    QString columnDescription(int column) const override { return table_->columnHeaders.value(column)->text().trimmed(); }
+    QString columnDescription(int column) const override { return table_->columnHeaders.value(column)->text().simplified(); }
     QString rowDescription(int row) const override { return table_->rowHeaders.value(row)->text().trimmed(); }
     int columnCount() const override { return Columns(); }
     int rowCount() const override { return Rows(); }
@@ -262,7 +262,7 @@ QString ResultsTable::CellText(const QList<QLabel*>& labels) const
 {
     QStringList texts;
     for (QLabel* label : labels) {
-        const QString text = label->text().trimmed();
+        const QString text = label->text().simplified();
         if (!text.isEmpty())
             texts << text;
     }

@@ -36,12 +36,20 @@ inline QString PlaceText(int place)
     return NumberText(place, QCoreApplication::translate("kazura::ResultsWindow", units[place - 1].source, units[place - 1].comment));
 }
 
+// " 12点": points, the unit in the window's language (" 1 pt", " 12 pts").
+inline QString PointsText(int value)
+{
+    return NumberText(value, QCoreApplication::translate("kazura::ResultsWindow", "点", nullptr, value));
+}
+
 // The record file keeps its averages as " 13点"; the window writes the unit in its own language.
 inline QString AverageShown(const QString& stored)
 {
-    if (!stored.endsWith(u'点'))
+    bool number = false;
+    const int value = stored.chopped(1).trimmed().toInt(&number);
+    if (!stored.endsWith(u'点') || !number)
         return stored;
-    return stored.chopped(1) + QCoreApplication::translate("kazura::ResultsWindow", "点");
+    return stored.chopped(1) + QCoreApplication::translate("kazura::ResultsWindow", "点", nullptr, value);
 }
 
 // Prepares a results window of the given client size: caption "KAZURA成績", colour, icon, close box only.
@@ -50,6 +58,12 @@ void SetUpResultsWindow(QDialog& window, int widthTwips, int heightTwips);
 // A label in twips with the bold Japanese face on the window's colour; centred or left-aligned.
 QLabel* ResultsLabel(QWidget* parent, const QString& text, int left, int top, int width, int height, qreal points,
                      bool centred);
+
+// Sets the text, in a smaller size of the label's font where it would not fit its width (longer English words).
+void SetFittedText(QLabel& label, const QString& text);
+
+// Gives labels of one kind the smallest of their fitted sizes, so that a row or a column reads evenly.
+void MatchFittedSizes(const QList<QLabel*>& labels);
 
 // A horizontal line in twips, from left to right at top.
 QWidget* ResultsLine(QWidget* parent, int left, int right, int top);

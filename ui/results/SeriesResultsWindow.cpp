@@ -28,7 +28,6 @@ SeriesResultsWindow::SeriesResultsWindow(const SeriesScoring& series, int player
     const int k = gameNumber;
     const QSize twips = OuterSizeTwips(k, n);
     SetUpResultsWindow(*this, twips.width(), twips.height());
-    const QString points = tr("点");
 
     for (int i = 0; i < 5; ++i)
         playerNames[i] = ResultsLabel(this, PlayerName(i + 1), 240, 1320 + 960 * i, 975, 375, 15.75, true);
@@ -43,8 +42,8 @@ SeriesResultsWindow::SeriesResultsWindow(const SeriesScoring& series, int player
             pointsCells[cell]->setVisible(shown);
             placeCells[cell]->setVisible(shown);
             if (shown) {
-                pointsCells[cell]->setText(NumberText(series.seriesPoints[p][g], points));
-                placeCells[cell]->setText(PlaceText(series.seriesPlaces[p][g]));
+                SetFittedText(*pointsCells[cell], PointsText(series.seriesPoints[p][g]));
+                SetFittedText(*placeCells[cell], PlaceText(series.seriesPlaces[p][g]));
             }
         }
     }
@@ -60,12 +59,19 @@ SeriesResultsWindow::SeriesResultsWindow(const SeriesScoring& series, int player
         totalCells[i]->setVisible(inGame);
         rankCells[i]->setVisible(inGame);
         if (inGame) {
-            totalCells[i]->setText(NumberText(series.seriesTotals[i + 1], points));
-            rankCells[i]->setText(PlaceText(series.seriesRanks[i + 1]));
+            SetFittedText(*totalCells[i], PointsText(series.seriesTotals[i + 1]));
+            SetFittedText(*rankCells[i], PlaceText(series.seriesRanks[i + 1]));
         }
     }
     for (int i = 0; i < 10; ++i)
         gameHeaders[i]->setVisible(i + 1 <= k);
+    QList<QLabel*> shownPoints;
+    for (int p = 1; p <= n; ++p)
+        for (int g = 1; g <= k; ++g)
+            shownPoints << pointsCells[(p - 1) * 10 + g - 1];
+    MatchFittedSizes(shownPoints);
+    MatchFittedSizes(QList<QLabel*>(gameHeaders.begin(), gameHeaders.begin() + k));
+    MatchFittedSizes(QList<QLabel*>(totalCells.begin(), totalCells.begin() + n));
     const int lineEnd = (k + 2) * 855 + 2360;
     for (int i = 0; i < 6; ++i)
         lines[i] = ResultsLine(this, 240, lineEnd, 960 + 960 * i);
