@@ -570,9 +570,8 @@ private slots:
         // Read on a thread of its own, so that a read that blocks fails here instead of hanging the test.
         auto loading = std::async(std::launch::async, [&book] { book.LoadRecords(); });
         if (loading.wait_for(std::chrono::seconds(5)) != std::future_status::ready) {
-            const int writer = open(path.constData(), O_WRONLY | O_NONBLOCK); // lets the blocked reader go
+            close(open(path.constData(), O_WRONLY | O_NONBLOCK)); // lets the blocked reader go
             loading.wait();
-            close(writer);
             QFAIL("reading the record blocked");
         }
         const RecordReason expected(static_cast<RecordReason::Code>(reason), error);
