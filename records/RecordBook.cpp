@@ -18,7 +18,8 @@ QString Describe(const RecordProblem& problem)
         return QStringLiteral("cannot save the records to %1: %2; the results are kept and saved with the next save")
             .arg(problem.path, EnglishReason(problem.reason));
     case Kind::Unreadable:
-        return QStringLiteral("cannot read %1: %2; the file is left as it is").arg(problem.path, EnglishReason(problem.reason));
+        return QStringLiteral("cannot read %1: %2; the file is left as it is")
+            .arg(problem.path, EnglishReason(problem.reason));
     case Kind::Damaged:
         return QStringLiteral("%1: %2; the values that could be read are used, and the file will be kept as %1.bak "
                               "before it is next written")

@@ -246,7 +246,9 @@ QString EnglishReason(const RecordReason& reason)
     case Code::None:
         break;
     case Code::System:
-        text = QStringLiteral("%1 (error %2)").arg(QString::fromLocal8Bit(std::strerror(reason.number))).arg(reason.number);
+        text = QStringLiteral("%1 (error %2)")
+                   .arg(QString::fromLocal8Bit(std::strerror(reason.number)))
+                   .arg(reason.number);
         break;
     case Code::NotAFile:
         text = QStringLiteral("not a regular file (a pipe, device or socket)");

@@ -67,7 +67,8 @@ RecordLocation FindRecordLocation(const QString& programFolder, const QString& u
     RecordReason error;
     if (!user.placed()) {
         if (QFileInfo::exists(beside.path()))
-            location.notices.push_back({Kind::NotCarried, user.path(), {RecordReason::Code::NoDataFolder}, beside.path()});
+            location.notices.push_back(
+                {Kind::NotCarried, user.path(), {RecordReason::Code::NoDataFolder}, beside.path()});
         return location;
     }
     // A folder that cannot be made shows when the record is carried over or saved, with the reason.
@@ -91,9 +92,10 @@ RecordLocation FindRecordLocation(const QString& programFolder, const QString& u
     }
     QByteArray bytes;
     const ReadResult read = ReadRegularFile(beside.path(), kMostRecordBytes, bytes, error);
-    if (bytes.size() > kMostRecordBytes) // carried over whole or not at all
+    const bool whole = bytes.size() <= kMostRecordBytes; // carried over whole or not at all
+    if (!whole)
         error = {RecordReason::Code::TooLong};
-    else if (read == ReadResult::Read &&
+    if (read == ReadResult::Read && whole &&
         WriteWholeFile(user.path(), user.temporaryPath(), bytes, OwnFileMode(beside.path()), error)) {
         location.notices.push_back({Kind::Moved, user.path(), {}, beside.path()});
         RememberTold(user, beside.path());

@@ -15,8 +15,9 @@ bool IsInstalledProgram(const QString& programFolder, const QString& appId);
 QString UserDataFolder(const QString& xdgDataHome, const QString& home);
 
 // The program's folder for a program run from where it was built or copied, as long as it may be written to;
-// otherwise the user's data folder (created if need be; empty: there is none, and the record is not kept). A record found beside the program there is carried
-// over when the data folder has none, and never overwritten or dropped; the player is told once.
+// otherwise the user's data folder (created if need be; empty when there is none, and then nothing is saved). A
+// record found beside the program there is carried over when the data folder has none, and never overwritten or
+// dropped; the player is told once.
 RecordLocation FindRecordLocation(const QString& programFolder, const QString& userFolder, bool installed);
 
 } // namespace kazura

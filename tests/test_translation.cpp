@@ -202,8 +202,8 @@ private slots:
         QStringList texts{RecordMessages::QuitQuestion(book)};
         for (Kind kind : {Kind::SaveFailed, Kind::Unreadable, Kind::Damaged, Kind::Moved, Kind::KeptUserRecord,
                           Kind::NotCarried})
-            texts << RecordMessages::Text({kind, QStringLiteral("/records/KIROKU.txt"), {RecordReason::Code::System, ENOSPC},
-                                           QStringLiteral("/old/KIROKU.txt")});
+            texts << RecordMessages::Text({kind, QStringLiteral("/records/KIROKU.txt"),
+                                           {RecordReason::Code::System, ENOSPC}, QStringLiteral("/old/KIROKU.txt")});
         for (const QString& text : texts) {
             QVERIFY2(!HasJapanese(text), qPrintable(text));
             QVERIFY2(text.contains(QStringLiteral("KIROKU.txt")), qPrintable(text));
@@ -215,8 +215,8 @@ private slots:
         std::vector<RecordReason> reasons;
         for (int code = static_cast<int>(Code::NotAFile); code <= static_cast<int>(Code::NotAPlainText); ++code)
             reasons.emplace_back(static_cast<Code>(code), 7);
-        for (int error : {ENOSPC, EDQUOT, EACCES, EPERM, EROFS, EIO, ENOENT, ELOOP, EISDIR, ENOTDIR, ENAMETOOLONG, EFBIG,
-                          EEXIST, EMFILE, EBUSY, 12345})
+        for (int error : {ENOSPC, EDQUOT, EACCES, EPERM, EROFS, EIO, ENOENT, ELOOP, EISDIR, ENOTDIR, ENAMETOOLONG,
+                          EFBIG, EEXIST, EMFILE, EBUSY, 12345})
             reasons.emplace_back(Code::System, error);
         RecordReason backup(Code::System, ENOSPC, QStringLiteral("/records/KIROKU.txt.bak"));
         backup.backup = true;
