@@ -16,20 +16,21 @@ QString Describe(const RecordProblem& problem)
     switch (problem.kind) {
     case Kind::SaveFailed:
         return QStringLiteral("cannot save the records to %1: %2; the results are kept and saved with the next save")
-            .arg(problem.path, problem.detail);
+            .arg(problem.path, EnglishReason(problem.reason));
     case Kind::Unreadable:
-        return QStringLiteral("cannot read %1: %2; the file is left as it is").arg(problem.path, problem.detail);
+        return QStringLiteral("cannot read %1: %2; the file is left as it is")
+            .arg(problem.path, EnglishReason(problem.reason));
     case Kind::Damaged:
         return QStringLiteral("%1: %2; the values that could be read are used, and the file will be kept as %1.bak "
                               "before it is next written")
-            .arg(problem.path, problem.detail);
+            .arg(problem.path, EnglishReason(problem.reason));
     case Kind::Moved:
         return QStringLiteral("the records from %1 are now kept in %2").arg(problem.other, problem.path);
     case Kind::KeptUserRecord:
         return QStringLiteral("the records are kept in %1; %2 is left as it is").arg(problem.path, problem.other);
     case Kind::NotCarried:
         return QStringLiteral("cannot carry %1 over to %2: %3; it is left as it is")
-            .arg(problem.other, problem.path, problem.detail);
+            .arg(problem.other, problem.path, EnglishReason(problem.reason));
     }
     return {};
 }

@@ -21,7 +21,7 @@ struct RecordProblem {
     };
     Kind kind = Kind::SaveFailed;
     QString path;
-    QString detail; // the reason, as the system gives it
+    RecordReason reason;
     QString other;
 
     bool operator==(const RecordProblem&) const = default;

@@ -24,14 +24,16 @@ QString MarkerPath(const RecordFile& user)
 
 bool AlreadyTold(const RecordFile& user, const QString& oldPath)
 {
-    QFile marker(MarkerPath(user));
-    return marker.open(QIODevice::ReadOnly) && QString::fromUtf8(marker.readAll()) == oldPath;
+    QByteArray bytes;
+    RecordReason ignored;
+    return ReadRegularFile(MarkerPath(user), kMostRecordBytes, bytes, ignored) == ReadResult::Read &&
+           QString::fromUtf8(bytes) == oldPath;
 }
 
 void RememberTold(const RecordFile& user, const QString& oldPath)
 {
-    QString ignored;
-    WriteWholeFile(MarkerPath(user), MarkerPath(user) + QStringLiteral(".saving"), oldPath.toUtf8(), ignored);
+    RecordReason ignored;
+    WriteWholeFile(MarkerPath(user), MarkerPath(user) + QStringLiteral(".saving"), oldPath.toUtf8(), -1, ignored);
 }
 
 } // namespace
@@ -43,6 +45,15 @@ bool IsInstalledProgram(const QString& programFolder, const QString& appId)
            QFileInfo::exists(bin.absoluteFilePath(QStringLiteral("../share/metainfo/%1.metainfo.xml").arg(appId)));
 }
 
+QString UserDataFolder(const QString& xdgDataHome, const QString& home)
+{
+    if (QDir::isAbsolutePath(xdgDataHome))
+        return QDir::cleanPath(xdgDataHome) + QStringLiteral("/KAZURA");
+    if (QDir::isAbsolutePath(home))
+        return QDir::cleanPath(home) + QStringLiteral("/.local/share/KAZURA");
+    return {};
+}
+
 RecordLocation FindRecordLocation(const QString& programFolder, const QString& userFolder, bool installed)
 {
     const RecordFile beside(programFolder);
@@ -50,18 +61,28 @@ RecordLocation FindRecordLocation(const QString& programFolder, const QString& u
         (!QFileInfo::exists(beside.path()) || MarkedWritable(beside.path())))
         return {beside.folder(), {}};
 
-    QDir().mkpath(userFolder);
     const RecordFile user(userFolder);
     RecordLocation location{user.folder(), {}};
+    using Kind = RecordProblem::Kind;
+    RecordReason error;
+    if (!user.placed()) {
+        if (QFileInfo::exists(beside.path()))
+            location.notices.push_back(
+                {Kind::NotCarried, user.path(), {RecordReason::Code::NoDataFolder}, beside.path()});
+        return location;
+    }
+    // A folder that cannot be made shows when the record is carried over or saved, with the reason.
+    const bool made = MakeFolder(user.folder(), error);
     if (!QFileInfo::exists(beside.path()) || AlreadyTold(user, beside.path()))
         return location;
+    if (!made) {
+        location.notices.push_back({Kind::NotCarried, user.path(), error, beside.path()});
+        return location;
+    }
 
-    using Kind = RecordProblem::Kind;
     QLockFile lock(user.lockPath());
-    lock.setStaleLockTime(RecordFile::kStaleLockMilliseconds);
-    if (!lock.tryLock(3000)) {
-        location.notices.push_back({Kind::NotCarried, user.path(), QStringLiteral("cannot make %1").arg(user.lockPath()),
-                                    beside.path()});
+    if (!TakeRecordLock(lock, user.lockPath(), RecordFile::kLockWaitMilliseconds, error)) {
+        location.notices.push_back({Kind::NotCarried, user.path(), error, beside.path()});
         return location;
     }
     if (QFileInfo::exists(user.path())) {
@@ -69,19 +90,16 @@ RecordLocation FindRecordLocation(const QString& programFolder, const QString& u
         RememberTold(user, beside.path());
         return location;
     }
-    QFile old(beside.path());
-    QString error;
-    if (!old.open(QIODevice::ReadOnly)) {
-        error = old.errorString();
-    } else {
-        const QByteArray bytes = old.readAll();
-        if (old.error() != QFileDevice::NoError)
-            error = old.errorString();
-        else if (WriteWholeFile(user.path(), user.temporaryPath(), bytes, error)) {
-            location.notices.push_back({Kind::Moved, user.path(), {}, beside.path()});
-            RememberTold(user, beside.path());
-            return location;
-        }
+    QByteArray bytes;
+    const ReadResult read = ReadRegularFile(beside.path(), kMostRecordBytes, bytes, error);
+    const bool whole = bytes.size() <= kMostRecordBytes; // carried over whole or not at all
+    if (!whole)
+        error = {RecordReason::Code::TooLong};
+    if (read == ReadResult::Read && whole &&
+        WriteWholeFile(user.path(), user.temporaryPath(), bytes, OwnFileMode(beside.path()), error)) {
+        location.notices.push_back({Kind::Moved, user.path(), {}, beside.path()});
+        RememberTold(user, beside.path());
+        return location;
     }
     location.notices.push_back({Kind::NotCarried, user.path(), error, beside.path()});
     return location;

@@ -9,9 +9,15 @@ namespace kazura {
 // metadata file <appId>.metainfo.xml, whatever the prefix.
 bool IsInstalledProgram(const QString& programFolder, const QString& appId);
 
+// The user's data folder for the game, by the XDG rule: $XDG_DATA_HOME/KAZURA when that is an absolute path,
+// otherwise $HOME/.local/share/KAZURA when HOME is one; empty when neither is (a relative path would depend on
+// the current folder, and no home would put the record at the root).
+QString UserDataFolder(const QString& xdgDataHome, const QString& home);
+
 // The program's folder for a program run from where it was built or copied, as long as it may be written to;
-// otherwise the user's data folder (created if need be). A record found beside the program there is carried
-// over when the data folder has none, and never overwritten or dropped; the player is told once.
+// otherwise the user's data folder (created if need be; empty when there is none, and then nothing is saved). A
+// record found beside the program there is carried over when the data folder has none, and never overwritten or
+// dropped; the player is told once.
 RecordLocation FindRecordLocation(const QString& programFolder, const QString& userFolder, bool installed);
 
 } // namespace kazura

@@ -1,6 +1,7 @@
 // The deal, the turn sequence, reveals, places and points, on scripted random values.
 #include "engine/Game.h"
 #include "players/ComputerPlayers.h"
+#include "players/HumanPolicy.h"
 #include "tests/support/DeckScript.h"
 #include "tests/support/GameStart.h"
 #include "tests/support/ScriptedRandom.h"
@@ -9,7 +10,15 @@
 #include <QTest>
 
 #include <algorithm>
+#include <cstdio>
+#include <exception>
+#include <functional>
 #include <numeric>
+#include <string>
+
+#include <csignal>
+#include <sys/wait.h>
+#include <unistd.h>
 
 using namespace kazura;
 
@@ -35,6 +44,75 @@ void ScriptMostUnseenHit(ScriptedRandom& random, int handSize)
     random.AddPosition(1, 7, 7);
     for (int i = 1; i <= handSize; ++i)
         random.AddPosition(i, handSize);
+}
+
+// Plays seeded whole games of every size to their end, the human by the simulator's policy; says what went
+// wrong, or nothing. The step log stops a turn loop that keeps playing, the human gets a bounded number of
+// declarations.
+std::string PlayWholeGames(int gamesEach)
+{
+    constexpr int kMostHumanDeclarations = 1000;
+    try {
+        for (int players = 2; players <= kMaxPlayers; ++players) {
+            SplitMix64 random(20261213 + static_cast<std::uint64_t>(players));
+            ComputerPlayers computers;
+            Game game(random, computers);
+            StepLog log;
+            game.SetObserver(&log);
+            for (int g = 1; g <= gamesEach; ++g) {
+                game.StartGame(players);
+                HumanPolicy human;
+                for (int declarations = 0; !game.IsOver(); ++declarations) {
+                    if (declarations == kMostHumanDeclarations)
+                        return "the game has not ended after 1000 declarations by the human";
+                    if (!game.Declare(human.Next(game.state())))
+                        return "the game is not over, yet the human may not declare";
+                }
+                if (log.Count("end") != g)
+                    return "a game of " + std::to_string(players) + " players did not end exactly once";
+            }
+        }
+    } catch (const std::exception& error) {
+        return error.what();
+    }
+    return {};
+}
+
+// Runs `play` in a child process and gives what it says; one that has not finished within `seconds` (a turn
+// loop that never ends, even one that reports no more steps) is stopped, and the test fails at once with
+// the reason instead of hanging.
+std::string InChildWithin(int seconds, const std::function<std::string()>& play)
+{
+    int channel[2];
+    if (pipe(channel) != 0)
+        return "no pipe to the child";
+    std::fflush(stdout);
+    std::fflush(stderr);
+    const pid_t child = fork();
+    if (child == 0) {
+        close(channel[0]);
+        const std::string said = play();
+        const ssize_t ignored = write(channel[1], said.data(), said.size());
+        static_cast<void>(ignored);
+        _exit(0);
+    }
+    close(channel[1]);
+    std::string said;
+    for (int waited = 0; waited < seconds * 100; ++waited) {
+        int status = 0;
+        if (waitpid(child, &status, WNOHANG) == child) {
+            char chunk[256];
+            for (ssize_t n; (n = read(channel[0], chunk, sizeof chunk)) > 0;)
+                said.append(chunk, static_cast<std::size_t>(n));
+            close(channel[0]);
+            return WIFEXITED(status) ? said : "the games ended abnormally";
+        }
+        usleep(10000);
+    }
+    kill(child, SIGKILL);
+    waitpid(child, nullptr, 0);
+    close(channel[0]);
+    return "the games have not ended within " + std::to_string(seconds) + " s: the turn loop never ends";
 }
 
 } // namespace
@@ -271,6 +349,13 @@ private slots:
         QCOMPARE(std::vector<std::string>(log.steps.end() - 4, log.steps.end()), closing);
         QVERIFY(!game.Declare(1)); // after the game: ignored
         QCOMPARE(log.steps.back(), std::string("end"));
+    }
+
+    // Seeded whole games of every size end, each once; a game that never ends fails here within seconds.
+    void wholeGamesEnd()
+    {
+        const std::string failure = InChildWithin(5, [] { return PlayWholeGames(20); });
+        QVERIFY2(failure.empty(), failure.c_str());
     }
 
     // A new start abandons the game in progress: nothing of it survives.

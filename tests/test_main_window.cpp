@@ -4,6 +4,7 @@
 #include "ui/main/Layout.h"
 #include "ui/main/Fonts.h"
 #include "records/RecordFile.h"
+#include "records/RecordLocation.h"
 #include "ui/main/MainWindow.h"
 
 #include <QAction>
@@ -497,6 +498,7 @@ private slots:
         QVERIFY(!duringPlayback);
         QVERIFY(told[0].startsWith(QStringLiteral("成績を保存できませんでした。")));
         QVERIFY(told[0].contains(QDir::toNativeSeparators(names.path())));
+        QVERIFY2(told[0].contains(QStringLiteral("フォルダーです")), qPrintable(told[0])); // the reason, in Japanese
         QVERIFY(!QFile::exists(names.path()));
         QCOMPARE(window.records().stats().recordGames[1], 2);
 
@@ -506,6 +508,32 @@ private slots:
         QFile file(names.path());
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(ParseRecordFile(file.readAll()).stats.recordGames[1], 2);
+    }
+
+    // A record carried over to the data folder: the message gives the data folder's file as its new home and
+    // the program folder's file as the one left behind, each in full.
+    void movedRecordMessageNamesBothFiles()
+    {
+        QTemporaryDir program;
+        QTemporaryDir home;
+        const RecordFile old(program.path());
+        const RecordFile moved(home.path() + QStringLiteral("/share/KAZURA"));
+        QFile file(old.path());
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(FormatRecordFile(RecordStatistics{}));
+        file.close();
+        QFile::setPermissions(program.path(), QFile::ReadOwner | QFile::ExeOwner);
+        const RecordLocation location = FindRecordLocation(program.path(), moved.folder(), false);
+        QFile::setPermissions(program.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        QCOMPARE(location.notices.size(), std::size_t{1});
+
+        const QString text = RecordMessages::Text(location.notices[0]);
+        const qsizetype leftBehind = text.indexOf(QStringLiteral("元のファイルはそのまま残してあります。"));
+        QVERIFY2(leftBehind > 0, qPrintable(text));
+        const QString newHome = QDir::toNativeSeparators(moved.path());
+        const QString oldHome = QDir::toNativeSeparators(old.path());
+        QVERIFY2(text.left(leftBehind).contains(newHome) && !text.left(leftBehind).contains(oldHome), qPrintable(text));
+        QVERIFY2(text.mid(leftBehind).contains(oldHome) && !text.mid(leftBehind).contains(newHome), qPrintable(text));
     }
 
     // "終了(&X)" and the close box end the program at once, also in the middle of a sequence.

@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QLockFile>
 #include <QSysInfo>
@@ -14,9 +15,14 @@
 
 #include <limits>
 
+#include <chrono>
 #include <csignal>
 #include <cstdio>
+#include <future>
+
+#include <fcntl.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -112,6 +118,45 @@ void WriteStaleLock(const QString& path)
                     QSysInfo::machineHostName().toUtf8() + '\n');
 }
 
+// What is at `path`, without following a link: its kind and permissions, a link's target, a file's bytes.
+QByteArray Snapshot(const QString& path)
+{
+    struct stat info {};
+    const QByteArray name = QFile::encodeName(path);
+    if (lstat(name.constData(), &info) != 0)
+        return "nothing";
+    QByteArray text = QByteArray::number(info.st_mode, 8) + ' ';
+    if (S_ISLNK(info.st_mode)) {
+        char target[4096];
+        const ssize_t n = readlink(name.constData(), target, sizeof target);
+        text += QByteArray(target, n < 0 ? 0 : static_cast<qsizetype>(n));
+    } else if (S_ISREG(info.st_mode)) {
+        text += ReadAll(path);
+    }
+    return text;
+}
+
+int ModeOf(const QString& path)
+{
+    struct stat info {};
+    return lstat(QFile::encodeName(path).constData(), &info) == 0 ? static_cast<int>(info.st_mode) : -1;
+}
+
+void Link(const QString& target, const QString& link)
+{
+    QVERIFY(symlink(QFile::encodeName(target).constData(), QFile::encodeName(link).constData()) == 0);
+}
+
+// Sets the process's umask while it lives.
+class Umask {
+public:
+    explicit Umask(mode_t mask) : saved_(umask(mask)) {}
+    ~Umask() { umask(saved_); }
+
+private:
+    mode_t saved_;
+};
+
 // Files may not grow beyond `bytes` while it lives: writes fail with EFBIG, as on a full disk.
 class FileSizeLimit {
 public:
@@ -130,11 +175,18 @@ private:
 };
 
 // What gets in the way of the first save of a game.
-enum class Fault { WriteError, ReadOnlyFile, FolderInTheWay, LiveLock, StaleLock, FileReplaced, DamagedFile, LeftoverTemp };
+enum class Fault {
+    WriteError, NoRoomForLock, ReadOnlyFile, FolderInTheWay, LiveLock, LockFolder, StaleLock, FileReplaced, DamagedFile,
+    LeftoverTemp
+};
 
 } // namespace
 
+// What has the record's name but cannot be read as one.
+enum class OddFile { DanglingLink, LinkLoop, Fifo, LinkToDevice, Folder, LinkToFolder, FarTooLong };
+
 Q_DECLARE_METATYPE(Fault)
+Q_DECLARE_METATYPE(OddFile)
 
 class TestRecords : public QObject {
     Q_OBJECT
@@ -189,7 +241,7 @@ private slots:
         stats.UpdateRecords(5, 4, 3);
         const QByteArray bytes = FormatRecordFile(stats);
         const ParsedRecords parsed = ParseRecordFile(bytes);
-        QVERIFY2(!parsed.damaged, qPrintable(parsed.problem));
+        QVERIFY2(!parsed.damaged, qPrintable(EnglishReason(parsed.problem)));
         QVERIFY(parsed.stats == stats);
         QCOMPARE(parsed.stats.recordAverage[1], QStringLiteral(" 20点"));
 
@@ -228,7 +280,6 @@ private slots:
         QTest::newRow("garbage bytes") << garbage << 0 << "";
         QTest::newRow("binary") << QByteArray(300, '\0') << 0 << "";
         QTest::newRow("too many values") << good + "5\r\n" << 0 << "";
-        QTest::newRow("huge") << QByteArray(200000, '1') << 0 << "";
     }
     void damagedFiles()
     {
@@ -237,7 +288,7 @@ private slots:
         QFETCH(QString, average2);
         const ParsedRecords parsed = ParseRecordFile(content);
         QVERIFY(parsed.damaged);
-        QVERIFY(!parsed.problem.isEmpty());
+        QVERIFY(parsed.problem.code != RecordReason::Code::None);
         QCOMPARE(parsed.stats.recordGames[2], games3);
         QCOMPARE(parsed.stats.recordAverage[1], average2);
         if (content.startsWith("7\r\n"))
@@ -325,30 +376,42 @@ private slots:
         QTest::addColumn<QByteArray>("afterFirst");
         QTest::addColumn<QByteArray>("afterSecond");
         QTest::addColumn<QByteArray>("backup"); // null: there must be none
-        QTest::addColumn<QString>("reason");    // in what the failed save reports
+        QTest::addColumn<int>("reason"); // a RecordReason::Code: why the failed save says it failed
+        QTest::addColumn<int>("error");  // for a system error, its number
 
         const PendingResult first{3, 1, 20};
         const PendingResult second{3, 2, 8};
         const QByteArray old = RecordBytes({{2, 1, 30}, {3, 3, 0}});
         const QByteArray both = RecordBytes({{2, 1, 30}, {3, 3, 0}, first, second});
         const QByteArray none;
-        QTest::newRow("write error") << Fault::WriteError << old << false << old << both << none << QString("large");
-        QTest::newRow("read-only file") << Fault::ReadOnlyFile << old << false << old << both << none << QString("read-only");
-        QTest::newRow("folder in the way") << Fault::FolderInTheWay << old << false << old << both << none << QString("directory");
-        QTest::newRow("lock held by a live program") << Fault::LiveLock << old << false << old << both << none << QString("holds");
+        using Code = RecordReason::Code;
+        const int system = static_cast<int>(Code::System);
+        const int saved = static_cast<int>(Code::None);
+        QTest::newRow("write error") << Fault::WriteError << old << false << old << both << none << system << EFBIG;
+        QTest::newRow("no room for the lock") << Fault::NoRoomForLock << old << false << old << both << none << system
+                                              << EFBIG;
+        QTest::newRow("read-only file") << Fault::ReadOnlyFile << old << false << old << both << none
+                                        << static_cast<int>(Code::ReadOnly) << 0;
+        QTest::newRow("folder in the way") << Fault::FolderInTheWay << old << false << old << both << none << system
+                                           << EISDIR;
+        QTest::newRow("lock held by a live program") << Fault::LiveLock << old << false << old << both << none
+                                                     << static_cast<int>(Code::LockHeld) << 0;
+        QTest::newRow("folder named as the lock") << Fault::LockFolder << old << false << old << both << none
+                                                  << static_cast<int>(Code::Folder) << 0;
         QTest::newRow("stale lock") << Fault::StaleLock << old << true << RecordBytes({{2, 1, 30}, {3, 3, 0}, first})
-                                    << both << none << QString();
+                                    << both << none << saved << 0;
         QTest::newRow("file replaced during the game")
             << Fault::FileReplaced << old << true << RecordBytes({{5, 2, 11}, first})
-            << RecordBytes({{5, 2, 11}, first, second}) << none << QString();
+            << RecordBytes({{5, 2, 11}, first, second}) << none << saved << 0;
         QByteArray damaged = old;
         damaged.replace(0, 1, "x"); // games with 2 players
         const RecordStatistics readable = ParseRecordFile(damaged).stats;
         QTest::newRow("damaged file, saved twice") << Fault::DamagedFile << damaged << true
                                                    << RecordBytes({first}, readable)
-                                                   << RecordBytes({first, second}, readable) << damaged << QString();
+                                                   << RecordBytes({first, second}, readable) << damaged << saved << 0;
         QTest::newRow("interrupted save left its temporary file")
-            << Fault::LeftoverTemp << old << true << RecordBytes({{2, 1, 30}, {3, 3, 0}, first}) << both << none << QString();
+            << Fault::LeftoverTemp << old << true << RecordBytes({{2, 1, 30}, {3, 3, 0}, first}) << both << none
+            << saved << 0;
     }
     void saveFaults()
     {
@@ -358,7 +421,8 @@ private slots:
         QFETCH(QByteArray, afterFirst);
         QFETCH(QByteArray, afterSecond);
         QFETCH(QByteArray, backup);
-        QFETCH(QString, reason);
+        QFETCH(int, reason);
+        QFETCH(int, error);
 
         QTemporaryDir folder;
         const RecordFile names(folder.path());
@@ -391,11 +455,28 @@ private slots:
             saved = book.SaveRecords();
             QVERIFY(QDir().rmdir(names.temporaryPath()));
             break;
+        case Fault::NoRoomForLock: {
+            const FileSizeLimit limit(5);
+            saved = book.SaveRecords();
+            break;
+        }
         case Fault::LiveLock:
             QVERIFY(otherProgram.tryLock(0));
             saved = book.SaveRecords();
             otherProgram.unlock();
             break;
+        case Fault::LockFolder: {
+            // Refused at once: a folder is never let go, so waiting for it would only freeze the window.
+            QVERIFY(QDir().mkdir(names.lockPath()));
+            book.file().setLockTimeout(3000);
+            QElapsedTimer clock;
+            clock.start();
+            saved = book.SaveRecords();
+            QVERIFY2(clock.elapsed() < 1000, "waited for a folder named as the lock");
+            book.file().setLockTimeout(100);
+            QVERIFY(QDir().rmdir(names.lockPath()));
+            break;
+        }
         case Fault::StaleLock:
             WriteStaleLock(names.lockPath());
             saved = book.SaveRecords();
@@ -415,7 +496,8 @@ private slots:
         QCOMPARE(Leftovers(folder.path()), QStringList());
         const std::vector<RecordProblem> problems = book.TakeProblems();
         const auto saveFailures = std::count_if(problems.begin(), problems.end(), [&](const RecordProblem& p) {
-            return p.kind == RecordProblem::Kind::SaveFailed && p.path == names.path() && p.detail.contains(reason);
+            return p.kind == RecordProblem::Kind::SaveFailed && p.path == names.path() &&
+                   static_cast<int>(p.reason.code) == reason && p.reason.number == error;
         });
         QCOMPARE(saveFailures, firstSaves ? 0 : 1);
 
@@ -429,6 +511,270 @@ private slots:
         QCOMPARE(QFile::exists(names.backupPath()), !backup.isNull());
         QCOMPARE(ReadAll(names.backupPath()), backup);
         QCOMPARE(Leftovers(folder.path()), QStringList());
+    }
+
+    // A record that exists but cannot be read is refused at once, without blocking on a pipe or reading a
+    // device without end; finishing a game leaves it as it is, keeps the result waiting and says why.
+    void unreadableRecordIsLeftAlone_data()
+    {
+        QTest::addColumn<OddFile>("odd");
+        QTest::addColumn<int>("reason"); // a RecordReason::Code
+        QTest::addColumn<int>("error");  // for a system error, its number
+        using Code = RecordReason::Code;
+        const int system = static_cast<int>(Code::System);
+        QTest::newRow("dangling link") << OddFile::DanglingLink << system << ENOENT;
+        QTest::newRow("link to itself") << OddFile::LinkLoop << system << ELOOP;
+        QTest::newRow("pipe") << OddFile::Fifo << static_cast<int>(Code::NotAFile) << 0;
+        QTest::newRow("link to /dev/zero") << OddFile::LinkToDevice << static_cast<int>(Code::NotAFile) << 0;
+        QTest::newRow("folder") << OddFile::Folder << static_cast<int>(Code::Folder) << 0;
+        QTest::newRow("link to a folder") << OddFile::LinkToFolder << static_cast<int>(Code::Folder) << 0;
+        QTest::newRow("far too long") << OddFile::FarTooLong << static_cast<int>(Code::TooLong) << 0;
+    }
+    void unreadableRecordIsLeftAlone()
+    {
+        QFETCH(OddFile, odd);
+        QFETCH(int, reason);
+        QFETCH(int, error);
+
+        QTemporaryDir folder;
+        QTemporaryDir elsewhere;
+        const RecordFile names(folder.path());
+        const QByteArray path = QFile::encodeName(names.path());
+        switch (odd) {
+        case OddFile::DanglingLink:
+            Link(elsewhere.path() + QStringLiteral("/gone"), names.path());
+            break;
+        case OddFile::LinkLoop:
+            Link(QStringLiteral("KIROKU.txt"), names.path());
+            break;
+        case OddFile::Fifo:
+            QVERIFY(mkfifo(path.constData(), 0600) == 0);
+            break;
+        case OddFile::LinkToDevice:
+            Link(QStringLiteral("/dev/zero"), names.path());
+            break;
+        case OddFile::Folder:
+            QVERIFY(QDir().mkdir(names.path()));
+            break;
+        case OddFile::LinkToFolder:
+            Link(elsewhere.path(), names.path());
+            break;
+        case OddFile::FarTooLong:
+            Write(names.path(), EmptyRecordBytes() + QByteArray(kMostRecordBytes, ' '));
+            break;
+        }
+        const QByteArray before = Snapshot(names.path());
+
+        RecordBook book(folder.path());
+        book.file().setLockTimeout(0);
+        // Read on a thread of its own, so that a read that blocks fails here instead of hanging the test.
+        auto loading = std::async(std::launch::async, [&book] { book.LoadRecords(); });
+        if (loading.wait_for(std::chrono::seconds(5)) != std::future_status::ready) {
+            close(open(path.constData(), O_WRONLY | O_NONBLOCK)); // lets the blocked reader go
+            loading.wait();
+            QFAIL("reading the record blocked");
+        }
+        const RecordReason expected(static_cast<RecordReason::Code>(reason), error);
+        const auto told = [&](RecordProblem::Kind kind) {
+            const std::vector<RecordProblem> problems = book.TakeProblems();
+            QCOMPARE(problems.size(), std::size_t{1});
+            QCOMPARE(static_cast<int>(problems[0].kind), static_cast<int>(kind));
+            QCOMPARE(problems[0].path, names.path());
+            QCOMPARE(static_cast<int>(problems[0].reason.code), reason);
+            QCOMPARE(problems[0].reason.number, error);
+        };
+        told(RecordProblem::Kind::Unreadable);
+        QVERIFY(book.stats() == RecordStatistics{});
+
+        book.UpdateRecords(3, 1, 20);
+        QVERIFY(!book.SaveRecords());
+        told(RecordProblem::Kind::SaveFailed);
+        QVERIFY(book.unsaved());
+        QCOMPARE(book.stats().recordGames[2], 1);
+        QCOMPARE(Snapshot(names.path()), before);
+        QCOMPARE(Leftovers(folder.path()), QStringList());
+        QCOMPARE(QDir(elsewhere.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
+    }
+
+    // Links planted in the record's folder: a save never writes through one nor changes the mode of the file
+    // it points to; the new record is a file of its own, and a backup of anything but the player's own
+    // record is private.
+    void plantedLinks_data()
+    {
+        QTest::addColumn<bool>("recordLinked");      // KIROKU.txt is a link to the other file
+        QTest::addColumn<bool>("temporariesLinked"); // so are KIROKU.txt.saving and KIROKU.txt.bak.saving
+        QTest::addColumn<QByteArray>("other");       // the other file's bytes
+        QTest::addColumn<int>("otherMode");
+        QTest::addColumn<int>("recordMode"); // of the new KIROKU.txt
+        QTest::addColumn<int>("backupMode"); // of KIROKU.txt.bak, -1: none
+
+        // The player's own record, not linked, is damaged and has the mode 0640.
+        const QByteArray secret = "a private file\n";
+        QTest::newRow("temporary files linked to a private file") << false << true << secret << 0600 << 0640 << 0640;
+        QTest::newRow("record linked to a private file") << true << false << secret << 0600 << 0644 << 0600;
+        QTest::newRow("record linked to a record anyone may write")
+            << true << false << RecordBytes({{2, 1, 10}}) << 0666 << 0644 << -1;
+        QTest::newRow("all three linked") << true << true << secret << 0600 << 0644 << 0600;
+    }
+    void plantedLinks()
+    {
+        QFETCH(bool, recordLinked);
+        QFETCH(bool, temporariesLinked);
+        QFETCH(QByteArray, other);
+        QFETCH(int, otherMode);
+        QFETCH(int, recordMode);
+        QFETCH(int, backupMode);
+
+        const Umask mask(022);
+        QTemporaryDir folder;
+        QTemporaryDir elsewhere;
+        const RecordFile names(folder.path());
+        const QString otherPath = elsewhere.path() + QStringLiteral("/other");
+        Write(otherPath, other);
+        QFile::setPermissions(otherPath, QFileDevice::Permissions());
+        QVERIFY(chmod(QFile::encodeName(otherPath).constData(), static_cast<mode_t>(otherMode)) == 0);
+        const QByteArray damaged = "x\r\n";
+        if (recordLinked) {
+            Link(otherPath, names.path());
+        } else {
+            Write(names.path(), damaged);
+            QVERIFY(chmod(QFile::encodeName(names.path()).constData(), 0640) == 0);
+        }
+        const QByteArray before = Snapshot(otherPath);
+
+        RecordBook book(folder.path());
+        book.LoadRecords();
+        if (temporariesLinked) { // planted during the game
+            Link(otherPath, names.temporaryPath());
+            Link(otherPath, names.backupTemporaryPath());
+        }
+        book.UpdateRecords(2, 1, 10);
+        QVERIFY(book.SaveRecords());
+
+        QCOMPARE(Snapshot(otherPath), before);
+        QCOMPARE(ModeOf(names.path()), S_IFREG | recordMode);
+        QCOMPARE(ParseRecordFile(ReadAll(names.path())).stats.recordGames[1], ParseRecordFile(other).damaged ? 1 : 2);
+        if (backupMode < 0) {
+            QVERIFY(!QFile::exists(names.backupPath()));
+        } else {
+            QCOMPARE(ModeOf(names.backupPath()), S_IFREG | backupMode);
+            QCOMPARE(ReadAll(names.backupPath()), recordLinked ? other : damaged);
+        }
+        QCOMPARE(Leftovers(folder.path()), QStringList());
+    }
+
+    // A damaged record already kept as .bak, and what a killed save left: the next start clears the
+    // leftovers and keeps the backup and the record as they are.
+    void startKeepsTheBackupAndClearsLeftovers()
+    {
+        QTemporaryDir folder;
+        const RecordFile names(folder.path());
+        const QByteArray damaged = "x\r\n";
+        const QByteArray older = "an older damaged record\r\n";
+        Write(names.path(), damaged);
+        Write(names.backupPath(), older);
+        Write(names.temporaryPath(), EmptyRecordBytes().left(40));
+        Write(names.backupTemporaryPath(), damaged.left(1));
+        WriteStaleLock(names.lockPath());
+
+        RecordBook book(folder.path());
+        QCOMPARE(Leftovers(folder.path()), QStringList());
+        QCOMPARE(ReadAll(names.backupPath()), older);
+        QCOMPARE(ReadAll(names.path()), damaged);
+    }
+
+    // A problem is told once while it lasts; after a good save, the same problem again is news again.
+    void sameFailureAfterAGoodSaveIsToldAgain()
+    {
+        QTemporaryDir folder;
+        RecordBook book(folder.path());
+        book.ResetRecords();
+        const auto saveTells = [&book](bool writable) {
+            QFile::setPermissions(book.file().path(),
+                                  writable ? QFile::ReadOwner | QFile::WriteOwner : QFile::ReadOwner);
+            book.UpdateRecords(2, 1, 10);
+            book.SaveRecords();
+            return book.TakeProblems().size();
+        };
+        QCOMPARE(saveTells(false), std::size_t{1});
+        QCOMPARE(saveTells(false), std::size_t{0});
+        QCOMPARE(saveTells(true), std::size_t{0});
+        QCOMPARE(saveTells(false), std::size_t{1});
+        QCOMPARE(saveTells(true), std::size_t{0});
+        QCOMPARE(book.stats().recordGames[1], 5);
+    }
+
+    // The user's data folder follows the XDG rule: a relative XDG_DATA_HOME is ignored, and without an
+    // absolute home there is none.
+    void userDataFolder_data()
+    {
+        QTest::addColumn<QString>("xdgDataHome");
+        QTest::addColumn<QString>("home");
+        QTest::addColumn<QString>("folder");
+        QTest::newRow("XDG_DATA_HOME") << "/data/" << "/home/p" << "/data/KAZURA";
+        QTest::newRow("HOME") << "" << "/home/p" << "/home/p/.local/share/KAZURA";
+        QTest::newRow("relative XDG_DATA_HOME") << "rel/data" << "/home/p" << "/home/p/.local/share/KAZURA";
+        QTest::newRow("XDG_DATA_HOME upwards") << "../../x" << "/home/p" << "/home/p/.local/share/KAZURA";
+        QTest::newRow("no HOME") << "" << "" << "";
+        QTest::newRow("relative HOME") << "rel/data" << "home" << "";
+    }
+    void userDataFolder()
+    {
+        QFETCH(QString, xdgDataHome);
+        QFETCH(QString, home);
+        QFETCH(QString, folder);
+        QCOMPARE(UserDataFolder(xdgDataHome, home), folder);
+    }
+
+    // A program folder that may not be written and a data folder that cannot be had: nothing is written
+    // anywhere (not at the root, not in the current folder), and every save fails with the reason.
+    void unusableDataFolder_data()
+    {
+        QTest::addColumn<bool>("home");
+        QTest::addColumn<int>("reason");
+        QTest::addColumn<int>("error");
+        QTest::newRow("no home") << false << static_cast<int>(RecordReason::Code::NoDataFolder) << 0;
+        QTest::newRow("a file in the way of the folder") << true << static_cast<int>(RecordReason::Code::System)
+                                                         << ENOTDIR;
+    }
+    void unusableDataFolder()
+    {
+        QFETCH(bool, home);
+        QFETCH(int, reason);
+        QFETCH(int, error);
+
+        QTemporaryDir program;
+        QTemporaryDir current;
+        const QByteArray old = RecordBytes({{2, 1, 30}});
+        Write(RecordFile(program.path()).path(), old);
+        QFile::setPermissions(program.path(), QFile::ReadOwner | QFile::ExeOwner);
+        Write(current.path() + QStringLiteral("/home"), "a file");
+        const QString userFolder =
+            UserDataFolder(QStringLiteral("rel/data"), home ? current.path() + QStringLiteral("/home") : QString());
+        const QString wasCurrent = QDir::currentPath();
+        QVERIFY(QDir::setCurrent(current.path()));
+
+        const RecordLocation location = FindRecordLocation(program.path(), userFolder, false);
+        RecordBook book(location);
+        book.LoadRecords();
+        book.UpdateRecords(2, 1, 10);
+        const bool saved = book.SaveRecords();
+        const std::vector<RecordProblem> problems = book.TakeProblems();
+        QDir::setCurrent(wasCurrent);
+        QFile::setPermissions(program.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+
+        QVERIFY(!saved);
+        QVERIFY(book.unsaved());
+        QCOMPARE(problems.size(), std::size_t{2}); // the old record not carried over, and the failed save
+        QCOMPARE(problems[0].kind, RecordProblem::Kind::NotCarried);
+        QCOMPARE(problems[1].kind, RecordProblem::Kind::SaveFailed);
+        for (const RecordProblem& problem : problems) {
+            QCOMPARE(static_cast<int>(problem.reason.code), reason);
+            QCOMPARE(problem.reason.number, error);
+        }
+        QCOMPARE(QDir(current.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{"home"});
+        QVERIFY(!QFile::exists(QStringLiteral("/KIROKU.txt")));
+        QCOMPARE(ReadAll(RecordFile(program.path()).path()), old);
     }
 
     // Two windows in one folder, each reading at its game start and saving at its end: every game counts,
@@ -487,7 +833,7 @@ private slots:
             kill(child, SIGKILL);
             waitpid(child, nullptr, 0);
             const ParsedRecords onDisk = ParseRecordFile(ReadAll(names.path()));
-            QVERIFY2(!onDisk.damaged, qPrintable(onDisk.problem));
+            QVERIFY2(!onDisk.damaged, qPrintable(EnglishReason(onDisk.problem)));
             QVERIFY(onDisk.stats.recordGames[1] > games);
             QCOMPARE(onDisk.stats.recordPoints[1], onDisk.stats.recordGames[1]);
             games = onDisk.stats.recordGames[1];
@@ -609,7 +955,7 @@ private slots:
         RecordStatistics stats;
         stats.recordPoints[4] = std::numeric_limits<int>::max();
         const ParsedRecords parsed = ParseRecordFile(FormatRecordFile(stats));
-        QVERIFY2(!parsed.damaged, qPrintable(parsed.problem));
+        QVERIFY2(!parsed.damaged, qPrintable(EnglishReason(parsed.problem)));
         QCOMPARE(parsed.stats.recordPoints[4], std::numeric_limits<int>::max());
     }
 

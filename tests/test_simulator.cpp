@@ -5,6 +5,8 @@
 #include <QProcess>
 #include <QTest>
 
+#include <vector>
+
 using namespace kazura;
 
 namespace {
@@ -91,6 +93,42 @@ private slots:
         QVERIFY(run.out.contains("declarations per second "));
         QVERIFY(run.out.contains("player 3 (B) average points "));
         QVERIFY(!run.out.contains("player 4"));
+    }
+
+    // Every player's line has a share for each place up to the player count, adding up to 100 %; and each
+    // place, taken by one player per game, adds up to 100 % over the players.
+    void summaryShares_data()
+    {
+        QTest::addColumn<int>("players");
+        for (int players = 2; players <= 5; ++players)
+            QTest::addRow("%d players", players) << players;
+    }
+    void summaryShares()
+    {
+        QFETCH(int, players);
+        const Run run = RunSim({"--players", QString::number(players), "--games", "40", "--seed", "7"});
+        QCOMPARE(run.exitCode, 0);
+        std::vector<double> byPlace(static_cast<std::size_t>(players) + 1, 0.0);
+        int lines = 0;
+        for (const QByteArray& line : run.out.split('\n')) {
+            if (!line.startsWith("player "))
+                continue;
+            ++lines;
+            const QList<QByteArray> shares = line.mid(line.indexOf(" places ") + 8).split(' ');
+            QCOMPARE(shares.size(), players);
+            double sum = 0;
+            for (int place = 1; place <= players; ++place) {
+                const QByteArray& share = shares[place - 1];
+                QVERIFY2(share.startsWith(QByteArray::number(place) + ':') && share.endsWith('%'), share.constData());
+                const double percent = share.mid(share.indexOf(':') + 1).chopped(1).toDouble();
+                sum += percent;
+                byPlace[static_cast<std::size_t>(place)] += percent;
+            }
+            QVERIFY2(qAbs(sum - 100.0) <= 0.05 * players, line.constData()); // each share rounded to 0.1
+        }
+        QCOMPARE(lines, players);
+        for (int place = 1; place <= players; ++place)
+            QVERIFY(qAbs(byPlace[static_cast<std::size_t>(place)] - 100.0) <= 0.05 * players);
     }
 
     // Anything else is refused with one line of error, then the usage, and status 2.

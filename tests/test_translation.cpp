@@ -27,6 +27,9 @@
 #include <QTest>
 #include <QTextEdit>
 
+#include <cerrno>
+#include <vector>
+
 using namespace kazura;
 
 namespace {
@@ -326,12 +329,37 @@ private slots:
         QStringList texts{RecordMessages::QuitQuestion(book)};
         for (Kind kind : {Kind::SaveFailed, Kind::Unreadable, Kind::Damaged, Kind::Moved, Kind::KeptUserRecord,
                           Kind::NotCarried})
-            texts << RecordMessages::Text({kind, QStringLiteral("/records/KIROKU.txt"), QStringLiteral("disk full"),
-                                           QStringLiteral("/old/KIROKU.txt")});
+            texts << RecordMessages::Text({kind, QStringLiteral("/records/KIROKU.txt"),
+                                           {RecordReason::Code::System, ENOSPC}, QStringLiteral("/old/KIROKU.txt")});
         for (const QString& text : texts) {
             QVERIFY2(!HasJapanese(text), qPrintable(text));
             QVERIFY2(text.contains(QStringLiteral("KIROKU.txt")), qPrintable(text));
         }
+        QVERIFY(texts.last().contains(QStringLiteral("no space left on the device")));
+
+        // Every reason, from the system's error numbers to the damage found in a file, in the window's language.
+        using Code = RecordReason::Code;
+        std::vector<RecordReason> reasons;
+        for (int code = static_cast<int>(Code::NotAFile); code <= static_cast<int>(Code::NotAPlainText); ++code)
+            reasons.emplace_back(static_cast<Code>(code), 7);
+        for (int error : {ENOSPC, EDQUOT, EACCES, EPERM, EROFS, EIO, ENOENT, ELOOP, EISDIR, ENOTDIR, ENAMETOOLONG,
+                          EFBIG, EEXIST, EMFILE, EBUSY, 12345})
+            reasons.emplace_back(Code::System, error);
+        RecordReason backup(Code::System, ENOSPC, QStringLiteral("/records/KIROKU.txt.bak"));
+        backup.backup = true;
+        reasons.push_back(backup);
+        for (const QString& language : {QStringLiteral("ja"), QStringLiteral("en")}) {
+            InstallLanguage(language);
+            for (const RecordReason& reason : reasons) {
+                const QString text = RecordMessages::Reason(reason);
+                QVERIFY(!text.isEmpty());
+                QCOMPARE(HasJapanese(text), language == QStringLiteral("ja"));
+            }
+        }
+        QVERIFY(RecordMessages::SystemReason(12345).contains(QStringLiteral("12345")));
+        QCOMPARE(RecordMessages::Reason({Code::NotShiftJis}), QStringLiteral("bytes that are not Shift_JIS text"));
+        InstallLanguage(QStringLiteral("ja"));
+        QCOMPARE(RecordMessages::SystemReason(ENOSPC), QStringLiteral("空き容量がありません"));
     }
 
     // The pictures with writing come in both languages, each at both densities, and differ.

@@ -1,42 +1,53 @@
-// Records the engine's reported steps as short text lines, for checking their order.
+// Records the engine's reported steps as short text lines, for checking their order; fails the test when a game
+// goes on far longer than any game can.
 #pragma once
 
 #include "engine/GameObserver.h"
 
+#include <cstddef>
+#include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 class StepLog final : public kazura::GameObserver {
 public:
+    // A whole game reports a few hundred steps; a turn loop that never ends passes this in milliseconds.
+    static constexpr std::size_t kMostStepsPerGame = 100000;
+
     std::vector<std::string> steps;
 
-    void OnBoardCleared() override { steps.push_back("clear"); }
-    void OnPlayerNames(int playerCount) override { steps.push_back("names " + std::to_string(playerCount)); }
-    void OnDeckShuffled(const kazura::DeckTable&) override { steps.push_back("shuffled"); }
-    void OnHands(const kazura::HandTable&, int, int) override { steps.push_back("hands"); }
-    void OnFaceUpTiles(const kazura::NumberTable&) override { steps.push_back("faceup"); }
+    void OnBoardCleared() override
+    {
+        gameSteps_ = 0;
+        Add("clear");
+    }
+    void OnPlayerNames(int playerCount) override { Add("names " + std::to_string(playerCount)); }
+    void OnDeckShuffled(const kazura::DeckTable&) override { Add("shuffled"); }
+    void OnHands(const kazura::HandTable&, int, int) override { Add("hands"); }
+    void OnFaceUpTiles(const kazura::NumberTable&) override { Add("faceup"); }
     void OnDeclaration(int player, int number, const char* how) override
     {
-        steps.push_back("declare " + std::to_string(player) + " " + std::to_string(number) + " " + how);
+        Add("declare " + std::to_string(player) + " " + std::to_string(number) + " " + how);
     }
     void OnHitOrMiss(int player, int hitCount) override
     {
-        steps.push_back((hitCount ? "hit " : "miss ") + std::to_string(player));
+        Add((hitCount ? "hit " : "miss ") + std::to_string(player));
     }
     void OnHandTileHidden(int player, int slot) override
     {
-        steps.push_back("hide " + std::to_string(player) + " " + std::to_string(slot));
+        Add("hide " + std::to_string(player) + " " + std::to_string(slot));
     }
     void OnPlaceBadge(int player, int place) override
     {
-        steps.push_back("badge " + std::to_string(player) + " " + std::to_string(place));
+        Add("badge " + std::to_string(player) + " " + std::to_string(place));
     }
     void OnFinisherScored(int player, int points) override
     {
-        steps.push_back("scored " + std::to_string(player) + " " + std::to_string(points));
+        Add("scored " + std::to_string(player) + " " + std::to_string(points));
     }
-    void OnPoints(const kazura::PlayerTable&, int) override { steps.push_back("points"); }
-    void OnGameEnded() override { steps.push_back("end"); }
+    void OnPoints(const kazura::PlayerTable&, int) override { Add("points"); }
+    void OnGameEnded() override { Add("end"); }
 
     int Count(const std::string& prefix) const
     {
@@ -45,4 +56,15 @@ public:
             count += step.rfind(prefix, 0) == 0 ? 1 : 0;
         return count;
     }
+
+private:
+    void Add(std::string step)
+    {
+        if (++gameSteps_ > kMostStepsPerGame)
+            throw std::runtime_error("the game has not ended after " + std::to_string(kMostStepsPerGame) +
+                                     " steps: the turn loop never ends (last step: " + step + ")");
+        steps.push_back(std::move(step));
+    }
+
+    std::size_t gameSteps_ = 0;
 };
