@@ -66,40 +66,38 @@ void Announcer::Flush()
     QAccessible::updateAccessibility(&event);
 }
 
-void Announcer::Deal(int playerCount, int opener)
+QString Announcer::DealWords(int playerCount, int opener)
 {
     const QString next = opener == 1 ? tr("あなたの番") : tr("%1から").arg(BoardAccessibility::PlayerName(opener));
-    Announce(tr("%1人で開始。%2").arg(playerCount).arg(next));
+    return tr("%1人で開始。%2").arg(playerCount).arg(next);
 }
 
-void Announcer::Declaration(int player, int number)
+QString Announcer::DeclarationWords(int player, int number)
 {
-    declaredNumber_ = number;
-    Announce(tr("%1: %2").arg(BoardAccessibility::PlayerName(player), BoardAccessibility::Reading(number)));
+    return tr("%1: %2").arg(BoardAccessibility::PlayerName(player), BoardAccessibility::Reading(number));
 }
 
-void Announcer::HitOrMiss(bool hit)
+QString Announcer::HitOrMissWords(bool hit)
 {
-    Announce(hit ? tr("当たり") : tr("はずれ"));
+    return hit ? tr("当たり") : tr("はずれ");
 }
 
-void Announcer::TileToTable(int player, int slot)
+QString Announcer::TileToTableWords(int player, int slot, int number)
 {
-    // Only a hit reveals a tile: it bears the number just declared.
-    Announce(tr("%1 が場へ").arg(BoardAccessibility::TileName(player, slot, declaredNumber_)));
+    return tr("%1 が場へ").arg(BoardAccessibility::TileName(player, slot, number));
 }
 
-void Announcer::PlaceBadge(int player, int place)
+QString Announcer::PlaceBadgeWords(int player, int place)
 {
-    Announce(tr("%1 %2位で上がり").arg(BoardAccessibility::PlayerName(player)).arg(place));
+    return tr("%1 %2位で上がり").arg(BoardAccessibility::PlayerName(player)).arg(place);
 }
 
-void Announcer::Points(const PlayerTable& points, int playerCount)
+QString Announcer::PointsWords(const PlayerTable& points, int playerCount)
 {
     QStringList each;
     for (int p = 1; p <= playerCount; ++p)
         each << tr("%1 %2点").arg(BoardAccessibility::PlayerName(p)).arg(points[p]);
-    Announce(tr("終了。%1").arg(each.join(tr("、"))));
+    return tr("終了。%1").arg(each.join(tr("、")));
 }
 
 void Announcer::HumansTurn()
