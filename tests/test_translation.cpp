@@ -181,7 +181,7 @@ private slots:
             Examine(findings, window);
             seen << name;
         });
-        QCOMPARE(seen.size(), 6);
+        QCOMPARE(seen.size(), 7);
         QVERIFY2(findings.clipped.isEmpty(), qPrintable(findings.clipped.join(u'\n')));
         if (language == QStringLiteral("en"))
             QVERIFY2(findings.japanese.isEmpty(), qPrintable(findings.japanese.join(u'\n')));

@@ -129,7 +129,7 @@ private slots:
         PlayToTheEnd(*window);
         check();
         QVERIFY(checks > 20);
-        QCOMPARE(faults, QStringList());
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.mid(0, 5).join(QStringLiteral("; "))));
         QVERIFY(board.numberButtons[0]->isDimmed()); // the game is over
     }
 };
