@@ -139,8 +139,6 @@ private slots:
         PlayToTheEnd(*window); // the open log does not hold the game
         QVERIFY(bar->maximum() > 0);
         QCOMPARE(bar->value(), bar->maximum());
-        // The keyboard's place, given to the newest line when the window opened, went along with the lines.
-        QCOMPARE(logWindow->list()->currentIndex().row(), window->gameLog().rowCount() - 1);
 
         bar->setValue(0);
         window->StartGame();

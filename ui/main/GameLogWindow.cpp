@@ -28,7 +28,7 @@ GameLogWindow::GameLogWindow(GameLog& log, QWidget& main) : QDialog(&main), log_
     list_->setModel(&log_);
     list_->setFont(GothicFont(12, false));
     list_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    list_->setSelectionMode(QAbstractItemView::SingleSelection);
+    list_->setSelectionMode(QAbstractItemView::NoSelection);
     list_->setUniformItemSizes(true);
     list_->setWordWrap(false);
     auto* layout = new QVBoxLayout(this);
@@ -43,22 +43,19 @@ GameLogWindow::GameLogWindow(GameLog& log, QWidget& main) : QDialog(&main), log_
         if (following_)
             bar->setValue(maximum);
     });
-    connect(&log_, &QAbstractItemModel::rowsInserted, this,
-            [this](const QModelIndex&, int first, int last) { LinesAdded(first, last); });
+    connect(&log_, &QAbstractItemModel::rowsInserted, this, &GameLogWindow::LinesAdded);
 }
 
-void GameLogWindow::LinesAdded(int first, int last)
+void GameLogWindow::LinesAdded()
 {
-    if (!following_)
-        return;
-    // A reader on the newest line moves on to the new one, so that a screen reader speaks it.
-    if (list_->currentIndex().row() == first - 1)
-        list_->setCurrentIndex(log_.index(last));
-    list_->scrollToBottom();
+    // The keyboard's place stays where the reader left it: each step is already announced as it is shown.
+    if (following_)
+        list_->scrollToBottom();
 }
 
 void GameLogWindow::showEvent(QShowEvent* event)
 {
+    // The keyboard starts from the newest line: the arrow keys go back through the game from there.
     if (!list_->currentIndex().isValid() && log_.rowCount() > 0)
         list_->setCurrentIndex(log_.index(log_.rowCount() - 1));
     if (following_)

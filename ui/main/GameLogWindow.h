@@ -26,7 +26,7 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    void LinesAdded(int first, int last);
+    void LinesAdded();
 
     GameLog& log_;
     QListView* list_ = nullptr;
