@@ -16,8 +16,6 @@ public:
     GameLogWindow(GameLog& log, QWidget& main);
 
     QListView* list() const { return list_; }
-    // The newest line is kept in view: the player has not scrolled up from it.
-    bool following() const { return following_; }
 
     // To the right of the main window where the screen has room, otherwise where the other windows open.
     void PlaceBeside(const QWidget& main);
@@ -30,6 +28,7 @@ private:
 
     GameLog& log_;
     QListView* list_ = nullptr;
+    // The newest line is kept in view: the player has not scrolled up from it.
     bool following_ = true;
 };
 
