@@ -9,6 +9,9 @@
 #include "ui/main/Pictures.h"
 #include "ui/main/TurnPlayback.h"
 
+#include <QActionGroup>
+#include <QElapsedTimer>
+#include <QMenu>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -150,11 +153,54 @@ private slots:
         QCOMPARE(OnScreen(board).bubble, QString()); // the last bubble is taken down after its pause
     }
 
-    // The window paces the game at one second a bubble unless told otherwise.
+    // The window paces the game at one second a bubble unless told otherwise: "ふつう" of the four exclusive
+    // choices of the pace menu.
     void pauseIsOneSecond()
     {
         MainWindow window(std::make_unique<SplitMix64>(1), TestRecordFolder());
         QCOMPARE(window.playback().pauseLength(), 1000);
+        QMenu* pace = window.findChild<QMenu*>(QStringLiteral("メニュー速さ"));
+        QVERIFY(pace);
+        QCOMPARE(pace->title(), QStringLiteral("速さ(&P)"));
+        QStringList captions, checked;
+        for (QAction* choice : pace->actions()) {
+            captions << choice->text();
+            if (choice->isChecked())
+                checked << choice->text();
+            QVERIFY(choice->actionGroup() && choice->actionGroup()->isExclusive());
+        }
+        QCOMPARE(captions, QStringList({"ゆっくり", "ふつう", "はやい", "とてもはやい"}));
+        QCOMPARE(checked, QStringList({"ふつう"}));
+    }
+
+    // A pace chosen while a computer sequence plays sets the length of the next pause, not the running one:
+    // 0.25 s, then 0.5 s, then 2 s, as the timer was started and as measured.
+    void paceTakesEffectAtTheNextPause()
+    {
+        auto window = MakeWindow(1); // five players, a computer opens: three pauses before the human's turn
+        const auto choose = [&](const char* name) {
+            window->findChild<QAction*>(QStringLiteral("メニュー速さ") + QString::fromUtf8(name))->trigger();
+        };
+        choose("とてもはやい");
+        QList<int> pauses;
+        QList<qint64> measured;
+        QElapsedTimer clock;
+        connect(&window->playback(), &TurnPlayback::paused, this, [&] {
+            pauses << window->playback().runningPause();
+            measured << clock.restart();
+            if (pauses.size() == 1)
+                choose("はやい");
+            else if (pauses.size() == 2)
+                choose("ゆっくり");
+        });
+        clock.start();
+        window->StartGame();
+        QVERIFY(QTest::qWaitFor([&] { return pauses.size() == 3; }, 5000));
+        QCOMPARE(pauses, QList<int>({250, 500, 2000}));
+        // A coarse timer may fire up to a twentieth early; the clock counts whole milliseconds.
+        QVERIFY2(measured[1] >= 225 && measured[1] < 1000, qPrintable(QString::number(measured[1])));
+        QVERIFY2(measured[2] >= 450 && measured[2] < 1500, qPrintable(QString::number(measured[2])));
+        QVERIFY(window->findChild<QAction*>(QStringLiteral("メニュー速さゆっくり"))->isChecked());
     }
 
     // A start during a pause drops the old game's remaining steps and bubble: the new deal shows at once.

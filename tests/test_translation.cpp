@@ -201,7 +201,7 @@ private slots:
             Examine(findings, window);
             seen << name;
         });
-        QCOMPARE(seen.size(), 6);
+        QCOMPARE(seen.size(), 7);
         QVERIFY2(findings.clipped.isEmpty(), qPrintable(findings.clipped.join(u'\n')));
         QVERIFY2(findings.brokenNames.isEmpty(), qPrintable(findings.brokenNames.join(u'\n')));
         if (language == QStringLiteral("en"))
@@ -249,10 +249,6 @@ private slots:
         QFETCH(int, count);
         QFETCH(QString, expected);
         InstallLanguage(language);
-        QWidget board;
-        Announcer announcer(&board);
-        QString told;
-        connect(&announcer, &Announcer::announced, this, [&](const QString& text) { told = text; });
         QString shown;
         if (kind == QStringLiteral("board points"))
             shown = BoardView::PointsText(count);
@@ -265,15 +261,14 @@ private slots:
         else if (kind == QStringLiteral("tile"))
             shown = BoardAccessibility::TileName(player, count, player == 1 ? 0 : 5);
         else if (kind == QStringLiteral("finish"))
-            announcer.PlaceBadge(player, count);
-        else if (kind == QStringLiteral("to the table")) {
-            announcer.Declaration(player, 5);
-            announcer.TileToTable(player, count);
-        } else if (kind == QStringLiteral("points told"))
-            announcer.Points(PlayerTable{0, count, 0}, 2);
+            shown = Announcer::PlaceBadgeWords(player, count);
+        else if (kind == QStringLiteral("to the table"))
+            shown = Announcer::TileToTableWords(player, count, 5);
+        else if (kind == QStringLiteral("points told"))
+            shown = Announcer::PointsWords(PlayerTable{0, count, 0}, 2);
         else if (kind == QStringLiteral("deal"))
-            announcer.Deal(count, player);
-        QCOMPARE(shown.isEmpty() ? told : shown, expected);
+            shown = Announcer::DealWords(count, player);
+        QCOMPARE(shown, expected);
     }
 
     // Every English text that puts a unit after a number it is given carries the numerus forms; a plain

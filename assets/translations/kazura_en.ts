@@ -172,6 +172,24 @@
     </message>
 </context>
 <context>
+    <name>kazura::GameLog</name>
+    <message>
+        <source>第%1局</source>
+        <translation>Game %1</translation>
+    </message>
+</context>
+<context>
+    <name>kazura::GameLogWindow</name>
+    <message>
+        <source>KAZURA経過</source>
+        <translation>KAZURA Game Log</translation>
+    </message>
+    <message>
+        <source>経過</source>
+        <translation>Game log</translation>
+    </message>
+</context>
+<context>
     <name>kazura::MainWindow</name>
     <message>
         <source>ゲーム(&amp;G)</source>
@@ -216,6 +234,34 @@
     <message>
         <source>バージョン情報(&amp;A)</source>
         <translation>&amp;About</translation>
+    </message>
+    <message>
+        <source>経過(&amp;L)</source>
+        <translation>Game &amp;Log</translation>
+    </message>
+    <message>
+        <source>手番を表示(&amp;T)</source>
+        <translation>Show &amp;Turn</translation>
+    </message>
+    <message>
+        <source>速さ(&amp;P)</source>
+        <translation>&amp;Pace</translation>
+    </message>
+    <message>
+        <source>ゆっくり</source>
+        <translation>Slow</translation>
+    </message>
+    <message>
+        <source>ふつう</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>はやい</source>
+        <translation>Fast</translation>
+    </message>
+    <message>
+        <source>とてもはやい</source>
+        <translation>Very fast</translation>
     </message>
 </context>
 <context>

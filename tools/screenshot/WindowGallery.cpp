@@ -8,6 +8,7 @@
 #include "ui/dialogs/RulesWindow.h"
 #include "ui/dialogs/SettingsDialog.h"
 #include "ui/dialogs/VersionWindow.h"
+#include "ui/main/GameLogWindow.h"
 #include "ui/results/RecordWindow.h"
 #include "ui/results/SeriesResultsWindow.h"
 
@@ -92,6 +93,11 @@ void ForEachSecondaryWindow(MainWindow& main, const std::function<void(const QSt
     {
         VersionWindow window(main);
         shown(QStringLiteral("version"), window);
+    }
+    {
+        // The steps of the scene's game so far.
+        GameLogWindow window(main.gameLog(), main);
+        shown(QStringLiteral("log"), window);
     }
     {
         RecordStatistics stats;

@@ -19,7 +19,7 @@ std::unique_ptr<MainWindow> MainWindowInPlay(const QString& recordFolder);
 std::unique_ptr<MainWindow> MainWindowAtEnd(const QString& recordFolder);
 
 // Calls look with each secondary window in turn, built over main and shown: its name ("settings", "rules",
-// "operation", "version", "record", "series") and the window, filled with a few games' results.
+// "operation", "version", "log", "record", "series") and the window, filled with a few games' results.
 void ForEachSecondaryWindow(MainWindow& main, const std::function<void(const QString&, QDialog&)>& look);
 
 } // namespace kazura

@@ -66,47 +66,45 @@ void Announcer::Flush()
     QAccessible::updateAccessibility(&event);
 }
 
-void Announcer::Deal(int playerCount, int opener)
+QString Announcer::DealWords(int playerCount, int opener)
 {
     const QString next = opener == 1 ? tr("あなたの番") : tr("%1から").arg(BoardAccessibility::PlayerName(opener));
-    Announce(tr("%n人で開始。%1", nullptr, playerCount).arg(next));
+    return tr("%n人で開始。%1", nullptr, playerCount).arg(next);
 }
 
-void Announcer::Declaration(int player, int number)
+QString Announcer::DeclarationWords(int player, int number)
 {
-    declaredNumber_ = number;
-    Announce(tr("%1: %2").arg(BoardAccessibility::PlayerName(player), BoardAccessibility::Reading(number)));
+    return tr("%1: %2").arg(BoardAccessibility::PlayerName(player), BoardAccessibility::Reading(number));
 }
 
-void Announcer::HitOrMiss(bool hit)
+QString Announcer::HitOrMissWords(bool hit)
 {
-    Announce(hit ? tr("当たり") : tr("はずれ"));
+    return hit ? tr("当たり") : tr("はずれ");
 }
 
-void Announcer::TileToTable(int player, int slot)
+QString Announcer::TileToTableWords(int player, int slot, int number)
 {
     // Only a hit reveals a tile: it bears the number just declared.
     if (player == 1)
-        Announce(tr("あなた %1枚目 %2 が場へ").arg(slot).arg(declaredNumber_));
-    else
-        Announce(tr("%1 %2枚目 %3 が場へ").arg(BoardAccessibility::PlayerName(player)).arg(slot).arg(declaredNumber_));
+        return tr("あなた %1枚目 %2 が場へ").arg(slot).arg(number);
+    return tr("%1 %2枚目 %3 が場へ").arg(BoardAccessibility::PlayerName(player)).arg(slot).arg(number);
 }
 
-void Announcer::PlaceBadge(int player, int place)
+QString Announcer::PlaceBadgeWords(int player, int place)
 {
     // English says "You finish" but "A finishes".
     const QString name = BoardAccessibility::PlayerName(player);
     const QString placeName = BoardAccessibility::Place(place);
-    Announce(player == 1 ? tr("%1 %2で上がり", "the human").arg(name, placeName)
-                         : tr("%1 %2で上がり").arg(name, placeName));
+    return player == 1 ? tr("%1 %2で上がり", "the human").arg(name, placeName)
+                       : tr("%1 %2で上がり").arg(name, placeName);
 }
 
-void Announcer::Points(const PlayerTable& points, int playerCount)
+QString Announcer::PointsWords(const PlayerTable& points, int playerCount)
 {
     QStringList each;
     for (int p = 1; p <= playerCount; ++p)
         each << tr("%1 %n点", nullptr, points[p]).arg(BoardAccessibility::PlayerName(p));
-    Announce(tr("終了。%1").arg(each.join(tr("、"))));
+    return tr("終了。%1").arg(each.join(tr("、")));
 }
 
 void Announcer::HumansTurn()

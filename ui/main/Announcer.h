@@ -18,13 +18,17 @@ public:
     // The status object's accessible name: the steps shown together last, one sentence each.
     const QString& text() const { return text_; }
 
-    // The steps, in the words a screen reader speaks. opener: who declares first, 1 for the human.
-    void Deal(int playerCount, int opener);
-    void Declaration(int player, int number);
-    void HitOrMiss(bool hit);
-    void TileToTable(int player, int slot);
-    void PlaceBadge(int player, int place);
-    void Points(const PlayerTable& points, int playerCount);
+    // The words of each step, as a screen reader speaks them and the game log lists them.
+    // opener: who declares first, 1 for the human; number: the number on the tile, the one just declared.
+    static QString DealWords(int playerCount, int opener);
+    static QString DeclarationWords(int player, int number);
+    static QString HitOrMissWords(bool hit);
+    static QString TileToTableWords(int player, int slot, int number);
+    static QString PlaceBadgeWords(int player, int place);
+    static QString PointsWords(const PlayerTable& points, int playerCount);
+
+    // Tells one step's words, as soon as the step is shown.
+    void Announce(const QString& text);
     void HumansTurn();
 
 signals:
@@ -32,13 +36,11 @@ signals:
     void announced(const QString& text);
 
 private:
-    void Announce(const QString& text);
     // Hands the steps shown together to assistive technology in one name change.
     void Flush();
 
     QString text_;
     QStringList pending_;
-    int declaredNumber_ = 0;
 };
 
 } // namespace kazura

@@ -19,6 +19,7 @@ void InstallKeyboardPlay(MainWindow& window)
     add(QKeySequence(Qt::CTRL | Qt::Key_N), [&window] { window.StartGame(); });
     add(QKeySequence(Qt::CTRL | Qt::Key_Q), [&window] { window.QuitGame(); });
     add(QKeySequence(Qt::Key_F1), [&window] { window.ShowRulesWindow(); });
+    add(QKeySequence(Qt::CTRL | Qt::Key_L), [&window] { window.ShowGameLog(); });
 }
 
 } // namespace kazura

@@ -1,6 +1,7 @@
 // The main window's set-up, menus and handlers.
 #include "ui/main/MainWindow.h"
 
+#include "ui/main/GameLogWindow.h"
 #include "ui/main/KeyboardPlay.h"
 #include "ui/main/Pictures.h"
 #include "ui/main/Placement.h"
@@ -8,6 +9,7 @@
 #include "ui/results/SeriesResultsWindow.h"
 
 #include <QApplication>
+#include <QActionGroup>
 #include <QCloseEvent>
 #include <QDialog>
 #include <QMenuBar>
@@ -30,6 +32,11 @@ MainWindow::MainWindow(std::unique_ptr<RandomSource> random, const QString& reco
     game_.SetObserver(playback_);
     connect(board_, &BoardView::numberClicked, this, &MainWindow::Declare);
     connect(playback_, &TurnPlayback::gameEnded, this, &MainWindow::EndGameShown);
+    // The game log and the turn cue follow the steps as the board shows them.
+    log_ = new GameLog(this);
+    connect(playback_, &TurnPlayback::newGameShown, log_, &GameLog::NewGame);
+    connect(playback_, &TurnPlayback::stepTold, log_, &GameLog::Add);
+    turnCue_ = new TurnCue(*board_, *playback_, [this] { return AcceptsDeclaration(); }, this);
     CreateMenus();
     // Keyboard play and a screen reader's view of the game.
     announcer_ = new Announcer(board_);
@@ -70,6 +77,8 @@ void MainWindow::CreateMenus()
     gameMenu->setObjectName(QStringLiteral("メニューゲーム"));
     gameMenu->setSeparatorsCollapsible(false);
     startAction_ = addItem(gameMenu, QStringLiteral("メニュー開始"), tr("開始(&S)"));
+    connect(addItem(gameMenu, QStringLiteral("メニュー経過"), tr("経過(&L)")), &QAction::triggered, this,
+            &MainWindow::ShowGameLog);
     gameMenu->addSeparator()->setObjectName(QStringLiteral("区分線1"));
     gameMenu->addSeparator()->setObjectName(QStringLiteral("区分線2"));
     QAction* quit = addItem(gameMenu, QStringLiteral("メニュー終了"), tr("終了(&X)"));
@@ -81,6 +90,12 @@ void MainWindow::CreateMenus()
     options->setSeparatorsCollapsible(false);
     connect(addItem(options, QStringLiteral("メニュー設定"), tr("設定変更(&N)")), &QAction::triggered, this,
             &MainWindow::ShowSettingsDialog);
+    options->addSeparator()->setObjectName(QStringLiteral("区分線速さ"));
+    AddPaceMenu(*options);
+    QAction* cue = addItem(options, QStringLiteral("メニュー手番"), tr("手番を表示(&T)"));
+    cue->setCheckable(true);
+    connect(cue, &QAction::toggled, turnCue_, &TurnCue::setShown);
+    options->addSeparator()->setObjectName(QStringLiteral("区分線手番"));
     connect(addItem(options, QStringLiteral("メニュー成績表示"), tr("成績表示(&M)")), &QAction::triggered,
             this, &MainWindow::ShowRecordWindow);
     options->addSeparator()->setObjectName(QStringLiteral("区分線3"));
@@ -98,6 +113,41 @@ void MainWindow::CreateMenus()
     connect(addItem(help, QStringLiteral("メニューバージョン"), tr("バージョン情報(&A)")),
             &QAction::triggered, this, &MainWindow::ShowVersionWindow);
 
+}
+
+void MainWindow::AddPaceMenu(QMenu& options)
+{
+    QMenu* pace = options.addMenu(tr("速さ(&P)"));
+    pace->setObjectName(QStringLiteral("メニュー速さ"));
+    auto* choices = new QActionGroup(pace);
+    const struct {
+        const char* name;
+        QString caption;
+        int milliseconds;
+    } paces[] = {{"ゆっくり", tr("ゆっくり"), 2000},
+                 {"ふつう", tr("ふつう"), 1000},
+                 {"はやい", tr("はやい"), 500},
+                 {"とてもはやい", tr("とてもはやい"), 250}};
+    for (const auto& each : paces) {
+        QAction* choice = pace->addAction(each.caption);
+        choice->setObjectName(QStringLiteral("メニュー速さ") + QString::fromUtf8(each.name));
+        choice->setCheckable(true);
+        choice->setChecked(each.milliseconds == playback_->pauseLength());
+        choices->addAction(choice);
+        const int milliseconds = each.milliseconds;
+        connect(choice, &QAction::triggered, this, [this, milliseconds] { playback_->setPauseLength(milliseconds); });
+    }
+}
+
+void MainWindow::ShowGameLog()
+{
+    if (!logWindow_) {
+        logWindow_ = new GameLogWindow(*log_, *this);
+        logWindow_->PlaceBeside(*this);
+    }
+    logWindow_->show();
+    logWindow_->raise();
+    logWindow_->activateWindow();
 }
 
 void MainWindow::StartGame()

@@ -3,8 +3,10 @@
 
 #include "ui/main/Announcer.h"
 #include "ui/main/BoardView.h"
+#include "ui/main/GameLog.h"
 #include "ui/main/GameSettings.h"
 #include "ui/main/RecordMessages.h"
+#include "ui/main/TurnCue.h"
 #include "ui/main/TurnPlayback.h"
 #include "engine/Game.h"
 #include "players/ComputerPlayers.h"
@@ -17,8 +19,11 @@
 
 class QAction;
 class QDialog;
+class QMenu;
 
 namespace kazura {
+
+class GameLogWindow;
 
 class MainWindow : public QMainWindow {
     Q_OBJECT
@@ -43,6 +48,8 @@ public:
     void ShowRulesWindow();
     void ShowOperationWindow();
     void ShowVersionWindow();
+    // Opens the game log beside the main window, or brings it to the front; it does not hold the game.
+    void ShowGameLog();
 
     // Shows a window modally; the running sequence waits until it is closed.
     int RunModal(QDialog& dialog);
@@ -61,6 +68,10 @@ public:
     BoardView& board() { return *board_; }
     TurnPlayback& playback() { return *playback_; }
     Announcer& announcer() { return *announcer_; }
+    GameLog& gameLog() { return *log_; }
+    // nullptr until the log is first opened.
+    GameLogWindow* gameLogWindow() const { return logWindow_; }
+    TurnCue& turnCue() { return *turnCue_; }
 
     QAction* startAction() const { return startAction_; }
 
@@ -74,6 +85,7 @@ protected:
 private:
     void PrepareOpening();
     void CreateMenus();
+    void AddPaceMenu(QMenu& options);
     void EndGameShown();
     void ShowSeriesResults();
 
@@ -86,6 +98,9 @@ private:
     BoardView* board_ = nullptr;
     TurnPlayback* playback_ = nullptr;
     Announcer* announcer_ = nullptr;
+    GameLog* log_ = nullptr;
+    GameLogWindow* logWindow_ = nullptr;
+    TurnCue* turnCue_ = nullptr;
     QAction* startAction_ = nullptr;
     bool gameOverShown_ = false;
     RecordMessages messages_{*this, [this](QDialog& dialog) { return RunModal(dialog); }};

@@ -28,6 +28,14 @@ void PictureBox::setPicture(const Picture* picture)
     }
 }
 
+void PictureBox::setDimmed(bool dimmed)
+{
+    if (dimmed == dimmed_)
+        return;
+    dimmed_ = dimmed;
+    update();
+}
+
 void PictureBox::setClickable(bool clickable)
 {
     setAttribute(Qt::WA_TransparentForMouseEvents, !clickable);
@@ -44,7 +52,10 @@ void PictureBox::paintEvent(QPaintEvent*)
     QPainter painter(this);
     if (picture_) {
         painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        // Dimmed, the picture lets the background through: less contrast, the same shapes.
+        painter.setOpacity(dimmed_ ? 0.35 : 1.0);
         painter.drawPixmap(rect(), picture_->For(devicePixelRatioF()));
+        painter.setOpacity(1.0);
     }
     if (focusFrameShown()) {
         // Yellow on black: seen on the dark green board and on the tile's own white line alike.

@@ -19,6 +19,10 @@ public:
     void setPicture(const Picture* picture);
     const Picture* picture() const { return picture_; }
 
+    // A dimmed control draws its picture at reduced contrast.
+    void setDimmed(bool dimmed);
+    bool isDimmed() const { return dimmed_; }
+
     // Only clickable controls report clicks; the others let the mouse through.
     void setClickable(bool clickable);
 
@@ -43,6 +47,7 @@ private:
     const Picture* picture_ = nullptr;
     Fit fit_;
     bool keyboardInUse_ = false;
+    bool dimmed_ = false;
 };
 
 } // namespace kazura

@@ -70,7 +70,7 @@ void TurnPlayback::OnGameEnded()
 
 bool TurnPlayback::Apply(const Step& step)
 {
-    Announce(step);
+    Tell(step);
     switch (step.kind) {
     case Step::Kind::Clear:
         board_.HideBubbles();
@@ -107,46 +107,57 @@ bool TurnPlayback::Apply(const Step& step)
     return false;
 }
 
-void TurnPlayback::Announce(const Step& step)
+void TurnPlayback::Tell(const Step& step)
 {
     turnToTell_ = step.kind != Step::Kind::End;
-    if (!announcer_)
-        return;
+    QString words;
     switch (step.kind) {
     case Step::Kind::Clear:
         dealing_ = true;
+        declaringPlayer_ = 0;
+        emit newGameShown();
         break;
     case Step::Kind::FaceUp:
         if (dealing_) {
             // The deal is told with whoever opens: the engine has already queued his first declaration.
             dealing_ = false;
             const bool computerOpens = !steps_.empty() && steps_.front().kind == Step::Kind::Declaration;
-            announcer_->Deal(dealPlayers_, computerOpens ? steps_.front().player : 1);
+            words = Announcer::DealWords(dealPlayers_, computerOpens ? steps_.front().player : 1);
             turnToTell_ = computerOpens;
         }
         break;
     case Step::Kind::Declaration:
-        announcer_->Declaration(step.player, step.value);
+        declaredNumber_ = step.value;
+        declaringPlayer_ = step.player;
+        words = Announcer::DeclarationWords(step.player, step.value);
         break;
     case Step::Kind::HitOrMiss:
-        announcer_->HitOrMiss(step.value != 0);
+        words = Announcer::HitOrMissWords(step.value != 0);
         break;
     case Step::Kind::HideTile:
-        announcer_->TileToTable(step.player, step.value);
+        // Only a hit reveals a tile: it bears the number just declared.
+        words = Announcer::TileToTableWords(step.player, step.value, declaredNumber_);
         break;
     case Step::Kind::Badge:
-        announcer_->PlaceBadge(step.player, step.value);
+        words = Announcer::PlaceBadgeWords(step.player, step.value);
         break;
     case Step::Kind::Points:
-        announcer_->Points(step.points, step.value);
+        words = Announcer::PointsWords(step.points, step.value);
         break;
     case Step::Kind::Names:
         dealPlayers_ = step.value;
         break;
-    case Step::Kind::Hands:
     case Step::Kind::End:
+        declaringPlayer_ = 0;
+        break;
+    case Step::Kind::Hands:
         break;
     }
+    if (words.isEmpty())
+        return;
+    if (announcer_)
+        announcer_->Announce(words);
+    emit stepTold(words);
 }
 
 void TurnPlayback::Play()
@@ -189,6 +200,7 @@ void TurnPlayback::Abandon()
     heldRemaining_ = -1;
     dealing_ = false;
     turnToTell_ = false;
+    declaringPlayer_ = 0;
     board_.HideBubbles();
 }
 

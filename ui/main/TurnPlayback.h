@@ -19,13 +19,18 @@ class TurnPlayback : public QObject, public GameObserver {
 public:
     explicit TurnPlayback(BoardView& board, QObject* parent = nullptr);
 
+    // The length of each pause from the next one on, also in the middle of a sequence.
     void setPauseLength(int milliseconds) { pauseLength_ = milliseconds; }
     int pauseLength() const { return pauseLength_; }
+    // The length the pause now running was started with; 0 when none runs.
+    int runningPause() const { return timer_.isActive() ? timer_.interval() : 0; }
     // Tells each step to assistive technology as it is shown.
     void setAnnouncer(Announcer* announcer) { announcer_ = announcer; }
 
     // Steps are waiting or a bubble is on screen: the sequence has not come back yet.
     bool isRunning() const { return !steps_.empty() || bubbleUp_; }
+    // The player whose declaration is shown last in the game on screen; 0 before the first and after the end.
+    int declaringPlayer() const { return declaringPlayer_; }
 
     // Plays what the engine has reported since, up to the next pause.
     void Play();
@@ -54,6 +59,10 @@ signals:
     void finished();
     // A bubble is up and the pause after it begins.
     void paused();
+    // A new game's board is being shown.
+    void newGameShown();
+    // A step is being shown, in the words a screen reader speaks.
+    void stepTold(const QString& words);
 
 private:
     struct Step {
@@ -70,7 +79,7 @@ private:
     // Applies one step; true when a pause follows it.
     bool Apply(const Step& step);
     void PauseOver();
-    void Announce(const Step& step);
+    void Tell(const Step& step);
 
     BoardView& board_;
     QTimer timer_;
@@ -83,6 +92,8 @@ private:
     Announcer* announcer_ = nullptr;
     bool dealing_ = false;
     int dealPlayers_ = 0;
+    int declaredNumber_ = 0;
+    int declaringPlayer_ = 0;
     // A shown step leaves the human to declare once the playback has caught up, unless it ended the game.
     bool turnToTell_ = false;
 };

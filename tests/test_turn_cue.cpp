@@ -1,0 +1,138 @@
+// The turn cue: switched off (as it starts), the window is the window without it, pixel for pixel; on, the
+// number buttons are dimmed exactly while a click would be ignored, and the declaring player's name is lit.
+#include "tests/support/PlayByClicks.h"
+#include "ui/main/Fonts.h"
+#include "ui/main/MainWindow.h"
+
+#include <QTest>
+
+using namespace kazura;
+
+namespace {
+
+QAction* CueItem(MainWindow& window)
+{
+    return window.findChild<QAction*>(QStringLiteral("メニュー手番"));
+}
+
+// Switches the cue on and off again through its menu item.
+void ToggleTwice(MainWindow& window)
+{
+    CueItem(window)->trigger();
+    QVERIFY(window.turnCue().isShown());
+    CueItem(window)->trigger();
+    QVERIFY(!window.turnCue().isShown());
+}
+
+QRect On(MainWindow& window, const QWidget* control)
+{
+    return control->geometry().translated(window.board().mapTo(&window, QPoint()));
+}
+
+QColor Paper(const QLabel* label)
+{
+    return label->palette().color(QPalette::Window);
+}
+
+} // namespace
+
+class TestTurnCue : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { RegisterFontSubstitutes(); }
+
+    // Off, the cue leaves no trace: a window that had it on and off again draws as one that never had it,
+    // before a game, during a computer's bubble and on the human's turn; the buttons and names look the same
+    // whether or not he may declare.
+    void offLeavesEveryPixel()
+    {
+        auto plain = MakeWindow(1, 60000);
+        auto toggled = MakeWindow(1, 60000);
+        QVERIFY(!CueItem(*plain)->isChecked());
+        QVERIFY(!plain->turnCue().isShown());
+        const auto same = [&] {
+            ToggleTwice(*toggled);
+            QCOMPARE(toggled->grab().toImage(), plain->grab().toImage());
+        };
+        same();
+        const QImage beforeGame = plain->grab().toImage();
+        for (MainWindow* window : {plain.get(), toggled.get()}) {
+            window->settings().playerCount = 5;
+            window->StartGame(); // seed 1: a computer opens
+        }
+        QVERIFY(!plain->AcceptsDeclaration());
+        same();
+        for (MainWindow* window : {plain.get(), toggled.get()}) {
+            window->setPauseLength(0);
+            StartUntilOpener(*window, true);
+        }
+        QVERIFY(plain->AcceptsDeclaration());
+        same();
+        const QImage humansTurn = plain->grab().toImage();
+        const QRect buttons = On(*plain, plain->board().numberButtons[0])
+                                  .united(On(*plain, plain->board().numberButtons[6]));
+        QCOMPARE(humansTurn.copy(buttons), beforeGame.copy(buttons));
+        for (const QLabel* name : plain->board().nameLabels)
+            QCOMPARE(Paper(name), QColor(0, 64, 0));
+    }
+
+    // On, at every bubble and at the end of every sequence, the buttons are dimmed exactly when a click is
+    // ignored, and the name lit is the declaring player's (the human's on his turn, none between games).
+    void onFollowsWhoDeclares_data()
+    {
+        QTest::addColumn<int>("players");
+        QTest::addColumn<std::uint64_t>("seed");
+        QTest::newRow("2 players") << 2 << std::uint64_t{11};
+        QTest::newRow("5 players, a computer opens") << 5 << std::uint64_t{1};
+    }
+    void onFollowsWhoDeclares()
+    {
+        QFETCH(int, players);
+        QFETCH(std::uint64_t, seed);
+        auto window = MakeWindow(seed);
+        window->settings().playerCount = players;
+        BoardView& board = window->board();
+        const QImage plain = window->grab().toImage();
+        CueItem(*window)->trigger();
+        const QRect button = On(*window, board.numberButtons[0]);
+        QVERIFY(window->grab().toImage().copy(button) != plain.copy(button));
+
+        int checks = 0;
+        int lastDeclarer = 0;
+        QStringList faults;
+        const auto check = [&] {
+            ++checks;
+            const bool ignored = !window->AcceptsDeclaration();
+            for (int p = 1; p <= 5; ++p) {
+                if (board.declarationBubbles[p - 1]->isVisible())
+                    lastDeclarer = p;
+            }
+            const bool bubbleUp = window->playback().isRunning();
+            const int lit = !ignored ? 1 : bubbleUp ? lastDeclarer : 0;
+            for (const PictureBox* b : board.numberButtons) {
+                if (b->isDimmed() != ignored)
+                    faults << QStringLiteral("check %1: dimmed %2, click ignored %3").arg(checks).arg(b->isDimmed()).arg(ignored);
+            }
+            if (window->turnCue().highlightedPlayer() != lit)
+                faults << QStringLiteral("check %1: lit %2, expected %3").arg(checks).arg(window->turnCue().highlightedPlayer()).arg(lit);
+            for (int p = 1; p <= 5; ++p) {
+                const QColor expected = p == lit ? QColor(255, 255, 0) : QColor(0, 64, 0);
+                if (Paper(board.nameLabels[p - 1]) != expected)
+                    faults << QStringLiteral("check %1: name %2 painted %3").arg(checks).arg(p).arg(Paper(board.nameLabels[p - 1]).name());
+            }
+        };
+        check(); // before the first game: nothing to click, nobody to light
+        connect(&window->playback(), &TurnPlayback::paused, this, check);
+        connect(&window->playback(), &TurnPlayback::finished, this, check);
+        window->StartGame();
+        PlayToTheEnd(*window);
+        check();
+        QVERIFY(checks > 20);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.mid(0, 5).join(QStringLiteral("; "))));
+        QVERIFY(board.numberButtons[0]->isDimmed()); // the game is over
+    }
+};
+
+QTEST_MAIN(TestTurnCue)
+#include "test_turn_cue.moc"

@@ -1,0 +1,77 @@
+// Shows the game log as a list that follows the play and reads line by line with the keyboard.
+#include "ui/main/GameLogWindow.h"
+
+#include "ui/main/Fonts.h"
+#include "ui/main/GameLog.h"
+#include "ui/main/Pictures.h"
+#include "ui/main/Placement.h"
+#include "ui/main/WindowLook.h"
+
+#include <QListView>
+#include <QScreen>
+#include <QScrollBar>
+#include <QVBoxLayout>
+
+namespace kazura {
+
+GameLogWindow::GameLogWindow(GameLog& log, QWidget& main) : QDialog(&main), log_(log)
+{
+    setObjectName(QStringLiteral("GameLogWindow"));
+    setWindowFlags(kDialogFlags);
+    setWindowTitle(tr("KAZURA経過"));
+    setWindowIcon(AppIcon());
+    setModal(false);
+
+    list_ = new QListView(this);
+    list_->setObjectName(QStringLiteral("GameLogList"));
+    list_->setAccessibleName(tr("経過"));
+    list_->setModel(&log_);
+    list_->setFont(GothicFont(12, false));
+    list_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    list_->setSelectionMode(QAbstractItemView::NoSelection);
+    list_->setUniformItemSizes(true);
+    list_->setWordWrap(false);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(6, 6, 6, 6);
+    layout->addWidget(list_);
+    resize(380, main.height());
+
+    QScrollBar* bar = list_->verticalScrollBar();
+    // Scrolled up by the player, the view stays; back at the bottom, it follows again.
+    connect(bar, &QScrollBar::valueChanged, this, [this, bar](int value) { following_ = value == bar->maximum(); });
+    connect(bar, &QScrollBar::rangeChanged, this, [this, bar](int, int maximum) {
+        if (following_)
+            bar->setValue(maximum);
+    });
+    connect(&log_, &QAbstractItemModel::rowsInserted, this, &GameLogWindow::LinesAdded);
+}
+
+void GameLogWindow::LinesAdded()
+{
+    // The keyboard's place stays where the reader left it: each step is already announced as it is shown.
+    if (following_)
+        list_->scrollToBottom();
+}
+
+void GameLogWindow::showEvent(QShowEvent* event)
+{
+    // The keyboard starts from the newest line: the arrow keys go back through the game from there.
+    if (!list_->currentIndex().isValid() && log_.rowCount() > 0)
+        list_->setCurrentIndex(log_.index(log_.rowCount() - 1));
+    if (following_)
+        list_->scrollToBottom();
+    QDialog::showEvent(event);
+}
+
+void GameLogWindow::PlaceBeside(const QWidget& main)
+{
+    const QRect frame = main.frameGeometry();
+    const QScreen* screen = main.screen();
+    const int decoration = frame.width() - main.width();
+    if (screen && frame.right() + width() + decoration < screen->availableGeometry().right())
+        move(frame.right() + 1, frame.top());
+    else
+        PlaceBesideMain(*this, main);
+}
+
+} // namespace kazura
