@@ -18,7 +18,7 @@ using namespace kazura;
 
 namespace {
 
-const QString kNames[5] = {"あなた", "Ａ", "Ｂ", "Ｃ", "Ｄ"};
+const QString kNames[5] = {"ＹＯＵ", "Ａ", "Ｂ", "Ｃ", "Ｄ"};
 const QString kReadings[7] = {"いち", "に", "さん", "し", "ご", "ろく", "しち"};
 
 std::unique_ptr<MainWindow> MakeGame(std::uint64_t seed, int players)
@@ -104,7 +104,8 @@ QStringList ExpectedAnnouncements(const std::vector<std::string>& steps, const G
             declared = w[2].toInt();
             said << who(1) + ": " + kReadings[declared - 1];
         } else if (w[0] == "hit" || w[0] == "miss") {
-            said << (w[0] == "hit" ? "当たり" : "はずれ");
+            // Hit or miss says whose.
+            said << who(1) + ": " + (w[0] == "hit" ? "当たり" : "はずれ");
         } else if (w[0] == "hide") {
             said << QStringLiteral("%1 %2枚目 %3 が場へ").arg(who(1), w[2]).arg(declared);
         } else if (w[0] == "badge") {
@@ -180,11 +181,11 @@ private slots:
         const bool hit = game.hiddenTally[1][number] > 0;
         QAccessibleInterface* button = QAccessible::queryAccessibleInterface(window->board().numberButtons[number - 1]);
         button->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-        QVERIFY(Shown(*window, QAccessible::Graphic).contains("あなた: " + kReadings[number - 1]));
+        QVERIFY(Shown(*window, QAccessible::Graphic).contains("ＹＯＵ: " + kReadings[number - 1]));
         QVERIFY(button->state().disabled);
         QVERIFY(QTest::qWaitFor([&] { return window->board().hitOrMissBubble->isVisible(); }, 2000));
         QVERIFY(Shown(*window, QAccessible::Graphic).contains(hit ? "当たり" : "はずれ"));
-        QVERIFY(!Shown(*window, QAccessible::Graphic).contains("あなた: " + kReadings[number - 1]));
+        QVERIFY(!Shown(*window, QAccessible::Graphic).contains("ＹＯＵ: " + kReadings[number - 1]));
 
         window->setPauseLength(0);
         PlayToTheEnd(*window);

@@ -1,7 +1,8 @@
-// Words for each step and the accessible status object that carries them to a screen reader.
+// Words for each step, and the status object and notifications that carry them to a screen reader.
 #include "ui/main/Announcer.h"
 
 #include "ui/main/BoardAccessibility.h"
+#include "ui/main/WindowLook.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -10,6 +11,9 @@
 namespace kazura {
 
 namespace {
+
+// Notifications kept alive: a screen reader reads a notification's name after it was shown.
+constexpr int kNoticesKept = 16;
 
 // The status object: a status bar whose name is the latest announcement.
 class AnnouncerAccessible : public QAccessibleWidget {
@@ -28,6 +32,9 @@ QAccessibleInterface* AnnouncerFactory(const QString&, QObject* object)
 {
     if (auto* announcer = qobject_cast<Announcer*>(object))
         return new AnnouncerAccessible(announcer);
+    // A notification in the status object: screen readers speak one as it is shown, wherever the focus is.
+    if (auto* notice = qobject_cast<QWidget*>(object); notice && qobject_cast<Announcer*>(notice->parent()))
+        return new QAccessibleWidget(notice, QAccessible::Notification);
     return nullptr;
 }
 
@@ -46,10 +53,39 @@ Announcer::Announcer(QWidget* board) : QWidget(board)
     setFocusPolicy(Qt::NoFocus);
 }
 
-void Announcer::Announce(const QString& text)
+QString Announcer::TextOf(const AnnouncedStep& step)
 {
-    // Steps shown at one go (a reveal and the next declaration) would replace each other's name before a
-    // screen reader reads it, so they are told together once control returns to the event loop.
+    const QString who = step.player >= 1 ? PlayerName(step.player) : QString();
+    switch (step.kind) {
+    case AnnouncedStep::Kind::Deal: {
+        const QString next = step.player == 1 ? tr("あなたの番") : tr("%1から").arg(who);
+        return tr("%1人で開始。%2").arg(step.value).arg(next);
+    }
+    case AnnouncedStep::Kind::Declaration:
+        return tr("%1: %2").arg(who, BoardAccessibility::Reading(step.value));
+    case AnnouncedStep::Kind::HitOrMiss:
+        return tr("%1: %2").arg(who, step.value != 0 ? tr("当たり") : tr("はずれ"));
+    case AnnouncedStep::Kind::TileToTable:
+        return tr("%1 が場へ").arg(BoardAccessibility::TileName(step.player, step.slot, step.value));
+    case AnnouncedStep::Kind::Place:
+        return tr("%1 %2位で上がり").arg(who).arg(step.value);
+    case AnnouncedStep::Kind::Points: {
+        QStringList each;
+        for (int p = 1; p <= step.value; ++p)
+            each << tr("%1 %2点").arg(PlayerName(p)).arg(step.points[p]);
+        return tr("終了。%1").arg(each.join(tr("、")));
+    }
+    case AnnouncedStep::Kind::YourTurn:
+        return tr("あなたの番");
+    }
+    return {};
+}
+
+void Announcer::Announce(const AnnouncedStep& step)
+{
+    const QString text = TextOf(step);
+    // Steps shown at one go (a reveal and the next declaration) are told together once control returns to
+    // the event loop, so that none replaces another before a screen reader reads it.
     if (pending_.isEmpty())
         QTimer::singleShot(0, this, &Announcer::Flush);
     pending_ << text;
@@ -64,47 +100,20 @@ void Announcer::Flush()
     pending_.clear();
     QAccessibleEvent event(this, QAccessible::NameChanged);
     QAccessible::updateAccessibility(&event);
-}
 
-void Announcer::Deal(int playerCount, int opener)
-{
-    const QString next = opener == 1 ? tr("あなたの番") : tr("%1から").arg(BoardAccessibility::PlayerName(opener));
-    Announce(tr("%1人で開始。%2").arg(playerCount).arg(next));
-}
-
-void Announcer::Declaration(int player, int number)
-{
-    declaredNumber_ = number;
-    Announce(tr("%1: %2").arg(BoardAccessibility::PlayerName(player), BoardAccessibility::Reading(number)));
-}
-
-void Announcer::HitOrMiss(bool hit)
-{
-    Announce(hit ? tr("当たり") : tr("はずれ"));
-}
-
-void Announcer::TileToTable(int player, int slot)
-{
-    // Only a hit reveals a tile: it bears the number just declared.
-    Announce(tr("%1 が場へ").arg(BoardAccessibility::TileName(player, slot, declaredNumber_)));
-}
-
-void Announcer::PlaceBadge(int player, int place)
-{
-    Announce(tr("%1 %2位で上がり").arg(BoardAccessibility::PlayerName(player)).arg(place));
-}
-
-void Announcer::Points(const PlayerTable& points, int playerCount)
-{
-    QStringList each;
-    for (int p = 1; p <= playerCount; ++p)
-        each << tr("%1 %2点").arg(BoardAccessibility::PlayerName(p)).arg(points[p]);
-    Announce(tr("終了。%1").arg(each.join(tr("、"))));
-}
-
-void Announcer::HumansTurn()
-{
-    Announce(tr("あなたの番"));
+    // A new notification for each group: its name never changes while a screen reader may still ask for it.
+    auto* notice = new QWidget(this);
+    notice->setObjectName(QStringLiteral("announcement"));
+    notice->setAccessibleName(text_);
+    notice->setFocusPolicy(Qt::NoFocus);
+    notice->setGeometry(0, 0, 0, 0);
+    notice->show();
+    notices_ << notice;
+    while (notices_.size() > kNoticesKept) {
+        if (QWidget* old = notices_.takeFirst())
+            old->deleteLater();
+    }
+    emit notified(text_);
 }
 
 } // namespace kazura

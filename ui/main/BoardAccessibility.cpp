@@ -140,8 +140,8 @@ void BoardAccessibility::SetMayDeclare(std::function<bool()> mayDeclare)
 
 QString BoardAccessibility::PlayerName(int player)
 {
-    // The computer players as the board writes them; the human is spoken to.
-    return player == 1 ? tr("あなた") : kazura::PlayerName(player);
+    // Every player as the board and the results tables write him, so that each has one name.
+    return kazura::PlayerName(player);
 }
 
 QString BoardAccessibility::Reading(int number)

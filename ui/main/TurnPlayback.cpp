@@ -4,6 +4,10 @@
 #include "ui/main/Announcer.h"
 #include "ui/main/BoardView.h"
 
+#include <QAccessible>
+
+#include <algorithm>
+
 namespace kazura {
 
 TurnPlayback::TurnPlayback(BoardView& board, QObject* parent) : QObject(parent), board_(board)
@@ -66,6 +70,7 @@ void TurnPlayback::OnPoints(const PlayerTable& points, int playerCount)
 void TurnPlayback::OnGameEnded()
 {
     Push({Step::Kind::End});
+    Push({Step::Kind::Told});
 }
 
 bool TurnPlayback::Apply(const Step& step)
@@ -102,51 +107,71 @@ bool TurnPlayback::Apply(const Step& step)
         return false;
     case Step::Kind::End:
         emit gameEnded();
+        // The points are left to be heard before anything opens over them.
+        return true;
+    case Step::Kind::Told:
+        emit gameEndTold();
         return false;
     }
     return false;
 }
 
+int TurnPlayback::EndPause() const
+{
+    // A screen reader speaks about ten characters in the time of one pause at the chosen pace.
+    constexpr int kCharactersPerPause = 10;
+    if (!QAccessible::isActive())
+        return pauseLength_;
+    return pauseLength_ * std::max(1, (endWords_ + kCharactersPerPause - 1) / kCharactersPerPause);
+}
+
 void TurnPlayback::Announce(const Step& step)
 {
-    turnToTell_ = step.kind != Step::Kind::End;
-    if (!announcer_)
-        return;
+    turnToTell_ = step.kind != Step::Kind::End && step.kind != Step::Kind::Told;
+    using Kind = AnnouncedStep::Kind;
+    AnnouncedStep told;
     switch (step.kind) {
     case Step::Kind::Clear:
         dealing_ = true;
-        break;
-    case Step::Kind::FaceUp:
-        if (dealing_) {
-            // The deal is told with whoever opens: the engine has already queued his first declaration.
-            dealing_ = false;
-            const bool computerOpens = !steps_.empty() && steps_.front().kind == Step::Kind::Declaration;
-            announcer_->Deal(dealPlayers_, computerOpens ? steps_.front().player : 1);
-            turnToTell_ = computerOpens;
-        }
-        break;
-    case Step::Kind::Declaration:
-        announcer_->Declaration(step.player, step.value);
-        break;
-    case Step::Kind::HitOrMiss:
-        announcer_->HitOrMiss(step.value != 0);
-        break;
-    case Step::Kind::HideTile:
-        announcer_->TileToTable(step.player, step.value);
-        break;
-    case Step::Kind::Badge:
-        announcer_->PlaceBadge(step.player, step.value);
-        break;
-    case Step::Kind::Points:
-        announcer_->Points(step.points, step.value);
-        break;
+        return;
     case Step::Kind::Names:
         dealPlayers_ = step.value;
+        return;
+    case Step::Kind::FaceUp: {
+        if (!dealing_)
+            return;
+        // The deal is told with whoever opens: the engine has already queued his first declaration.
+        dealing_ = false;
+        const bool computerOpens = !steps_.empty() && steps_.front().kind == Step::Kind::Declaration;
+        told = {Kind::Deal, computerOpens ? steps_.front().player : 1, dealPlayers_};
+        turnToTell_ = computerOpens;
+        break;
+    }
+    case Step::Kind::Declaration:
+        declaredNumber_ = step.value;
+        told = {Kind::Declaration, step.player, step.value};
+        break;
+    case Step::Kind::HitOrMiss:
+        told = {Kind::HitOrMiss, step.player, step.value != 0 ? 1 : 0};
+        break;
+    case Step::Kind::HideTile:
+        // Only a hit reveals a tile: it bears the number just declared.
+        told = {Kind::TileToTable, step.player, declaredNumber_, step.value};
+        break;
+    case Step::Kind::Badge:
+        told = {Kind::Place, step.player, step.value};
+        break;
+    case Step::Kind::Points:
+        told = {Kind::Points, 0, step.value, 0, step.points};
+        endWords_ = static_cast<int>(Announcer::TextOf(told).size());
         break;
     case Step::Kind::Hands:
     case Step::Kind::End:
-        break;
+    case Step::Kind::Told:
+        return;
     }
+    if (announcer_)
+        announcer_->Announce(told);
 }
 
 void TurnPlayback::Play()
@@ -160,7 +185,7 @@ void TurnPlayback::Play()
         steps_.pop_front();
         if (Apply(step)) {
             bubbleUp_ = true;
-            timer_.start(pauseLength_);
+            timer_.start(step.kind == Step::Kind::End ? EndPause() : pauseLength_);
             emit paused();
             break;
         }
@@ -168,7 +193,7 @@ void TurnPlayback::Play()
     playing_ = false;
     if (!isRunning()) {
         if (turnToTell_ && announcer_)
-            announcer_->HumansTurn();
+            announcer_->Announce({AnnouncedStep::Kind::YourTurn, 1});
         turnToTell_ = false;
         emit finished();
     }
@@ -183,6 +208,10 @@ void TurnPlayback::PauseOver()
 
 void TurnPlayback::Abandon()
 {
+    // A game whose end is kept but not yet told still gets its windows, before anything new is shown.
+    const bool endUntold = std::any_of(steps_.begin(), steps_.end(), [](const Step& step) {
+        return step.kind == Step::Kind::Told;
+    }) && std::none_of(steps_.begin(), steps_.end(), [](const Step& step) { return step.kind == Step::Kind::End; });
     timer_.stop();
     steps_.clear();
     bubbleUp_ = false;
@@ -190,6 +219,8 @@ void TurnPlayback::Abandon()
     dealing_ = false;
     turnToTell_ = false;
     board_.HideBubbles();
+    if (endUntold)
+        emit gameEndTold();
 }
 
 void TurnPlayback::Hold()

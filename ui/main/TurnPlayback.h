@@ -48,8 +48,10 @@ public:
     void OnGameEnded() override;
 
 signals:
-    // The end-of-game step is being played: the records and the series come now.
+    // The end-of-game step is being played: the records and the series are kept now.
     void gameEnded();
+    // The end of the game has been told: windows about it may open now without cutting the words off.
+    void gameEndTold();
     // Every reported step has been played.
     void finished();
     // A bubble is up and the pause after it begins.
@@ -57,7 +59,7 @@ signals:
 
 private:
     struct Step {
-        enum class Kind { Clear, Names, Hands, FaceUp, Declaration, HitOrMiss, HideTile, Badge, Points, End };
+        enum class Kind { Clear, Names, Hands, FaceUp, Declaration, HitOrMiss, HideTile, Badge, Points, End, Told };
         Kind kind;
         int player = 0;
         int value = 0;
@@ -71,6 +73,8 @@ private:
     bool Apply(const Step& step);
     void PauseOver();
     void Announce(const Step& step);
+    // How long the end of the game is left to be heard before a window opens over it.
+    int EndPause() const;
 
     BoardView& board_;
     QTimer timer_;
@@ -83,6 +87,9 @@ private:
     Announcer* announcer_ = nullptr;
     bool dealing_ = false;
     int dealPlayers_ = 0;
+    int declaredNumber_ = 0;
+    // The words of the end of the game, for the pause that lets them be heard.
+    int endWords_ = 0;
     // A shown step leaves the human to declare once the playback has caught up, unless it ended the game.
     bool turnToTell_ = false;
 };
