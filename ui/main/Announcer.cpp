@@ -96,7 +96,7 @@ void Announcer::Flush()
 {
     if (pending_.isEmpty())
         return;
-    text_ = pending_.join(tr("。"));
+    text_ = Pending();
     pending_.clear();
     QAccessibleEvent event(this, QAccessible::NameChanged);
     QAccessible::updateAccessibility(&event);

@@ -41,6 +41,8 @@ public:
 
     // Tells a step as it is shown.
     void Announce(const AnnouncedStep& step);
+    // The steps told since the last notification, as the next one will carry them.
+    QString Pending() const { return pending_.join(tr("。")); }
 
 signals:
     // One step's words, as soon as the step is shown.

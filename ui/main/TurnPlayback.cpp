@@ -4,8 +4,6 @@
 #include "ui/main/Announcer.h"
 #include "ui/main/BoardView.h"
 
-#include <QAccessible>
-
 #include <algorithm>
 
 namespace kazura {
@@ -118,11 +116,11 @@ bool TurnPlayback::Apply(const Step& step)
 
 int TurnPlayback::EndPause() const
 {
-    // A screen reader speaks about ten characters in the time of one pause at the chosen pace.
+    // A screen reader speaks about ten characters in the time of one pause at the chosen pace; the points
+    // stay on the board as long for everyone.
     constexpr int kCharactersPerPause = 10;
-    if (!QAccessible::isActive())
-        return pauseLength_;
-    return pauseLength_ * std::max(1, (endWords_ + kCharactersPerPause - 1) / kCharactersPerPause);
+    const int told = announcer_ ? static_cast<int>(announcer_->Pending().size()) : 0;
+    return pauseLength_ * std::max(1, (told + kCharactersPerPause - 1) / kCharactersPerPause);
 }
 
 void TurnPlayback::Announce(const Step& step)
@@ -163,7 +161,6 @@ void TurnPlayback::Announce(const Step& step)
         break;
     case Step::Kind::Points:
         told = {Kind::Points, 0, step.value, 0, step.points};
-        endWords_ = static_cast<int>(Announcer::TextOf(told).size());
         break;
     case Step::Kind::Hands:
     case Step::Kind::End:

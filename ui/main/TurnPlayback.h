@@ -88,8 +88,6 @@ private:
     bool dealing_ = false;
     int dealPlayers_ = 0;
     int declaredNumber_ = 0;
-    // The words of the end of the game, for the pause that lets them be heard.
-    int endWords_ = 0;
     // A shown step leaves the human to declare once the playback has caught up, unless it ended the game.
     bool turnToTell_ = false;
 };
