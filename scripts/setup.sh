@@ -19,6 +19,7 @@ packages=(
     fonts-ipafont-gothic fonts-urw-base35
     desktop-file-utils appstream groff-base
     python3-pyatspi at-spi2-core dbus xvfb xauth
+    orca openbox xdotool
     "$@"
 )
 

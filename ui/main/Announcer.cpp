@@ -13,7 +13,7 @@ namespace kazura {
 namespace {
 
 // Notifications kept alive: a screen reader reads a notification's name after it was shown.
-constexpr int kNoticesKept = 16;
+constexpr int kNoticesKept = 32;
 
 // The status object: a status bar whose name is the latest announcement.
 class AnnouncerAccessible : public QAccessibleWidget {
