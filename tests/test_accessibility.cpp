@@ -307,8 +307,11 @@ private slots:
         QAccessibleTableInterface* grid = table->tableInterface();
         QVERIFY(grid);
         QCOMPARE(grid->rowCount(), series ? 3 : 4);
-        QCOMPARE(grid->columnCount(), series ? 4 : 8);
-        QAccessibleInterface* at = grid->cellAt(row, column);
+        // The first column holds the row headers.
+        QCOMPARE(grid->columnCount(), series ? 5 : 9);
+        QCOMPARE(grid->cellAt(row, 0)->role(), QAccessible::RowHeader);
+        QCOMPARE(grid->cellAt(row, 0)->text(QAccessible::Name), rowHeader);
+        QAccessibleInterface* at = grid->cellAt(row, column + 1);
         QVERIFY(at);
         QCOMPARE(at->role(), QAccessible::Cell);
         QCOMPARE(at->text(QAccessible::Name), cell);
@@ -316,17 +319,17 @@ private slots:
         QCOMPARE(table->child(table->indexOfChild(at)), at);
         QAccessibleTableCellInterface* place = at->tableCellInterface();
         QCOMPARE(place->rowIndex(), row);
-        QCOMPARE(place->columnIndex(), column);
+        QCOMPARE(place->columnIndex(), column + 1);
         QCOMPARE(place->columnHeaderCells().value(0)->role(), QAccessible::ColumnHeader);
         QCOMPARE(place->columnHeaderCells().value(0)->text(QAccessible::Name), columnHeader);
         QCOMPARE(place->rowHeaderCells().value(0)->role(), QAccessible::RowHeader);
         QCOMPARE(place->rowHeaderCells().value(0)->text(QAccessible::Name), rowHeader);
-        QCOMPARE(grid->columnDescription(column), columnHeader);
+        QCOMPARE(grid->columnDescription(column + 1), columnHeader);
         QCOMPARE(grid->rowDescription(row), rowHeader);
         QVERIFY(!at->rect().isEmpty());
 
         // Every cell has a name; the children are the headers and the cells, nothing else.
-        QCOMPARE(table->childCount(), grid->columnCount() + grid->rowCount() * (grid->columnCount() + 1));
+        QCOMPARE(table->childCount(), grid->columnCount() - 1 + grid->rowCount() * grid->columnCount());
         for (int i = 0; i < table->childCount(); ++i)
             QVERIFY(!table->child(i)->text(QAccessible::Name).isEmpty());
     }

@@ -30,10 +30,16 @@ WAIT = 30  # seconds for any one thing to be heard
 
 SPEECH = re.compile(r"SPEECH OUTPUT: '(.*)'(?: voice=\S+)?\s*(?:\{.*\})?$")
 
-# What each window must make Orca say, in each language.
+# What the windows show, in each language.
 WORDS = {
-    "ja": {"turn": "あなたの番"},
-    "en": {"turn": "Your turn"},
+    "ja": {"settings item": "設定変更(N)", "record key": "m", "players": "プレイヤー人数", "five": "５人",
+           "games": "プレイ回数", "one game": "１回", "two games": "２回", "results": "KAZURA成績",
+           "series": "シリーズの成績", "record": "成績", "you": "ＹＯＵ", "a": "Ａ", "total": "合計点",
+           "2 players": "２人", "3 players": "３人", "first": "１位"},
+    "en": {"settings item": "Settings", "record key": "o", "players": "Players", "five": "5",
+           "games": "Games in a series", "one game": "1", "two games": "2", "results": "KAZURA Results",
+           "series": "Series results", "record": "Record", "you": "YOU", "a": "A", "total": "Total",
+           "2 players": "2", "3 players": "3", "first": "1st"},
 }
 
 
@@ -100,6 +106,74 @@ def Key(*keys):
     subprocess.run(["xdotool", "key", "--delay", "50"] + list(keys), check=True, timeout=20)
 
 
+def Press(log, key, heard, what, tries=3, timeout=10):
+    """Presses a key until Orca says what it should (a key can be lost while the desktop is still settling);
+    returns what Orca said since the first press."""
+    start = len(log.speech())
+    for attempt in range(tries):
+        Key(key)
+        try:
+            log.wait_for(lambda speech: heard(speech[start:]), what, timeout)
+            return log.speech()[start:]
+        except AssertionError:
+            if attempt == tries - 1:
+                raise
+
+
+def InOrder(said, *words):
+    """The words are among the lines said, in this order."""
+    at = 0
+    for word in words:
+        while at < len(said) and said[at] != word:
+            at += 1
+        if at == len(said):
+            return False
+        at += 1
+    return True
+
+
+def SettingsDialog(log, w):
+    """Each option is spoken with its group's caption, once; the choice of two games is kept."""
+    Press(log, "alt+o", lambda said: w["settings item"] in said, "the options menu")
+    said = Press(log, "n", lambda said: w["five"] in said, "the settings dialog")
+    assert InOrder(said, w["players"], w["five"]), said
+    assert said.count(w["players"]) == 1, said
+    Press(log, "Tab", lambda said: any("OK" in line for line in said), "the OK button")
+    said = Press(log, "Tab", lambda said: w["one game"] in said, "the games group")
+    assert InOrder(said, w["games"], w["one game"]), said
+    assert sum(w["games"] in line for line in said) == 1, "the games group said more than once: %r" % said
+    said = Press(log, "Right", lambda said: w["two games"] in said, "two games")
+    Press(log, "Return", lambda said: "KAZURA frame" in said, "the main window again")
+    print("settings dialog:", said)
+
+
+def SeriesWindow(log, w, start):
+    """The series window opens after the game's end was spoken, with the keyboard on its first cell: Orca
+    reads the row from its header; down a row it reads the next player's, across a column the column's
+    header with the cell."""
+    log.wait_for(lambda speech: InOrder(speech[start:], w["results"] + " dialog", w["series"], w["you"]),
+                 "the series results window")
+    said = log.speech()[start:]
+    moved = Press(log, "Down", lambda said: w["a"] in said, "the next row")
+    moved += Press(log, "Right", lambda said: any(line.startswith(w["total"] + " ") for line in said),
+                   "the next column with its header")
+    Press(log, "Escape", lambda said: "KAZURA frame" in said, "the main window again")
+    print("series window:", said, moved)
+
+
+def RecordWindow(log, w):
+    """The record window reads as a table: its first cell with its row and column headers, then each cell
+    the arrows reach."""
+    Press(log, "alt+o", lambda said: w["settings item"] in said, "the options menu")
+    said = Press(log, w["record key"], lambda said: InOrder(said, w["results"] + " dialog", w["record"], w["2 players"]),
+                 "the record window")
+    moved = Press(log, "Right", lambda said: any(line.startswith(w["first"] + " ") for line in said),
+                  "the next column with its header")
+    moved += Press(log, "Down", lambda said: w["3 players"] in said, "the next row")
+    Press(log, "Escape", lambda said: "KAZURA frame" in said, "the main window again")
+    print("record window:", said, moved)
+
+
 def Start(command, env, **kwargs):
     return subprocess.Popen(command, env=env, start_new_session=True, **kwargs)
 
@@ -154,9 +228,14 @@ def Run(kazura, tool, language, work, logs):
         processes.append(Start([game, "--lang", language], game_env))
         log.wait_for(lambda speech: "KAZURA frame" in speech, "the main window taking focus")
 
+        w = WORDS[language]
+        SettingsDialog(log, w)
         expected = Expected(tool, language)
         Key("ctrl+n")
         game_heard, told = PlayTheGame(log, expected, language)
+        SeriesWindow(log, w, len(log.speech()) - 1)
+        RecordWindow(log, w)
+        # Orca handles events in order: whatever the game could still have made it repeat is in the log by now.
         heard = game_heard(log.speech())
         assert heard == told, "heard, in order:\n%s\nexpected:\n%s" % ("\n".join(heard), "\n".join(told))
         print("heard %d notifications of %d steps in order, none twice" % (len(told), len(expected)))
