@@ -55,10 +55,6 @@
 <context>
     <name>kazura::BoardAccessibility</name>
     <message>
-        <source>あなた</source>
-        <translation>You</translation>
-    </message>
-    <message>
         <source>いち</source>
         <translation>one</translation>
     </message>
