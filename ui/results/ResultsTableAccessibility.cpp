@@ -161,7 +161,7 @@ public:
     }
     QAccessibleInterface* focusChild() const override
     {
-        return table_->hasFocus() ? cellAt(table_->currentRow(), table_->currentColumn()) : nullptr;
+        return table_->hasFocus() ? Item(IndexOfCell(table_->currentRow(), table_->currentColumn())) : nullptr;
     }
     QRect rect() const override
     {
