@@ -10,7 +10,8 @@ KAZURA_TEST_PAUSE_MS shortens the pause per bubble, so that the game takes secon
 time. Every wait is for a line of Orca's log, bounded; nothing sleeps a fixed time.
 
 Usage: orca_check.py KAZURA EXPECTED_SPEECH LANGUAGE (ja or en). Run by run.sh in its own session bus and X
-server. Orca's log is kept as orca-LANGUAGE.log beside the test's working folder when KAZURA_ORCA_LOG_DIR is set.
+server. Orca's log, orca-LANGUAGE.log, is kept in KAZURA_ORCA_LOG_DIR when it is set, and otherwise in the test's
+own folder when the test fails.
 """
 import os
 import pty
@@ -259,10 +260,13 @@ def main():
     logs = os.environ.get("KAZURA_ORCA_LOG_DIR", work)
     os.makedirs(logs, exist_ok=True)
     try:
-        return Run(kazura, tool, language, work, logs)
-    finally:
-        if logs != work:
-            shutil.rmtree(work, ignore_errors=True)
+        status = Run(kazura, tool, language, work, logs)
+    except BaseException:
+        print("Orca's log: %s" % os.path.join(logs, "orca-%s.log" % language))
+        raise
+    if logs != work or status == 0:
+        shutil.rmtree(work, ignore_errors=True)
+    return status
 
 
 if __name__ == "__main__":
