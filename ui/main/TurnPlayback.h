@@ -54,7 +54,7 @@ signals:
     void gameEndTold();
     // Every reported step has been played.
     void finished();
-    // A bubble is up and the pause after it begins.
+    // A pause begins: after a bubble, or at the game's end while its words are heard.
     void paused();
 
 private:
