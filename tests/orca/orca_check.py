@@ -179,22 +179,24 @@ def Start(command, env, **kwargs):
     return subprocess.Popen(command, env=env, start_new_session=True, **kwargs)
 
 
-def PlayTheGame(log, expected, language):
-    """Presses the human's keys as the game's own list of steps reaches his turns; every step must be heard,
-    in order, once."""
+def PlayTheGame(log, expected):
+    """Starts the game and presses the human's keys as the game's own list of steps reaches his turns; every
+    step must be heard, in order, once."""
     told = [text for kind, text in expected if kind == "say"]
     toldSet = set(told)
 
     def game_heard(speech):
         return [s for s in speech if s in toldSet]
 
+    Press(log, "ctrl+n", lambda said: len(game_heard(said)) >= 1, "the deal: %r" % told[0])
     said = 0
     for kind, text in expected:
         if kind == "say":
             said += 1
             continue
         log.wait_for(lambda speech: len(game_heard(speech)) >= said, "the steps before key %s: %r" % (text, told[said - 1]))
-        Key(text)
+        # A key pressed out of turn is ignored by the game, so a second try cannot declare twice.
+        Press(log, text, lambda heard: len(game_heard(heard)) >= 1, "the declaration by key %s" % text)
     log.wait_for(lambda speech: len(game_heard(speech)) >= len(told), "the end: %r" % told[-1])
     return game_heard, told
 
@@ -232,8 +234,7 @@ def Run(kazura, tool, language, work, logs):
         w = WORDS[language]
         SettingsDialog(log, w)
         expected = Expected(tool, language)
-        Key("ctrl+n")
-        game_heard, told = PlayTheGame(log, expected, language)
+        game_heard, told = PlayTheGame(log, expected)
         SeriesWindow(log, w, len(log.speech()) - 1)
         RecordWindow(log, w)
         # Orca handles events in order: whatever the game could still have made it repeat is in the log by now.
