@@ -21,7 +21,7 @@ packages=(
     desktop-file-utils appstream groff-base
     python3-pyatspi at-spi2-core dbus xvfb xauth
     locales
-    orca xdotool
+    orca openbox xdotool
     "$@"
 )
 

@@ -4,11 +4,15 @@
 #include "tests/support/StepLog.h"
 #include "players/ComputerPlayers.h"
 #include "ui/main/Fonts.h"
+#include "ui/dialogs/SettingsDialog.h"
+#include "ui/main/GameSettings.h"
 #include "ui/main/MainWindow.h"
 #include "ui/results/RecordWindow.h"
 #include "ui/results/SeriesResultsWindow.h"
 
 #include <QAccessible>
+#include <QGroupBox>
+#include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -18,7 +22,7 @@ using namespace kazura;
 
 namespace {
 
-const QString kNames[5] = {"あなた", "Ａ", "Ｂ", "Ｃ", "Ｄ"};
+const QString kNames[5] = {"ＹＯＵ", "Ａ", "Ｂ", "Ｃ", "Ｄ"};
 const QString kReadings[7] = {"いち", "に", "さん", "し", "ご", "ろく", "しち"};
 
 std::unique_ptr<MainWindow> MakeGame(std::uint64_t seed, int players)
@@ -104,7 +108,8 @@ QStringList ExpectedAnnouncements(const std::vector<std::string>& steps, const G
             declared = w[2].toInt();
             said << who(1) + ": " + kReadings[declared - 1];
         } else if (w[0] == "hit" || w[0] == "miss") {
-            said << (w[0] == "hit" ? "当たり" : "はずれ");
+            // Hit or miss says whose.
+            said << who(1) + ": " + (w[0] == "hit" ? "当たり" : "はずれ");
         } else if (w[0] == "hide") {
             said << QStringLiteral("%1 %2枚目 %3 が場へ").arg(who(1), w[2]).arg(declared);
         } else if (w[0] == "badge") {
@@ -180,11 +185,11 @@ private slots:
         const bool hit = game.hiddenTally[1][number] > 0;
         QAccessibleInterface* button = QAccessible::queryAccessibleInterface(window->board().numberButtons[number - 1]);
         button->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-        QVERIFY(Shown(*window, QAccessible::Graphic).contains("あなた: " + kReadings[number - 1]));
+        QVERIFY(Shown(*window, QAccessible::Graphic).contains("ＹＯＵ: " + kReadings[number - 1]));
         QVERIFY(button->state().disabled);
         QVERIFY(QTest::qWaitFor([&] { return window->board().hitOrMissBubble->isVisible(); }, 2000));
         QVERIFY(Shown(*window, QAccessible::Graphic).contains(hit ? "当たり" : "はずれ"));
-        QVERIFY(!Shown(*window, QAccessible::Graphic).contains("あなた: " + kReadings[number - 1]));
+        QVERIFY(!Shown(*window, QAccessible::Graphic).contains("ＹＯＵ: " + kReadings[number - 1]));
 
         window->setPauseLength(0);
         PlayToTheEnd(*window);
@@ -219,8 +224,21 @@ private slots:
         auto window = MakeGame(seed, players);
         if (!QAccessible::isActive())
             connect(&window->announcer(), &Announcer::announced, this, [&heard](const QString& text) { heard << text; });
+        QStringList notified;
+        connect(&window->announcer(), &Announcer::notified, this, [&notified](const QString& text) { notified << text; });
         window->StartGame();
         PlayToTheEnd(*window);
+
+        // Each group of steps shown together is a notification in the status object, shown, named with the
+        // steps' words; the latest few are kept for a screen reader that reads late.
+        QAccessibleInterface* status = QAccessible::queryAccessibleInterface(&window->announcer());
+        QCOMPARE(status->role(), QAccessible::StatusBar);
+        QVERIFY(status->childCount() > 0 && status->childCount() <= 32);
+        QAccessibleInterface* last = status->child(status->childCount() - 1);
+        QCOMPARE(last->role(), QAccessible::Notification);
+        QCOMPARE(last->text(QAccessible::Name), notified.last());
+        QVERIFY(!last->state().invisible);
+        QVERIFY(notified.last().contains(QStringLiteral("位で上がり。終了。")));
         QAccessible::installUpdateHandler(previous);
         announcements = nullptr;
 
@@ -242,6 +260,90 @@ private slots:
             QCOMPARE(heard.join(u'。'), expected.join(u'。'));
         else
             QCOMPARE(heard, expected);
+    }
+
+    // The keyboard lands on a results table's first cell when the window opens; the arrows move it one cell,
+    // Home and End to the row's ends, with Ctrl to the table's corners, never off the table; the cell it is
+    // on is the table's focused child. Escape still closes the window.
+    void resultsTableTakesTheKeyboard_data()
+    {
+        QTest::addColumn<QList<int>>("keys");
+        QTest::addColumn<int>("row");
+        QTest::addColumn<int>("column");
+        QTest::addColumn<QString>("cell");
+        QTest::newRow("opening") << QList<int>{} << 0 << 0 << "0";
+        QTest::newRow("right") << QList<int>{Qt::Key_Right} << 0 << 1 << "空欄";
+        QTest::newRow("down twice") << QList<int>{Qt::Key_Down, Qt::Key_Down} << 2 << 0 << "4";
+        QTest::newRow("end") << QList<int>{Qt::Key_Down, Qt::Key_Down, Qt::Key_End} << 2 << 7 << "6点";
+        QTest::newRow("not off the right") << QList<int>(9, Qt::Key_Right) << 0 << 7 << "空欄";
+        QTest::newRow("not off the bottom") << QList<int>(5, Qt::Key_Down) << 3 << 0 << "0";
+        QTest::newRow("not off the top") << QList<int>{Qt::Key_Down, Qt::Key_Up, Qt::Key_Up} << 0 << 0 << "0";
+        QTest::newRow("ctrl+end, home") << QList<int>{Qt::Key_End | Qt::ControlModifier, Qt::Key_Home} << 3 << 0
+                                        << "0";
+        QTest::newRow("ctrl+home") << QList<int>{Qt::Key_End | Qt::ControlModifier, Qt::Key_Home | Qt::ControlModifier}
+                                   << 0 << 0 << "0";
+    }
+    void resultsTableTakesTheKeyboard()
+    {
+        QFETCH(QList<int>, keys);
+        QFETCH(int, row);
+        QFETCH(int, column);
+        QFETCH(QString, cell);
+        RecordStatistics stats;
+        stats.recordGames[3] = 4;
+        stats.recordPoints[3] = 24;
+        stats.recordAverage[3] = QStringLiteral(" 6点");
+        RecordWindow window(stats);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QWidget* keyboard = window.focusWidget();
+        QVERIFY(keyboard);
+        QVERIFY(keyboard->size().isEmpty()); // takes no room: the window looks as it did
+        for (const int key : keys)
+            QTest::keyClick(keyboard, Qt::Key(key & ~Qt::KeyboardModifierMask),
+                            Qt::KeyboardModifiers(key & Qt::KeyboardModifierMask));
+        QAccessibleInterface* table = QAccessible::queryAccessibleInterface(keyboard);
+        QCOMPARE(table->role(), QAccessible::Table);
+        QAccessibleInterface* focused = table->focusChild();
+        QVERIFY(focused);
+        QCOMPARE(focused, table->tableInterface()->cellAt(row, column + 1));
+        QCOMPARE(focused->text(QAccessible::Name), cell);
+        QVERIFY(focused->state().focused);
+        QCOMPARE(window.focusWidget(), keyboard);
+        QTest::keyClick(keyboard, Qt::Key_Escape);
+        QVERIFY(!window.isVisible());
+    }
+
+    // Each option of the settings is labelled by its group's caption, the player options too though they lie
+    // over their frame; the frames are no stop of their own, so the caption is spoken once.
+    void settingsOptionsReadWithTheirGroup()
+    {
+        QWidget main;
+        GameSettings settings;
+        SettingsDialog dialog(settings, main);
+        const auto labelOf = [](QWidget* option) -> QAccessibleInterface* {
+            const auto labels = QAccessible::queryAccessibleInterface(option)->relations(QAccessible::Label);
+            return labels.size() == 1 ? labels.first().first : nullptr;
+        };
+        for (QGroupBox* frame : {dialog.playersFrame, dialog.gamesFrame}) {
+            QAccessibleInterface* group = QAccessible::queryAccessibleInterface(frame);
+            QCOMPARE(group->role(), QAccessible::Client);
+            QCOMPARE(group->text(QAccessible::Name), frame->title());
+        }
+        for (QRadioButton* option : dialog.playerOptions)
+            QCOMPARE(labelOf(option), QAccessible::queryAccessibleInterface(dialog.playersFrame));
+        for (QRadioButton* option : dialog.gameOptions)
+            QCOMPARE(labelOf(option), QAccessible::queryAccessibleInterface(dialog.gamesFrame));
+        QAccessibleInterface* five = QAccessible::queryAccessibleInterface(dialog.playerOptions[3]);
+        QCOMPARE(five->role(), QAccessible::RadioButton);
+        QCOMPARE(five->text(QAccessible::Name), QStringLiteral("５人"));
+        QVERIFY(five->state().checkable && five->state().checked);
+        QVERIFY(!QAccessible::queryAccessibleInterface(dialog.playerOptions[0])->state().checked);
+        five->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QAccessible::queryAccessibleInterface(dialog.playerOptions[0])
+            ->actionInterface()
+            ->doAction(QAccessibleActionInterface::pressAction());
+        QVERIFY(dialog.playerOptions[0]->isChecked());
     }
 
     // Both results windows are tables: rows and columns with headers, every cell named, an empty cell as
@@ -306,8 +408,11 @@ private slots:
         QAccessibleTableInterface* grid = table->tableInterface();
         QVERIFY(grid);
         QCOMPARE(grid->rowCount(), series ? 3 : 4);
-        QCOMPARE(grid->columnCount(), series ? 4 : 8);
-        QAccessibleInterface* at = grid->cellAt(row, column);
+        // The first column holds the row headers.
+        QCOMPARE(grid->columnCount(), series ? 5 : 9);
+        QCOMPARE(grid->cellAt(row, 0)->role(), QAccessible::RowHeader);
+        QCOMPARE(grid->cellAt(row, 0)->text(QAccessible::Name), rowHeader);
+        QAccessibleInterface* at = grid->cellAt(row, column + 1);
         QVERIFY(at);
         QCOMPARE(at->role(), QAccessible::Cell);
         QCOMPARE(at->text(QAccessible::Name), cell);
@@ -315,17 +420,17 @@ private slots:
         QCOMPARE(table->child(table->indexOfChild(at)), at);
         QAccessibleTableCellInterface* place = at->tableCellInterface();
         QCOMPARE(place->rowIndex(), row);
-        QCOMPARE(place->columnIndex(), column);
+        QCOMPARE(place->columnIndex(), column + 1);
         QCOMPARE(place->columnHeaderCells().value(0)->role(), QAccessible::ColumnHeader);
         QCOMPARE(place->columnHeaderCells().value(0)->text(QAccessible::Name), columnHeader);
         QCOMPARE(place->rowHeaderCells().value(0)->role(), QAccessible::RowHeader);
         QCOMPARE(place->rowHeaderCells().value(0)->text(QAccessible::Name), rowHeader);
-        QCOMPARE(grid->columnDescription(column), columnHeader);
+        QCOMPARE(grid->columnDescription(column + 1), columnHeader);
         QCOMPARE(grid->rowDescription(row), rowHeader);
         QVERIFY(!at->rect().isEmpty());
 
         // Every cell has a name; the children are the headers and the cells, nothing else.
-        QCOMPARE(table->childCount(), grid->columnCount() + grid->rowCount() * (grid->columnCount() + 1));
+        QCOMPARE(table->childCount(), grid->columnCount() - 1 + grid->rowCount() * grid->columnCount());
         for (int i = 0; i < table->childCount(); ++i)
             QVERIFY(!table->child(i)->text(QAccessible::Name).isEmpty());
     }

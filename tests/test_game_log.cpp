@@ -18,8 +18,14 @@ namespace {
 
 // The words of each step a headless replay of the game reports, in order; bubbles: the lines of the steps
 // that hold the board for a pause.
+QString Told(const AnnouncedStep& step)
+{
+    return Announcer::TextOf(step);
+}
+
 QStringList ExpectedLines(const std::vector<std::string>& steps, const GameState& end, QList<int>& bubbles)
 {
+    using Kind = AnnouncedStep::Kind;
     QStringList lines{GameLog::Heading(1)};
     int players = 0;
     int declared = 0;
@@ -32,20 +38,23 @@ QStringList ExpectedLines(const std::vector<std::string>& steps, const GameState
         } else if (w[0] == "faceup" && !dealt) {
             dealt = true;
             const QStringList next = QString::fromStdString(steps[i + 1]).split(u' ');
-            lines << Announcer::DealWords(players, next[0] == "declare" ? next[1].toInt() : 1);
+            lines << Told({Kind::Deal, next[0] == "declare" ? next[1].toInt() : 1, players});
         } else if (w[0] == "declare") {
             declared = at(2);
             bubbles << lines.size();
-            lines << Announcer::DeclarationWords(at(1), declared);
+            lines << Told({Kind::Declaration, at(1), declared});
         } else if (w[0] == "hit" || w[0] == "miss") {
             bubbles << lines.size();
-            lines << Announcer::HitOrMissWords(w[0] == "hit");
+            lines << Told({Kind::HitOrMiss, at(1), w[0] == "hit" ? 1 : 0});
         } else if (w[0] == "hide") {
-            lines << Announcer::TileToTableWords(at(1), at(2), declared);
+            lines << Told({Kind::TileToTable, at(1), declared, at(2)});
         } else if (w[0] == "badge") {
-            lines << Announcer::PlaceBadgeWords(at(1), at(2));
+            lines << Told({Kind::Place, at(1), at(2)});
         } else if (w[0] == "points") {
-            lines << Announcer::PointsWords(end.points, end.playerCount);
+            lines << Told({Kind::Points, 0, end.playerCount, 0, end.points});
+        } else if (w[0] == "end") {
+            // The end holds the board while its words are heard.
+            bubbles << lines.size() - 1;
         }
     }
     return lines;

@@ -97,7 +97,12 @@ public:
     }
     void OnPlaceBadge(int player, int place) override { playback_.OnPlaceBadge(player, place); }
     void OnPoints(const PlayerTable& points, int players) override { playback_.OnPoints(points, players); }
-    void OnGameEnded() override { playback_.OnGameEnded(); }
+    void OnGameEnded() override
+    {
+        // The finished board, no bubble, is held so that the end is heard before any window opens.
+        frames << Frame{QString(), hand_, table_};
+        playback_.OnGameEnded();
+    }
 
 private:
     GameObserver& playback_;
@@ -112,7 +117,7 @@ class TestPlayback : public QObject {
 
 private slots:
     // Each declaration and each hit or miss holds the board for one pause, with just its bubble up and
-    // everything before it already shown; no other step pauses.
+    // everything before it already shown, and so does the game's end; no other step pauses.
     void onePausePerBubble_data()
     {
         QTest::addColumn<int>("players");

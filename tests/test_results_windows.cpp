@@ -9,6 +9,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
@@ -194,6 +195,63 @@ private slots:
         QCOMPARE(window.pointsCells[2]->text(), QStringLiteral(" 30"));
         QCOMPARE(window.averageCells[2]->text(), QStringLiteral(" 10点"));
         QCOMPARE(window.gamesCells[0]->text(), QStringLiteral(" 0"));
+    }
+
+    // The series window opens only once the end of the game has been told and left to be heard, a pause
+    // per ten characters of the words told together; the records are kept at once. A new start during that
+    // wait still shows the window first, over the finished game.
+    void seriesWindowWaitsForTheEndToBeHeard_data()
+    {
+        QTest::addColumn<bool>("startDuringTheWait");
+        QTest::newRow("left to be heard") << false;
+        QTest::newRow("new start during the wait") << true;
+    }
+    void seriesWindowWaitsForTheEndToBeHeard()
+    {
+        QFETCH(bool, startDuringTheWait);
+        constexpr int kPause = 30;
+        QTemporaryDir folder;
+        auto window = MakeWindow(8, kPause, folder.path());
+        window->settings().playerCount = 3;
+        window->settings().gamesPerSeries = 2;
+        QElapsedTimer clock;
+        qint64 endToldAt = -1;
+        qint64 wait = 0;
+        int gamesKeptWhenTold = -1;
+        connect(&window->announcer(), &Announcer::notified, this, [&](const QString& text) {
+            if (!text.contains(QStringLiteral("終了")))
+                return;
+            clock.start();
+            endToldAt = 0;
+            wait = kPause * ((text.size() + 9) / 10);
+            gamesKeptWhenTold = window->records().stats().recordGames[2];
+            if (startDuringTheWait)
+                QTimer::singleShot(0, window.get(), [&] { window->StartGame(); });
+        });
+        qint64 openedAfter = -1;
+        int dealsBeforeWindow = -1;
+        ModalCloser closer([&](QDialog&) {
+            openedAfter = clock.elapsed();
+            dealsBeforeWindow = window->game().playerCount != 0 && window->game().gameOver ? 0 : 1;
+        });
+        window->StartGame();
+        HumanPolicy human;
+        for (int declarations = 0; closer.seen == 0; ++declarations) {
+            QVERIFY(QTest::qWaitFor([&] { return closer.seen > 0 || window->AcceptsDeclaration(); }, 10000));
+            QVERIFY(declarations < 500);
+            if (closer.seen == 0)
+                Click(*window, human.Next(window->game()));
+        }
+        QCOMPARE(closer.seen, 1);
+        QVERIFY(endToldAt == 0);
+        QCOMPARE(gamesKeptWhenTold, 1);
+        // The window opened over the finished game, not over a new deal.
+        QCOMPARE(dealsBeforeWindow, 0);
+        if (startDuringTheWait)
+            QVERIFY(openedAfter < wait);
+        else
+            QVERIFY2(openedAfter >= wait * 9 / 10, qPrintable(QStringLiteral("%1 < %2").arg(openedAfter).arg(wait)));
+        QVERIFY(wait > kPause);
     }
 
     // A 3-game series in the main window: its window after every game, the records saved after each,

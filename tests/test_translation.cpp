@@ -231,14 +231,14 @@ private slots:
         both("average", 1, 13, " 13点", " 13 pts");
         both("column", 5, 1, "場 5: 1枚", "Table: 1 tile numbered 5");
         both("column", 5, 3, "場 5: 3枚", "Table: 3 tiles numbered 5");
-        both("tile", 1, 3, "あなた 3枚目 伏せ", "Your tile 3: face down");
+        both("tile", 1, 3, "ＹＯＵ 3枚目 伏せ", "Your tile 3: face down");
         both("tile", 2, 2, "Ａ 2枚目 5", "A's tile 2: 5");
-        both("finish", 1, 3, "あなた 3位で上がり", "You finish in 3rd place");
+        both("finish", 1, 3, "ＹＯＵ 3位で上がり", "You finish in 3rd place");
         both("finish", 2, 1, "Ａ 1位で上がり", "A finishes in 1st place");
         both("finish", 5, 2, "Ｄ 2位で上がり", "D finishes in 2nd place");
-        both("to the table", 1, 3, "あなた 3枚目 5 が場へ", "Your tile 3, a 5, goes to the table");
+        both("to the table", 1, 3, "ＹＯＵ 3枚目 5 が場へ", "Your tile 3, a 5, goes to the table");
         both("to the table", 3, 1, "Ｂ 1枚目 5 が場へ", "B's tile 1, a 5, goes to the table");
-        both("points told", 1, 1, "終了。あなた 1点、Ａ 0点", "Game over. You: 1 pt, A: 0 pts");
+        both("points told", 1, 1, "終了。ＹＯＵ 1点、Ａ 0点", "Game over. YOU: 1 pt, A: 0 pts");
         both("deal", 2, 3, "3人で開始。Ａから", "New game with 3 players. A goes first");
     }
     void countedTexts()
@@ -261,13 +261,13 @@ private slots:
         else if (kind == QStringLiteral("tile"))
             shown = BoardAccessibility::TileName(player, count, player == 1 ? 0 : 5);
         else if (kind == QStringLiteral("finish"))
-            shown = Announcer::PlaceBadgeWords(player, count);
+            shown = Announcer::TextOf({AnnouncedStep::Kind::Place, player, count});
         else if (kind == QStringLiteral("to the table"))
-            shown = Announcer::TileToTableWords(player, count, 5);
+            shown = Announcer::TextOf({AnnouncedStep::Kind::TileToTable, player, 5, count});
         else if (kind == QStringLiteral("points told"))
-            shown = Announcer::PointsWords(PlayerTable{0, count, 0}, 2);
+            shown = Announcer::TextOf({AnnouncedStep::Kind::Points, 0, 2, 0, PlayerTable{0, count, 0}});
         else if (kind == QStringLiteral("deal"))
-            shown = Announcer::DealWords(count, player);
+            shown = Announcer::TextOf({AnnouncedStep::Kind::Deal, player, count});
         QCOMPARE(shown, expected);
     }
 

@@ -100,6 +100,8 @@ private slots:
 
         int checks = 0;
         int lastDeclarer = 0;
+        bool endShown = false;
+        connect(&window->playback(), &TurnPlayback::gameEnded, this, [&] { endShown = true; });
         QStringList faults;
         const auto check = [&] {
             ++checks;
@@ -108,7 +110,8 @@ private slots:
                 if (board.declarationBubbles[p - 1]->isVisible())
                     lastDeclarer = p;
             }
-            const bool bubbleUp = window->playback().isRunning();
+            // The pause after the end of the game leaves the last bubble up, but nobody declares any more.
+            const bool bubbleUp = window->playback().isRunning() && !endShown;
             const int lit = !ignored ? 1 : bubbleUp ? lastDeclarer : 0;
             for (const PictureBox* b : board.numberButtons) {
                 if (b->isDimmed() != ignored)

@@ -43,7 +43,7 @@
         </translation>
     </message>
     <message>
-        <source>あなた %1枚目 %2 が場へ</source>
+        <source>ＹＯＵ %1枚目 %2 が場へ</source>
         <translation>Your tile %1, a %2, goes to the table</translation>
     </message>
     <message>
@@ -51,9 +51,8 @@
         <translation>%1&apos;s tile %2, a %3, goes to the table</translation>
     </message>
     <message>
-        <source>%1 %2で上がり</source>
-        <comment>the human</comment>
-        <translation>%1 finish in %2</translation>
+        <source>ＹＯＵ %1で上がり</source>
+        <translation>You finish in %1</translation>
     </message>
     <message>
         <source>%1 %2で上がり</source>
@@ -69,10 +68,6 @@
 </context>
 <context>
     <name>kazura::BoardAccessibility</name>
-    <message>
-        <source>あなた</source>
-        <translation>You</translation>
-    </message>
     <message>
         <source>いち</source>
         <translation>one</translation>
@@ -126,7 +121,7 @@
         <translation>%1: %2</translation>
     </message>
     <message>
-        <source>あなた %1枚目 %2</source>
+        <source>ＹＯＵ %1枚目 %2</source>
         <translation>Your tile %1: %2</translation>
     </message>
     <message numerus="yes">

@@ -67,12 +67,12 @@ def main():
             nodes = []
             find_all(app, nodes)
             tiles = [n.name for n in nodes if "枚目" in (n.name or "")]
-            if any(t.startswith("あなた") and t.endswith("伏せ") for t in tiles) and \
+            if any(t.startswith("ＹＯＵ") and t.endswith("伏せ") for t in tiles) and \
                     any(t.startswith("Ａ") for t in tiles):
                 break
             time.sleep(0.1)
         print("tiles:", tiles[:8])
-        assert any(t.startswith("あなた 1枚目 伏せ") for t in tiles), tiles
+        assert any(t.startswith("ＹＯＵ 1枚目 伏せ") for t in tiles), tiles
         assert any(t.startswith("Ａ 1枚目 ") for t in tiles), tiles
 
         button = next((n for n in nodes if n.getRoleName() == "push button" and n.name == "1"), None)

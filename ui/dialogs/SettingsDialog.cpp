@@ -7,6 +7,7 @@
 #include "ui/main/Layout.h"
 #include "ui/main/Placement.h"
 
+#include <QAccessibleWidget>
 #include <QButtonGroup>
 #include <QFocusEvent>
 #include <QGroupBox>
@@ -54,10 +55,86 @@ private:
     QButtonGroup* group_;
 };
 
+// The frame of an option's group: the player options lie over their frame, the game options in theirs.
+QGroupBox* GroupOf(const QRadioButton& option)
+{
+    if (auto* frame = qobject_cast<QGroupBox*>(option.parentWidget()))
+        return frame;
+    auto* dialog = qobject_cast<SettingsDialog*>(option.window());
+    return dialog ? dialog->playersFrame : nullptr;
+}
+
+// An option read with its group's caption ("プレイヤー人数, ５人, selected radio button"), the same for both
+// groups: the caption labels every option.
+class OptionAccessible : public QAccessibleWidget {
+public:
+    explicit OptionAccessible(QRadioButton* option) : QAccessibleWidget(option, QAccessible::RadioButton) {}
+
+    QRadioButton* Option() const { return static_cast<QRadioButton*>(widget()); }
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Name)
+            return Option()->text();
+        return QAccessibleWidget::text(t);
+    }
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.checkable = true;
+        state.checked = Option()->isChecked();
+        return state;
+    }
+    QList<QPair<QAccessibleInterface*, QAccessible::Relation>> relations(QAccessible::Relation match) const override
+    {
+        QList<QPair<QAccessibleInterface*, QAccessible::Relation>> found;
+        if (QGroupBox* group = GroupOf(*Option()); group && (match & QAccessible::Label))
+            found.append({QAccessible::queryAccessibleInterface(group), QAccessible::Label});
+        return found;
+    }
+    QStringList actionNames() const override { return {pressAction(), toggleAction()}; }
+    void doAction(const QString& action) override
+    {
+        if (action == pressAction() || action == toggleAction())
+            Option()->click();
+    }
+};
+
+// A group's frame: named by its caption, but no stop of its own on the way into it, so that the caption is
+// spoken once, with the option.
+class GroupAccessible : public QAccessibleWidget {
+public:
+    explicit GroupAccessible(QGroupBox* frame) : QAccessibleWidget(frame, QAccessible::Client) {}
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Name)
+            return static_cast<QGroupBox*>(widget())->title();
+        return QAccessibleWidget::text(t);
+    }
+};
+
+QAccessibleInterface* SettingsFactory(const QString&, QObject* object)
+{
+    auto* widget = qobject_cast<QWidget*>(object);
+    if (!widget || !qobject_cast<SettingsDialog*>(widget->window()))
+        return nullptr;
+    if (auto* option = qobject_cast<QRadioButton*>(widget))
+        return new OptionAccessible(option);
+    if (auto* frame = qobject_cast<QGroupBox*>(widget))
+        return new GroupAccessible(frame);
+    return nullptr;
+}
+
 } // namespace
 
 SettingsDialog::SettingsDialog(GameSettings& settings, QWidget& main) : QDialog(&main), settings_(settings)
 {
+    static const bool installed = [] {
+        QAccessible::installFactory(SettingsFactory);
+        return true;
+    }();
+    Q_UNUSED(installed);
     SetUpWindow(*this, tr("設定変更"), 8295, 4425, QColor(192, 255, 192));
     CreateControls();
     PrepareOpening(main);

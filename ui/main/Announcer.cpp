@@ -1,7 +1,8 @@
-// Words for each step and the accessible status object that carries them to a screen reader.
+// Words for each step, and the status object and notifications that carry them to a screen reader.
 #include "ui/main/Announcer.h"
 
 #include "ui/main/BoardAccessibility.h"
+#include "ui/main/WindowLook.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -10,6 +11,9 @@
 namespace kazura {
 
 namespace {
+
+// Notifications kept alive: a screen reader reads a notification's name after it was shown.
+constexpr int kNoticesKept = 32;
 
 // The status object: a status bar whose name is the latest announcement.
 class AnnouncerAccessible : public QAccessibleWidget {
@@ -28,6 +32,9 @@ QAccessibleInterface* AnnouncerFactory(const QString&, QObject* object)
 {
     if (auto* announcer = qobject_cast<Announcer*>(object))
         return new AnnouncerAccessible(announcer);
+    // A notification in the status object: screen readers speak one as it is shown, wherever the focus is.
+    if (auto* notice = qobject_cast<QWidget*>(object); notice && qobject_cast<Announcer*>(notice->parent()))
+        return new QAccessibleWidget(notice, QAccessible::Notification);
     return nullptr;
 }
 
@@ -46,10 +53,46 @@ Announcer::Announcer(QWidget* board) : QWidget(board)
     setFocusPolicy(Qt::NoFocus);
 }
 
-void Announcer::Announce(const QString& text)
+QString Announcer::TextOf(const AnnouncedStep& step)
 {
-    // Steps shown at one go (a reveal and the next declaration) would replace each other's name before a
-    // screen reader reads it, so they are told together once control returns to the event loop.
+    using Kind = AnnouncedStep::Kind;
+    const QString who = step.player >= 1 ? PlayerName(step.player) : QString();
+    switch (step.kind) {
+    case Kind::Deal: {
+        const QString next = step.player == 1 ? tr("あなたの番") : tr("%1から").arg(who);
+        return tr("%n人で開始。%1", nullptr, step.value).arg(next);
+    }
+    case Kind::Declaration:
+        return tr("%1: %2").arg(who, BoardAccessibility::Reading(step.value));
+    case Kind::HitOrMiss:
+        return tr("%1: %2").arg(who, step.value != 0 ? tr("当たり") : tr("はずれ"));
+    case Kind::TileToTable:
+        // English says "Your tile" but "A's tile".
+        if (step.player == 1)
+            return tr("ＹＯＵ %1枚目 %2 が場へ").arg(step.slot).arg(step.value);
+        return tr("%1 %2枚目 %3 が場へ").arg(who).arg(step.slot).arg(step.value);
+    case Kind::Place:
+        // English says "You finish" but "A finishes".
+        if (step.player == 1)
+            return tr("ＹＯＵ %1で上がり").arg(BoardAccessibility::Place(step.value));
+        return tr("%1 %2で上がり").arg(who, BoardAccessibility::Place(step.value));
+    case Kind::Points: {
+        QStringList each;
+        for (int p = 1; p <= step.value; ++p)
+            each << tr("%1 %n点", nullptr, step.points[p]).arg(PlayerName(p));
+        return tr("終了。%1").arg(each.join(tr("、")));
+    }
+    case Kind::YourTurn:
+        return tr("あなたの番");
+    }
+    return {};
+}
+
+void Announcer::Announce(const AnnouncedStep& step)
+{
+    const QString text = TextOf(step);
+    // Steps shown at one go (a reveal and the next declaration) are told together once control returns to
+    // the event loop, so that none replaces another before a screen reader reads it.
     if (pending_.isEmpty())
         QTimer::singleShot(0, this, &Announcer::Flush);
     pending_ << text;
@@ -60,56 +103,24 @@ void Announcer::Flush()
 {
     if (pending_.isEmpty())
         return;
-    text_ = pending_.join(tr("。"));
+    text_ = Pending();
     pending_.clear();
     QAccessibleEvent event(this, QAccessible::NameChanged);
     QAccessible::updateAccessibility(&event);
-}
 
-QString Announcer::DealWords(int playerCount, int opener)
-{
-    const QString next = opener == 1 ? tr("あなたの番") : tr("%1から").arg(BoardAccessibility::PlayerName(opener));
-    return tr("%n人で開始。%1", nullptr, playerCount).arg(next);
-}
-
-QString Announcer::DeclarationWords(int player, int number)
-{
-    return tr("%1: %2").arg(BoardAccessibility::PlayerName(player), BoardAccessibility::Reading(number));
-}
-
-QString Announcer::HitOrMissWords(bool hit)
-{
-    return hit ? tr("当たり") : tr("はずれ");
-}
-
-QString Announcer::TileToTableWords(int player, int slot, int number)
-{
-    // Only a hit reveals a tile: it bears the number just declared.
-    if (player == 1)
-        return tr("あなた %1枚目 %2 が場へ").arg(slot).arg(number);
-    return tr("%1 %2枚目 %3 が場へ").arg(BoardAccessibility::PlayerName(player)).arg(slot).arg(number);
-}
-
-QString Announcer::PlaceBadgeWords(int player, int place)
-{
-    // English says "You finish" but "A finishes".
-    const QString name = BoardAccessibility::PlayerName(player);
-    const QString placeName = BoardAccessibility::Place(place);
-    return player == 1 ? tr("%1 %2で上がり", "the human").arg(name, placeName)
-                       : tr("%1 %2で上がり").arg(name, placeName);
-}
-
-QString Announcer::PointsWords(const PlayerTable& points, int playerCount)
-{
-    QStringList each;
-    for (int p = 1; p <= playerCount; ++p)
-        each << tr("%1 %n点", nullptr, points[p]).arg(BoardAccessibility::PlayerName(p));
-    return tr("終了。%1").arg(each.join(tr("、")));
-}
-
-void Announcer::HumansTurn()
-{
-    Announce(tr("あなたの番"));
+    // A new notification for each group: its name never changes while a screen reader may still ask for it.
+    auto* notice = new QWidget(this);
+    notice->setObjectName(QStringLiteral("announcement"));
+    notice->setAccessibleName(text_);
+    notice->setFocusPolicy(Qt::NoFocus);
+    notice->setGeometry(0, 0, 0, 0);
+    notice->show();
+    notices_ << notice;
+    while (notices_.size() > kNoticesKept) {
+        if (QWidget* old = notices_.takeFirst())
+            old->deleteLater();
+    }
+    emit notified(text_);
 }
 
 } // namespace kazura

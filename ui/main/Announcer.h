@@ -1,13 +1,31 @@
-// Tells assistive technology each step of the game as the board shows it, through a status object that
-// takes no room on the window.
+// Tells assistive technology each step of the game as the board shows it: a status object that takes no
+// room on the window, and for each group of steps shown together a notification in it that a screen
+// reader speaks without the player moving focus.
 #pragma once
 
 #include "engine/GameTables.h"
 
+#include <QList>
+#include <QPointer>
 #include <QString>
 #include <QWidget>
 
 namespace kazura {
+
+// One step of play as it is told, to a screen reader and in the game's log.
+struct AnnouncedStep {
+    enum class Kind { Deal, Declaration, HitOrMiss, TileToTable, Place, Points, YourTurn };
+    Kind kind = Kind::YourTurn;
+    // Who acts; for the deal, who declares first (1 for the human).
+    int player = 0;
+    // Deal and Points: the players in the game; Declaration and TileToTable: the number;
+    // HitOrMiss: 1 for a hit, 0 for a miss; Place: the place.
+    int value = 0;
+    // TileToTable: the slot the tile leaves.
+    int slot = 0;
+    // Points: every player's points.
+    PlayerTable points{};
+};
 
 class Announcer : public QWidget {
     Q_OBJECT
@@ -15,32 +33,31 @@ class Announcer : public QWidget {
 public:
     explicit Announcer(QWidget* board);
 
+    // The words of one step in the window's language, as a screen reader speaks them.
+    static QString TextOf(const AnnouncedStep& step);
+
     // The status object's accessible name: the steps shown together last, one sentence each.
     const QString& text() const { return text_; }
 
-    // The words of each step, as a screen reader speaks them and the game log lists them.
-    // opener: who declares first, 1 for the human; number: the number on the tile, the one just declared.
-    static QString DealWords(int playerCount, int opener);
-    static QString DeclarationWords(int player, int number);
-    static QString HitOrMissWords(bool hit);
-    static QString TileToTableWords(int player, int slot, int number);
-    static QString PlaceBadgeWords(int player, int place);
-    static QString PointsWords(const PlayerTable& points, int playerCount);
-
-    // Tells one step's words, as soon as the step is shown.
-    void Announce(const QString& text);
-    void HumansTurn();
+    // Tells a step as it is shown.
+    void Announce(const AnnouncedStep& step);
+    // The steps told since the last notification, as the next one will carry them.
+    QString Pending() const { return pending_.join(tr("。")); }
 
 signals:
     // One step's words, as soon as the step is shown.
     void announced(const QString& text);
+    // The steps shown together, as handed to assistive technology in one notification.
+    void notified(const QString& text);
 
 private:
-    // Hands the steps shown together to assistive technology in one name change.
+    // Hands the steps shown together to assistive technology at once.
     void Flush();
 
     QString text_;
     QStringList pending_;
+    // The latest notifications, kept alive while a screen reader may still be reading them.
+    QList<QPointer<QWidget>> notices_;
 };
 
 } // namespace kazura

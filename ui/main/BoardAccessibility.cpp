@@ -140,8 +140,8 @@ void BoardAccessibility::SetMayDeclare(std::function<bool()> mayDeclare)
 
 QString BoardAccessibility::PlayerName(int player)
 {
-    // The computer players as the board writes them; the human is spoken to.
-    return player == 1 ? tr("あなた") : kazura::PlayerName(player);
+    // Every player as the board and the results tables write him, so that each has one name.
+    return kazura::PlayerName(player);
 }
 
 QString BoardAccessibility::Reading(int number)
@@ -156,7 +156,7 @@ QString BoardAccessibility::TileName(int player, int slot, int number)
 {
     const QString shown = number == 0 ? tr("伏せ") : QString::number(number);
     if (player == 1)
-        return tr("あなた %1枚目 %2").arg(slot).arg(shown);
+        return tr("ＹＯＵ %1枚目 %2").arg(slot).arg(shown);
     return tr("%1 %2枚目 %3").arg(PlayerName(player)).arg(slot).arg(shown);
 }
 

@@ -16,6 +16,8 @@
 #include <QTimer>
 #include <QLayout>
 
+#include <utility>
+
 namespace kazura {
 
 MainWindow::MainWindow(std::unique_ptr<RandomSource> random, const QString& recordFolder, QWidget* parent)
@@ -37,6 +39,7 @@ MainWindow::MainWindow(std::unique_ptr<RandomSource> random, const QString& reco
     connect(playback_, &TurnPlayback::newGameShown, log_, &GameLog::NewGame);
     connect(playback_, &TurnPlayback::stepTold, log_, &GameLog::Add);
     turnCue_ = new TurnCue(*board_, *playback_, [this] { return AcceptsDeclaration(); }, this);
+    connect(playback_, &TurnPlayback::gameEndTold, this, &MainWindow::EndGameTold);
     CreateMenus();
     // Keyboard play and a screen reader's view of the game.
     announcer_ = new Announcer(board_);
@@ -181,17 +184,25 @@ void MainWindow::EndGameShown()
     // game counts under the number of players it was dealt for.
     records_.UpdateRecords(game().playerCount, game().place[1], game().points[1]);
     records_.SaveRecords();
-    messages_.ShowProblems(records_);
+    seriesGameToShow_ = 0;
     if (settings_.gamesPerSeries != 1)
         series_.RecordSeriesGame(game().playerCount, game().points, game().place, settings_.gamesPerSeries,
-                                 settings_.gameNumber, [this] { ShowSeriesResults(); });
+                                 settings_.gameNumber, [this] { seriesGameToShow_ = settings_.gameNumber; });
+}
+
+void MainWindow::EndGameTold()
+{
+    // The windows about the game's end wait until its words have been heard.
+    messages_.ShowProblems(records_);
+    if (const int shown = std::exchange(seriesGameToShow_, 0); shown > 0)
+        ShowSeriesResults(shown);
     gameOverShown_ = true;
     emit gameEndShown();
 }
 
-void MainWindow::ShowSeriesResults()
+void MainWindow::ShowSeriesResults(int gameNumber)
 {
-    SeriesResultsWindow window(series_, game().playerCount, settings_.gameNumber, this);
+    SeriesResultsWindow window(series_, game().playerCount, gameNumber, this);
     PlaceBesideMain(window, *this);
     RunModal(window);
 }

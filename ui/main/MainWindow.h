@@ -86,8 +86,10 @@ private:
     void PrepareOpening();
     void CreateMenus();
     void AddPaceMenu(QMenu& options);
+    // The game's end: kept in the records and the series as soon as it is shown, told windows after.
     void EndGameShown();
-    void ShowSeriesResults();
+    void EndGameTold();
+    void ShowSeriesResults(int gameNumber);
 
     std::unique_ptr<RandomSource> random_;
     ComputerPlayers computers_;
@@ -103,6 +105,8 @@ private:
     TurnCue* turnCue_ = nullptr;
     QAction* startAction_ = nullptr;
     bool gameOverShown_ = false;
+    // The game of the series whose window waits for the end to be told; 0 for none.
+    int seriesGameToShow_ = 0;
     RecordMessages messages_{*this, [this](QDialog& dialog) { return RunModal(dialog); }};
 };
 

@@ -4,6 +4,8 @@
 #include "ui/main/Announcer.h"
 #include "ui/main/BoardView.h"
 
+#include <algorithm>
+
 namespace kazura {
 
 TurnPlayback::TurnPlayback(BoardView& board, QObject* parent) : QObject(parent), board_(board)
@@ -66,6 +68,7 @@ void TurnPlayback::OnPoints(const PlayerTable& points, int playerCount)
 void TurnPlayback::OnGameEnded()
 {
     Push({Step::Kind::End});
+    Push({Step::Kind::Told});
 }
 
 bool TurnPlayback::Apply(const Step& step)
@@ -102,62 +105,76 @@ bool TurnPlayback::Apply(const Step& step)
         return false;
     case Step::Kind::End:
         emit gameEnded();
+        // The points are left to be heard before anything opens over them.
+        return true;
+    case Step::Kind::Told:
+        emit gameEndTold();
         return false;
     }
     return false;
 }
 
+int TurnPlayback::EndPause() const
+{
+    // A screen reader speaks about ten characters in the time of one pause at the chosen pace; the points
+    // stay on the board as long for everyone.
+    constexpr int kCharactersPerPause = 10;
+    const int told = announcer_ ? static_cast<int>(announcer_->Pending().size()) : 0;
+    return pauseLength_ * std::max(1, (told + kCharactersPerPause - 1) / kCharactersPerPause);
+}
+
 void TurnPlayback::Tell(const Step& step)
 {
-    turnToTell_ = step.kind != Step::Kind::End;
-    QString words;
+    turnToTell_ = step.kind != Step::Kind::End && step.kind != Step::Kind::Told;
+    using Kind = AnnouncedStep::Kind;
+    AnnouncedStep told;
     switch (step.kind) {
     case Step::Kind::Clear:
         dealing_ = true;
         declaringPlayer_ = 0;
         emit newGameShown();
+        return;
+    case Step::Kind::Names:
+        dealPlayers_ = step.value;
+        return;
+    case Step::Kind::FaceUp: {
+        if (!dealing_)
+            return;
+        // The deal is told with whoever opens: the engine has already queued his first declaration.
+        dealing_ = false;
+        const bool computerOpens = !steps_.empty() && steps_.front().kind == Step::Kind::Declaration;
+        told = {Kind::Deal, computerOpens ? steps_.front().player : 1, dealPlayers_};
+        turnToTell_ = computerOpens;
         break;
-    case Step::Kind::FaceUp:
-        if (dealing_) {
-            // The deal is told with whoever opens: the engine has already queued his first declaration.
-            dealing_ = false;
-            const bool computerOpens = !steps_.empty() && steps_.front().kind == Step::Kind::Declaration;
-            words = Announcer::DealWords(dealPlayers_, computerOpens ? steps_.front().player : 1);
-            turnToTell_ = computerOpens;
-        }
-        break;
+    }
     case Step::Kind::Declaration:
         declaredNumber_ = step.value;
         declaringPlayer_ = step.player;
-        words = Announcer::DeclarationWords(step.player, step.value);
+        told = {Kind::Declaration, step.player, step.value};
         break;
     case Step::Kind::HitOrMiss:
-        words = Announcer::HitOrMissWords(step.value != 0);
+        told = {Kind::HitOrMiss, step.player, step.value != 0 ? 1 : 0};
         break;
     case Step::Kind::HideTile:
         // Only a hit reveals a tile: it bears the number just declared.
-        words = Announcer::TileToTableWords(step.player, step.value, declaredNumber_);
+        told = {Kind::TileToTable, step.player, declaredNumber_, step.value};
         break;
     case Step::Kind::Badge:
-        words = Announcer::PlaceBadgeWords(step.player, step.value);
+        told = {Kind::Place, step.player, step.value};
         break;
     case Step::Kind::Points:
-        words = Announcer::PointsWords(step.points, step.value);
-        break;
-    case Step::Kind::Names:
-        dealPlayers_ = step.value;
+        told = {Kind::Points, 0, step.value, 0, step.points};
         break;
     case Step::Kind::End:
         declaringPlayer_ = 0;
-        break;
-    case Step::Kind::Hands:
-        break;
-    }
-    if (words.isEmpty())
         return;
+    case Step::Kind::Hands:
+    case Step::Kind::Told:
+        return;
+    }
     if (announcer_)
-        announcer_->Announce(words);
-    emit stepTold(words);
+        announcer_->Announce(told);
+    emit stepTold(Announcer::TextOf(told));
 }
 
 void TurnPlayback::Play()
@@ -171,7 +188,7 @@ void TurnPlayback::Play()
         steps_.pop_front();
         if (Apply(step)) {
             bubbleUp_ = true;
-            timer_.start(pauseLength_);
+            timer_.start(step.kind == Step::Kind::End ? EndPause() : pauseLength_);
             emit paused();
             break;
         }
@@ -179,7 +196,7 @@ void TurnPlayback::Play()
     playing_ = false;
     if (!isRunning()) {
         if (turnToTell_ && announcer_)
-            announcer_->HumansTurn();
+            announcer_->Announce({AnnouncedStep::Kind::YourTurn, 1});
         turnToTell_ = false;
         emit finished();
     }
@@ -194,6 +211,10 @@ void TurnPlayback::PauseOver()
 
 void TurnPlayback::Abandon()
 {
+    // A game whose end is kept but not yet told still gets its windows, before anything new is shown.
+    const bool endUntold = std::any_of(steps_.begin(), steps_.end(), [](const Step& step) {
+        return step.kind == Step::Kind::Told;
+    }) && std::none_of(steps_.begin(), steps_.end(), [](const Step& step) { return step.kind == Step::Kind::End; });
     timer_.stop();
     steps_.clear();
     bubbleUp_ = false;
@@ -202,6 +223,8 @@ void TurnPlayback::Abandon()
     turnToTell_ = false;
     declaringPlayer_ = 0;
     board_.HideBubbles();
+    if (endUntold)
+        emit gameEndTold();
 }
 
 void TurnPlayback::Hold()

@@ -53,11 +53,13 @@ public:
     void OnGameEnded() override;
 
 signals:
-    // The end-of-game step is being played: the records and the series come now.
+    // The end-of-game step is being played: the records and the series are kept now.
     void gameEnded();
+    // The end of the game has been told: windows about it may open now without cutting the words off.
+    void gameEndTold();
     // Every reported step has been played.
     void finished();
-    // A bubble is up and the pause after it begins.
+    // A pause begins: after a bubble, or at the game's end while its words are heard.
     void paused();
     // A new game's board is being shown.
     void newGameShown();
@@ -66,7 +68,7 @@ signals:
 
 private:
     struct Step {
-        enum class Kind { Clear, Names, Hands, FaceUp, Declaration, HitOrMiss, HideTile, Badge, Points, End };
+        enum class Kind { Clear, Names, Hands, FaceUp, Declaration, HitOrMiss, HideTile, Badge, Points, End, Told };
         Kind kind;
         int player = 0;
         int value = 0;
@@ -80,6 +82,8 @@ private:
     bool Apply(const Step& step);
     void PauseOver();
     void Tell(const Step& step);
+    // How long the end of the game is left to be heard before a window opens over it.
+    int EndPause() const;
 
     BoardView& board_;
     QTimer timer_;

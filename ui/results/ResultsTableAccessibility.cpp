@@ -6,7 +6,11 @@
 
 #include <QAccessibleWidget>
 #include <QDialog>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QTimer>
+
+#include <algorithm>
 
 #include <map>
 
@@ -42,7 +46,7 @@ public:
     QString text(QAccessible::Text t) const override;
     void setText(QAccessible::Text, const QString&) override {}
     QAccessible::Role role() const override { return role_; }
-    QAccessible::State state() const override { return ReadOnly(); }
+    QAccessible::State state() const override;
     QRect rect() const override
     {
         QRect area;
@@ -52,7 +56,7 @@ public:
     }
     void* interface_cast(QAccessible::InterfaceType t) override
     {
-        if (t == QAccessible::TableCellInterface && role_ == QAccessible::Cell)
+        if (t == QAccessible::TableCellInterface && role_ != QAccessible::ColumnHeader)
             return static_cast<QAccessibleTableCellInterface*>(this);
         return nullptr;
     }
@@ -60,7 +64,9 @@ public:
     bool isSelected() const override { return false; }
     QList<QAccessibleInterface*> columnHeaderCells() const override;
     QList<QAccessibleInterface*> rowHeaderCells() const override;
-    int columnIndex() const override { return column_; }
+    // The row headers are the table's first column, as in a web page's table: a screen reader that reads a
+    // whole row starts with whose row it is.
+    int columnIndex() const override { return role_ == QAccessible::RowHeader ? 0 : column_ + 1; }
     int rowIndex() const override { return row_; }
     int columnExtent() const override { return 1; }
     int rowExtent() const override { return 1; }
@@ -110,7 +116,11 @@ public:
         return item;
     }
     // Column −1 is the row's header.
-    int IndexOfCell(int row, int column) const { return Columns() + row * (Columns() + 1) + 1 + column; }
+    int IndexOfCell(int row, int column) const { return table_->ChildIndex(row, column); }
+    bool IsCurrent(int row, int column) const
+    {
+        return table_->hasFocus() && row == table_->currentRow() && column == table_->currentColumn();
+    }
 
     QAccessibleInterface* parent() const override
     {
@@ -143,7 +153,16 @@ public:
         return {};
     }
     QAccessible::Role role() const override { return QAccessible::Table; }
-    QAccessible::State state() const override { return ReadOnly(); }
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = ReadOnly();
+        state.focusable = true;
+        return state;
+    }
+    QAccessibleInterface* focusChild() const override
+    {
+        return table_->hasFocus() ? Item(IndexOfCell(table_->currentRow(), table_->currentColumn())) : nullptr;
+    }
     QRect rect() const override
     {
         QRect area;
@@ -160,17 +179,24 @@ public:
 
     QAccessibleInterface* caption() const override { return nullptr; }
     QAccessibleInterface* summary() const override { return nullptr; }
+    // Column 0 holds the row headers, column c + 1 the cells of header c.
     QAccessibleInterface* cellAt(int row, int column) const override
     {
-        if (row < 0 || row >= Rows() || column < 0 || column >= Columns())
+        if (row < 0 || row >= Rows() || column < 0 || column > Columns())
             return nullptr;
-        return Item(IndexOfCell(row, column));
+        return Item(IndexOfCell(row, column - 1));
     }
     int selectedCellCount() const override { return 0; }
     QList<QAccessibleInterface*> selectedCells() const override { return {}; }
-    QString columnDescription(int column) const override { return table_->columnHeaders.value(column)->text().simplified(); }
+    QString columnDescription(int column) const override
+    {
+        if (column == 0)
+            return table_->description;
+        const QLabel* header = table_->columnHeaders.value(column - 1);
+        return header ? header->text().simplified() : QString();
+    }
     QString rowDescription(int row) const override { return table_->rowHeaders.value(row)->text().trimmed(); }
-    int columnCount() const override { return Columns(); }
+    int columnCount() const override { return Columns() + 1; }
     int rowCount() const override { return Rows(); }
     int selectedColumnCount() const override { return 0; }
     int selectedRowCount() const override { return 0; }
@@ -190,6 +216,16 @@ private:
 };
 
 QAccessibleInterface* ItemAccessible::parent() const { return &table_; }
+
+QAccessible::State ItemAccessible::state() const
+{
+    QAccessible::State state = ReadOnly();
+    if (role_ == QAccessible::Cell) {
+        state.focusable = true;
+        state.focused = table_.IsCurrent(row_, column_);
+    }
+    return state;
+}
 QAccessibleInterface* ItemAccessible::table() const { return &table_; }
 
 QString ItemAccessible::text(QAccessible::Text t) const
@@ -201,11 +237,15 @@ QString ItemAccessible::text(QAccessible::Text t) const
 
 QList<QAccessibleInterface*> ItemAccessible::columnHeaderCells() const
 {
+    if (role_ == QAccessible::RowHeader)
+        return {};
     return {table_.child(column_)};
 }
 
 QList<QAccessibleInterface*> ItemAccessible::rowHeaderCells() const
 {
+    if (role_ == QAccessible::RowHeader)
+        return {};
     return {table_.child(table_.IndexOfCell(row_, -1))};
 }
 
@@ -252,10 +292,72 @@ const bool installed = [] {
 
 ResultsTable::ResultsTable(QDialog& window, const QString& name, const QString& description,
                            QList<QLabel*> columnHeaders, QList<QLabel*> rowHeaders, QList<QList<QList<QLabel*>>> cells)
-    : QObject(&window), name(name), description(description), columnHeaders(std::move(columnHeaders)),
+    : QWidget(&window), name(name), description(description), columnHeaders(std::move(columnHeaders)),
       rowHeaders(std::move(rowHeaders)), cells(std::move(cells))
 {
     Q_UNUSED(installed);
+    // No size and no paint: the window looks as it did; the keyboard lands here when it opens.
+    setGeometry(0, 0, 0, 0);
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setFocusPolicy(Qt::StrongFocus);
+    setFocus(Qt::OtherFocusReason);
+}
+
+int ResultsTable::ChildIndex(int row, int column) const
+{
+    const int columns = static_cast<int>(columnHeaders.size());
+    return columns + row * (columns + 1) + 1 + column;
+}
+
+void ResultsTable::keyPressEvent(QKeyEvent* event)
+{
+    const int lastRow = static_cast<int>(rowHeaders.size()) - 1;
+    const int lastColumn = static_cast<int>(columnHeaders.size()) - 1;
+    switch (event->key()) {
+    case Qt::Key_Up:
+        MoveTo(std::max(row_ - 1, 0), column_);
+        break;
+    case Qt::Key_Down:
+        MoveTo(std::min(row_ + 1, lastRow), column_);
+        break;
+    case Qt::Key_Left:
+        MoveTo(row_, std::max(column_ - 1, 0));
+        break;
+    case Qt::Key_Right:
+        MoveTo(row_, std::min(column_ + 1, lastColumn));
+        break;
+    case Qt::Key_Home:
+        MoveTo(event->modifiers() & Qt::ControlModifier ? 0 : row_, 0);
+        break;
+    case Qt::Key_End:
+        MoveTo(event->modifiers() & Qt::ControlModifier ? lastRow : row_, lastColumn);
+        break;
+    default:
+        // Escape and the rest go on to the window.
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+}
+
+void ResultsTable::focusInEvent(QFocusEvent* event)
+{
+    QWidget::focusInEvent(event);
+    // After the table's own focus event, which Qt sends once this returns: the cell has the last word.
+    QTimer::singleShot(0, this, [this] { MoveTo(row_, column_); });
+}
+
+void ResultsTable::MoveTo(int row, int column)
+{
+    if (rowHeaders.isEmpty() || columnHeaders.isEmpty())
+        return;
+    row_ = row;
+    column_ = column;
+    if (!hasFocus())
+        return;
+    QAccessibleEvent focus(this, QAccessible::Focus);
+    focus.setChild(ChildIndex(row_, column_));
+    QAccessible::updateAccessibility(&focus);
 }
 
 QString ResultsTable::CellText(const QList<QLabel*>& labels) const

@@ -1,21 +1,22 @@
-// The results windows as tables to assistive technology: rows and columns with headers, every cell named.
+// The results windows as tables to assistive technology: rows and columns with headers, every cell named, and
+// a keyboard focus that the arrow keys move from cell to cell.
 #pragma once
 
 #include <QList>
-#include <QObject>
 #include <QString>
+#include <QWidget>
 
 class QDialog;
 class QLabel;
 
 namespace kazura {
 
-class ResultsTable : public QObject {
+class ResultsTable : public QWidget {
     Q_OBJECT
 
 public:
     // cells[row][column]: the labels one cell shows, read together. Made last by a results window, over its
-    // labels as they are filled.
+    // labels as they are filled; it takes no room and paints nothing, and holds the window's keyboard focus.
     ResultsTable(QDialog& window, const QString& name, const QString& description, QList<QLabel*> columnHeaders,
                  QList<QLabel*> rowHeaders, QList<QList<QList<QLabel*>>> cells);
 
@@ -27,6 +28,24 @@ public:
 
     // What a cell reads: its labels' texts, or "空欄" when they show nothing.
     QString CellText(const QList<QLabel*>& labels) const;
+
+    // The cell the keyboard is on.
+    int currentRow() const { return row_; }
+    int currentColumn() const { return column_; }
+    // The accessible child that is the cell at row, column: the column headers come first, then each row's
+    // header followed by its cells.
+    int ChildIndex(int row, int column) const;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+
+private:
+    // Moves the keyboard to a cell and tells assistive technology it has the focus.
+    void MoveTo(int row, int column);
+
+    int row_ = 0;
+    int column_ = 0;
 };
 
 } // namespace kazura

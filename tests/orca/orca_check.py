@@ -1,0 +1,274 @@
+#!/usr/bin/env python3
+"""End to end with the screen reader players use: Orca listens through AT-SPI while a seeded five-player KAZURA
+game is played by keys alone (xdotool) under a window manager (openbox). Every notification the game gives must
+be in Orca's own speech log, the "SPEECH OUTPUT" lines of its debug output, in order and once each; then the
+settings dialog, the series results window and the record window must read as a player needs them.
+
+The game takes two settings from the environment for tests alone: KAZURA_TEST_SEED deals from a fixed seed (the
+game expected_speech replays offscreen to print what must be heard and which keys the human presses) and
+KAZURA_TEST_PAUSE_MS shortens the pause per bubble, so that the game takes seconds yet Orca has each step in
+time. Every wait is for a line of Orca's log, bounded; nothing sleeps a fixed time.
+
+Usage: orca_check.py KAZURA EXPECTED_SPEECH LANGUAGE (ja or en). Run by run.sh in its own session bus and X
+server. Orca's log, orca-LANGUAGE.log, is kept in KAZURA_ORCA_LOG_DIR when it is set, and otherwise in the test's
+own folder when the test fails.
+"""
+import os
+import pty
+import re
+import shutil
+import signal
+import subprocess
+import sys
+import tempfile
+import threading
+import time
+
+PLAYERS = 5
+SEED = 2026
+PAUSE_MS = 250
+WAIT = 30  # seconds for any one thing to be heard
+
+SPEECH = re.compile(r"SPEECH OUTPUT: '(.*)'(?: voice=\S+)?\s*(?:\{.*\})?$")
+
+# What the windows show, in each language.
+WORDS = {
+    "ja": {"settings item": "設定変更(N)", "record key": "m", "players": "プレイヤー人数", "five": "５人",
+           "games": "プレイ回数", "one game": "１回", "two games": "２回", "results": "KAZURA成績",
+           "series": "シリーズの成績", "record": "成績", "you": "ＹＯＵ", "a": "Ａ", "total": "合計点",
+           "2 players": "２人", "3 players": "３人", "first": "１位"},
+    "en": {"settings item": "Settings", "record key": "o", "players": "Players", "five": "5",
+           "games": "Games in a series", "one game": "1", "two games": "2", "results": "KAZURA Results",
+           "series": "Series results", "record": "Record", "you": "YOU", "a": "A", "total": "Total",
+           "2 players": "2", "3 players": "3", "first": "1st"},
+}
+
+
+class OrcaLog:
+    """Orca's debug output through a terminal: Python writes a file on a terminal line by line, so each line
+    can be waited for as soon as Orca has it."""
+
+    def __init__(self, copy_path):
+        self.master, slave = pty.openpty()
+        self.slave_name = os.ttyname(slave)
+        self.slave = slave
+        self.lines = []
+        self.lock = threading.Lock()
+        self.copy = open(copy_path, "w", encoding="utf-8")
+        threading.Thread(target=self._read, daemon=True).start()
+
+    def _read(self):
+        pending = b""
+        while True:
+            try:
+                data = os.read(self.master, 65536)
+            except OSError:
+                return
+            if not data:
+                return
+            pending += data
+            *complete, pending = pending.split(b"\n")
+            with self.lock:
+                for raw in complete:
+                    line = raw.decode("utf-8", "replace").rstrip("\r")
+                    self.copy.write(line + "\n")
+                    self.lines.append(line)
+                self.copy.flush()
+
+    def speech(self):
+        with self.lock:
+            found = (SPEECH.search(line) for line in self.lines)
+            return [Plain(m.group(1)) for m in found if m]
+
+    def wait_for(self, heard, what, timeout=WAIT):
+        end = time.monotonic() + timeout
+        while time.monotonic() < end:
+            if heard(self.speech()):
+                return
+            time.sleep(0.05)
+        raise AssertionError("not heard within %d s: %s; last heard: %r" % (timeout, what, self.speech()[-10:]))
+
+
+def Plain(spoken):
+    """Orca ends an utterance with a full stop for the pause after it."""
+    spoken = spoken.strip()
+    return spoken[:-1] if spoken.endswith(".") else spoken
+
+
+def Expected(tool, language):
+    output = subprocess.run([tool, str(PLAYERS), str(SEED), language], check=True, capture_output=True,
+                            text=True, timeout=60).stdout
+    steps = [line.split(" ", 1) for line in output.splitlines() if line]
+    assert steps and all(kind in ("say", "key") for kind, _ in steps), output
+    return [(kind, Plain(text) if kind == "say" else text) for kind, text in steps]
+
+
+def Key(*keys):
+    subprocess.run(["xdotool", "key", "--delay", "50"] + list(keys), check=True, timeout=20)
+
+
+def Press(log, key, heard, what, tries=3, timeout=10):
+    """Presses a key until Orca says what it should (a key can be lost while the desktop is still settling);
+    returns what Orca said since the first press."""
+    start = len(log.speech())
+    for attempt in range(tries):
+        Key(key)
+        try:
+            log.wait_for(lambda speech: heard(speech[start:]), what, timeout)
+            return log.speech()[start:]
+        except AssertionError:
+            if attempt == tries - 1:
+                raise
+
+
+def InOrder(said, *words):
+    """The words are among the lines said, in this order."""
+    at = 0
+    for word in words:
+        while at < len(said) and said[at] != word:
+            at += 1
+        if at == len(said):
+            return False
+        at += 1
+    return True
+
+
+def SettingsDialog(log, w):
+    """Each option is spoken with its group's caption, once; the choice of two games is kept."""
+    Press(log, "alt+o", lambda said: w["settings item"] in said, "the options menu")
+    said = Press(log, "n", lambda said: w["five"] in said, "the settings dialog")
+    assert InOrder(said, w["players"], w["five"]), said
+    assert said.count(w["players"]) == 1, said
+    Press(log, "Tab", lambda said: any("OK" in line for line in said), "the OK button")
+    said = Press(log, "Tab", lambda said: w["one game"] in said, "the games group")
+    assert InOrder(said, w["games"], w["one game"]), said
+    assert sum(w["games"] in line for line in said) == 1, "the games group said more than once: %r" % said
+    said = Press(log, "Right", lambda said: w["two games"] in said, "two games")
+    Press(log, "Return", lambda said: "KAZURA frame" in said, "the main window again")
+    print("settings dialog:", said)
+
+
+def SeriesWindow(log, w, start):
+    """The series window opens after the game's end was spoken, with the keyboard on its first cell: Orca
+    reads the row from its header; down a row it reads the next player's, across a column the column's
+    header with the cell."""
+    log.wait_for(lambda speech: InOrder(speech[start:], w["results"] + " dialog", w["series"], w["you"]),
+                 "the series results window")
+    said = log.speech()[start:]
+    moved = Press(log, "Down", lambda said: w["a"] in said, "the next row")
+    moved += Press(log, "Right", lambda said: any(line.startswith(w["total"] + " ") for line in said),
+                   "the next column with its header")
+    Press(log, "Escape", lambda said: "KAZURA frame" in said, "the main window again")
+    print("series window:", said, moved)
+
+
+def RecordWindow(log, w):
+    """The record window reads as a table: its first cell with its row and column headers, then each cell
+    the arrows reach."""
+    Press(log, "alt+o", lambda said: w["settings item"] in said, "the options menu")
+    said = Press(log, w["record key"], lambda said: InOrder(said, w["results"] + " dialog", w["record"], w["2 players"]),
+                 "the record window")
+    moved = Press(log, "Right", lambda said: any(line.startswith(w["first"] + " ") for line in said),
+                  "the next column with its header")
+    moved += Press(log, "Down", lambda said: w["3 players"] in said, "the next row")
+    Press(log, "Escape", lambda said: "KAZURA frame" in said, "the main window again")
+    print("record window:", said, moved)
+
+
+def Start(command, env, **kwargs):
+    return subprocess.Popen(command, env=env, start_new_session=True, **kwargs)
+
+
+def PlayTheGame(log, expected):
+    """Starts the game and presses the human's keys as the game's own list of steps reaches his turns; every
+    step must be heard, in order, once."""
+    told = [text for kind, text in expected if kind == "say"]
+    toldSet = set(told)
+
+    def game_heard(speech):
+        return [s for s in speech if s in toldSet]
+
+    Press(log, "ctrl+n", lambda said: len(game_heard(said)) >= 1, "the deal: %r" % told[0])
+    said = 0
+    for kind, text in expected:
+        if kind == "say":
+            said += 1
+            continue
+        log.wait_for(lambda speech: len(game_heard(speech)) >= said, "the steps before key %s: %r" % (text, told[said - 1]))
+        # A key pressed out of turn is ignored by the game, so a second try cannot declare twice.
+        Press(log, text, lambda heard: len(game_heard(heard)) >= 1, "the declaration by key %s" % text)
+    log.wait_for(lambda speech: len(game_heard(speech)) >= len(told), "the end: %r" % told[-1])
+    return game_heard, told
+
+
+def Run(kazura, tool, language, work, logs):
+    env = dict(os.environ, LANG="C.UTF-8", HOME=work, XDG_CONFIG_HOME=os.path.join(work, "config"),
+               XDG_DATA_HOME=os.path.join(work, "data"), XDG_CACHE_HOME=os.path.join(work, "cache"),
+               XDG_RUNTIME_DIR=work)
+    os.chmod(work, 0o700)
+    processes = []
+    try:
+        processes.append(Start(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"], env))
+        ready = os.path.join(work, "openbox-ready")
+        processes.append(Start(["openbox", "--sm-disable", "--startup", "touch " + ready], env))
+        end = time.monotonic() + WAIT
+        while not os.path.exists(ready):
+            assert time.monotonic() < end, "openbox did not start"
+            time.sleep(0.05)
+
+        log = OrcaLog(os.path.join(logs, "orca-%s.log" % language))
+        prefs = os.path.join(work, "orca")
+        os.makedirs(prefs)
+        processes.append(Start(["orca", "--replace", "-u", prefs, "--debug-file", log.slave_name], env,
+                               stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL))
+        log.wait_for(lambda speech: "Screen reader on" in speech, "Orca starting")
+
+        # The game runs from a copy of itself, so that its record file is made in the test's own folder.
+        game = os.path.join(work, "kazura")
+        shutil.copy(kazura, game)
+        game_env = dict(env, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_ACCESSIBILITY="1", QT_QPA_PLATFORM="xcb",
+                        KAZURA_TEST_SEED=str(SEED), KAZURA_TEST_PAUSE_MS=str(PAUSE_MS))
+        processes.append(Start([game, "--lang", language], game_env))
+        log.wait_for(lambda speech: "KAZURA frame" in speech, "the main window taking focus")
+
+        w = WORDS[language]
+        SettingsDialog(log, w)
+        expected = Expected(tool, language)
+        game_heard, told = PlayTheGame(log, expected)
+        SeriesWindow(log, w, len(log.speech()) - 1)
+        RecordWindow(log, w)
+        # Orca handles events in order: whatever the game could still have made it repeat is in the log by now.
+        heard = game_heard(log.speech())
+        assert heard == told, "heard, in order:\n%s\nexpected:\n%s" % ("\n".join(heard), "\n".join(told))
+        print("heard %d notifications of %d steps in order, none twice" % (len(told), len(expected)))
+        return 0
+    finally:
+        for process in reversed(processes):
+            try:
+                os.killpg(process.pid, signal.SIGTERM)
+            except ProcessLookupError:
+                pass
+        for process in processes:
+            try:
+                process.wait(10)
+            except subprocess.TimeoutExpired:
+                os.killpg(process.pid, signal.SIGKILL)
+
+
+def main():
+    kazura, tool, language = sys.argv[1:4]
+    work = tempfile.mkdtemp(prefix="kazura-orca-")
+    logs = os.environ.get("KAZURA_ORCA_LOG_DIR", work)
+    os.makedirs(logs, exist_ok=True)
+    try:
+        status = Run(kazura, tool, language, work, logs)
+    except BaseException:
+        print("Orca's log: %s" % os.path.join(logs, "orca-%s.log" % language))
+        raise
+    if logs != work or status == 0:
+        shutil.rmtree(work, ignore_errors=True)
+    return status
+
+
+if __name__ == "__main__":
+    sys.exit(main())
