@@ -23,7 +23,7 @@ public:
     {
         steps.push_back((hitCount ? "hit " : "miss ") + std::to_string(player));
     }
-    void OnHandTileHidden(int player, int slot) override
+    void OnTileRevealed(int player, int slot) override
     {
         steps.push_back("hide " + std::to_string(player) + " " + std::to_string(slot));
     }
