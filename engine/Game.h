@@ -67,11 +67,11 @@ private:
     ComputerPlayer& computers_;
     GameObserver* observer_;
 
-    // Scratch of the turn sequence, carried from one declaration to the next but no part of the state.
+    // Turn scratch: kept from one declaration to the next, but no part of the state a view reads.
     // The number declared last: a computer player that finds no number declares it again.
     int declaredNumber_ = 0;
-    // The order in which the slots are searched for the tile to reveal: reset at every start, reshuffled
-    // further at every reveal.
+    // The order in which a hand's slots are searched for the tile to reveal: 1 to 7 at each deal, then
+    // shuffled further at every reveal.
     SlotTable slotOrder_{};
 };
 
