@@ -143,7 +143,9 @@ bool Game::Declare(int number)
     return true;
 }
 
-bool Game::ResolveDeclaration(const char* how)
+// Out of line: the human's and the computers' declarations share one body, the reveal inlined into it; inlined
+// twice instead, it calls the reveal out of line and the simulator runs slower.
+[[gnu::noinline]] bool Game::ResolveDeclaration(const char* how)
 {
     ShowDeclaration(how);
     if (CheckDeclaration() == 0)
