@@ -50,29 +50,17 @@ void Game::StartGame(int players)
     CountFaceUp();
     Report(&GameObserver::OnHands, hand, playerCount, HandSize());
     Report(&GameObserver::OnFaceUpTiles, faceUpPerNumber);
-    if (currentPlayer != 1)
+    if (currentPlayer != kHuman)
         RunComputerTurns();
 }
 
 void Game::InitGameTables()
 {
-    handSizeByPlayers[2] = 7;
-    handSizeByPlayers[3] = 7;
-    handSizeByPlayers[4] = 5;
-    handSizeByPlayers[5] = 4;
-    int position = 1;
-    for (int v = 1; v <= kHighestNumber; ++v) {
-        for (int k = 0; k < v; ++k)
-            deck[position++] = v;
-    }
-    faceUpByPlayers[2] = 7;
-    faceUpByPlayers[3] = 0;
-    faceUpByPlayers[4] = 4;
-    faceUpByPlayers[5] = 4;
+    deck = kUnshuffledDeck;
     for (int p = 1; p <= playerCount; ++p)
         tilesLeft[p] = HandSize();
     for (int s = 1; s <= kMaxSlots; ++s)
-        slotOrder[s] = s;
+        slotOrder_[s] = s;
     for (int p = 1; p <= kMaxPlayers; ++p) {
         missedMask[p] = 0;
         declarationsMade[p] = 0;
@@ -98,7 +86,7 @@ void Game::DealTiles()
         }
     }
     faceUpTally = {};
-    for (int k = 1; k <= faceUpByPlayers[playerCount]; ++k)
+    for (int k = 1; k <= FaceUpAtDeal(); ++k)
         faceUpTally.Add(deck[cursor++]);
 }
 
@@ -113,41 +101,39 @@ void Game::RunComputerTurns()
     // A cycle over the computer players; it repeats while the human has finished.
     for (;;) {
         const int bound = playerCount;
-        for (turnIndex = 2; turnIndex <= bound; ++turnIndex) {
+        for (int turnIndex = kHuman + 1; turnIndex <= bound; ++turnIndex) {
             currentPlayer = turnIndex;
-            PlayComputerTurn();
+            if (PlayComputerTurn())
+                --turnIndex; // the same player again
             CheckGameOver();
             if (gameOver) {
                 EndGame();
                 return;
             }
         }
-        if (tilesLeft[1] != 0) {
-            currentPlayer = 1;
+        if (tilesLeft[kHuman] != 0) {
+            currentPlayer = kHuman;
             return;
         }
     }
 }
 
-void Game::PlayComputerTurn()
+bool Game::PlayComputerTurn()
 {
     if (tilesLeft[currentPlayer] == 0)
-        return;
+        return false;
     const Declaration declaration = computers_.Declare(*this, currentPlayer, random_);
     if (declaration.number != 0)
-        declaredNumber = declaration.number;
-    ResolveDeclaration(declaration.how);
-    if (hitCount != 0 && playerCount <= 3)
-        --turnIndex;
+        declaredNumber_ = declaration.number;
+    return ResolveDeclaration(declaration.how) && HitKeepsTurn();
 }
 
 bool Game::Declare(int number)
 {
     if (!HumanToDeclare() || number < 1 || number > kHighestNumber)
         return false;
-    declaredNumber = number;
-    ResolveDeclaration("human");
-    if (hitCount != 0 && playerCount <= 3 && tilesLeft[1] != 0)
+    declaredNumber_ = number;
+    if (ResolveDeclaration("human") && HitKeepsTurn() && tilesLeft[kHuman] != 0)
         return true;
     CheckGameOver();
     if (gameOver)
@@ -157,62 +143,64 @@ bool Game::Declare(int number)
     return true;
 }
 
-void Game::ResolveDeclaration(const char* how)
+// Out of line: the human's and the computers' declarations share one body, the reveal inlined into it; inlined
+// twice instead, it calls the reveal out of line and the simulator runs slower.
+[[gnu::noinline]] bool Game::ResolveDeclaration(const char* how)
 {
     ShowDeclaration(how);
-    CheckDeclaration();
-    if (hitCount != 0) {
-        RevealTile();
-        CheckFinished();
-    }
+    if (CheckDeclaration() == 0)
+        return false;
+    RevealTile();
+    CheckFinished();
+    return true;
 }
 
 void Game::ShowDeclaration(const char* how)
 {
-    Report(&GameObserver::OnDeclaration, currentPlayer, declaredNumber, how);
+    Report(&GameObserver::OnDeclaration, currentPlayer, declaredNumber_, how);
     ++declarationsMade[currentPlayer];
 }
 
-void Game::CheckDeclaration()
+int Game::CheckDeclaration()
 {
-    hitCount = hiddenTally[currentPlayer][declaredNumber];
-    ShowHitOrMiss();
+    const int matchingTiles = hiddenTally[currentPlayer][declaredNumber_];
+    ShowHitOrMiss(matchingTiles);
+    return matchingTiles;
 }
 
-void Game::ShowHitOrMiss()
+void Game::ShowHitOrMiss(int matchingTiles)
 {
-    Report(&GameObserver::OnHitOrMiss, currentPlayer, hitCount);
-    if (hitCount == 0 && currentPlayer != 1)
+    Report(&GameObserver::OnHitOrMiss, currentPlayer, matchingTiles);
+    if (matchingTiles == 0 && currentPlayer != kHuman)
         RecordMiss();
 }
 
 void Game::RecordMiss()
 {
-    missedMask[currentPlayer] |= 1u << declaredNumber;
+    missedMask[currentPlayer] |= 1u << declaredNumber_;
 }
 
 void Game::RevealTile()
 {
-    PickRevealSlot();
-    Report(&GameObserver::OnHandTileHidden, currentPlayer, revealSlot);
-    hiddenTally[currentPlayer].Remove(declaredNumber);
-    faceUpTally.Add(declaredNumber);
+    const int revealSlot = PickRevealSlot();
+    Report(&GameObserver::OnTileRevealed, currentPlayer, revealSlot);
+    hiddenTally[currentPlayer].Remove(declaredNumber_);
+    faceUpTally.Add(declaredNumber_);
     hand[currentPlayer][revealSlot] = 0;
     --tilesLeft[currentPlayer];
 }
 
-void Game::PickRevealSlot()
+int Game::PickRevealSlot()
 {
     const int h = HandSize();
     for (int i = 1; i <= h; ++i)
-        std::swap(slotOrder[i], slotOrder[UniformFrom1To(random_, h)]);
+        std::swap(slotOrder_[i], slotOrder_[UniformFrom1To(random_, h)]);
     for (int j = 1; j <= h; ++j) {
-        if (hand[currentPlayer][slotOrder[j]] == declaredNumber) {
-            revealSlot = slotOrder[j];
-            return;
-        }
+        if (hand[currentPlayer][slotOrder_[j]] == declaredNumber_)
+            return slotOrder_[j];
     }
     assert(false && "a hit always has a matching slot");
+    return slotOrder_[1];
 }
 
 void Game::CheckFinished()

@@ -23,7 +23,7 @@ public:
     // game is over. Ignored (returns false) unless he is to declare now.
     bool Declare(int number);
 
-    bool HumanToDeclare() const { return currentPlayer == 1 && !gameOver; }
+    bool HumanToDeclare() const { return currentPlayer == kHuman && !gameOver; }
     int CurrentPlayer() const { return currentPlayer; }
     bool IsOver() const { return gameOver; }
 
@@ -39,14 +39,17 @@ private:
 
     // The turn sequence, in the order one declaration runs it.
     void RunComputerTurns();
-    void PlayComputerTurn();
-    void ResolveDeclaration(const char* how);
+    // True when the player hit and declares again.
+    bool PlayComputerTurn();
+    // True on a hit; the tile is then revealed.
+    bool ResolveDeclaration(const char* how);
     void ShowDeclaration(const char* how);
-    void CheckDeclaration();
-    void ShowHitOrMiss();
+    // Returns how many of the player's hidden tiles show the declared number: 0 is a miss.
+    int CheckDeclaration();
+    void ShowHitOrMiss(int matchingTiles);
     void RecordMiss();
     void RevealTile();
-    void PickRevealSlot();
+    int PickRevealSlot();
     void CheckFinished();
     void ScoreFinisher();
     void CheckGameOver();
@@ -63,6 +66,13 @@ private:
     RandomSource& random_;
     ComputerPlayer& computers_;
     GameObserver* observer_;
+
+    // Turn scratch: kept from one declaration to the next, but no part of the state a view reads.
+    // The number declared last: a computer player that finds no number declares it again.
+    int declaredNumber_ = 0;
+    // The order in which a hand's slots are searched for the tile to reveal: 1 to 7 at each deal, then
+    // shuffled further at every reveal.
+    SlotTable slotOrder_{};
 };
 
 } // namespace kazura

@@ -18,9 +18,11 @@ public:
     virtual void OnFaceUpTiles(const NumberTable& /*faceUpPerNumber*/) {}
     // The declaration bubble; a one-second pause follows it on screen. `how`: "human" or the computer's way.
     virtual void OnDeclaration(int /*player*/, int /*number*/, const char* /*how*/) {}
-    // The hit or miss bubble (hitCount 0 is a miss); a one-second pause follows it on screen.
-    virtual void OnHitOrMiss(int /*player*/, int /*hitCount*/) {}
-    virtual void OnHandTileHidden(int /*player*/, int /*slot*/) {}
+    // The hit or miss bubble; matchingTiles: how many of the player's hidden tiles show the number (0: a miss).
+    // A one-second pause follows it on screen.
+    virtual void OnHitOrMiss(int /*player*/, int /*matchingTiles*/) {}
+    // On a hit: the tile in that slot is revealed; it leaves the hand for the table.
+    virtual void OnTileRevealed(int /*player*/, int /*slot*/) {}
     virtual void OnPlaceBadge(int /*player*/, int /*place*/) {}
     // Not shown until the game ends; the points a finisher has just scored.
     virtual void OnFinisherScored(int /*player*/, int /*points*/) {}

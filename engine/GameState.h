@@ -1,4 +1,4 @@
-// What a game holds at any moment: hands, table, turn, places and points; read by players, windows and tests.
+// What a game holds between two steps: hands, table, turn, places and points; read by players, windows and tests.
 #pragma once
 
 #include "engine/GameTables.h"
@@ -11,8 +11,7 @@ struct GameState {
     // The value drawn to decide who opens (1 to playerCount).
     int openerDraw = 0;
 
-    PlayerTable handSizeByPlayers{};
-    PlayerTable faceUpByPlayers{};
+    // The shuffled deck the game was dealt from; the positions after the face-up tiles lie face down.
     DeckTable deck{};
     // Each slot's tile, 0 once revealed.
     HandTable hand{};
@@ -24,12 +23,6 @@ struct GameState {
     NumberTable faceUpPerNumber{};
     int currentPlayer = 0;
     bool gameOver = false;
-    int declaredNumber = 0;
-    int hitCount = 0;
-    // The order in which a player's slots are searched for a tile to reveal; reshuffled at every reveal.
-    SlotTable slotOrder{};
-    int revealSlot = 0;
-    int turnIndex = 0;
     int finishCount = 0;
     PlayerTable place{};
     PlayerTable points{};
@@ -47,6 +40,8 @@ struct GameState {
             count += faceUpPerNumber[n];
         return count;
     }
+    // With 2 or 3 players a hit lets the same player declare again; with 4 or 5 the turn always passes.
+    bool HitKeepsTurn() const { return playerCount <= 3; }
     // The packed tallies agree with the tables they are made from.
     bool TalliesAgree() const;
 };

@@ -1,4 +1,5 @@
-// Fixed-size tables of a game, indexed from 1 by player, slot, number or position; index 0 stays idle.
+// Fixed-size tables of a game, indexed from 1 by player, slot, number or position; index 0 stays idle; and the
+// constants of the deal.
 #pragma once
 
 #include <array>
@@ -17,6 +18,31 @@ using NumberTable = std::array<int, kHighestNumber + 1>;
 using SlotTable = std::array<int, kMaxSlots + 1>;
 using DeckTable = std::array<int, kTileCount + 1>;
 using HandTable = std::array<SlotTable, kMaxPlayers + 1>;
+
+// Player 1 is the human; players 2 to 5 are the computer players.
+constexpr int kHuman = 1;
+
+// Tiles in each hand and tiles dealt face up, by the number of players (2 to 5).
+constexpr PlayerTable handSizeByPlayers{0, 0, 7, 7, 5, 4};
+constexpr PlayerTable faceUpByPlayers{0, 0, 7, 0, 4, 4};
+
+// The deck before the shuffle: 1, 2, 2, 3, 3, 3, ... seven 7s.
+constexpr DeckTable kUnshuffledDeck = [] {
+    DeckTable deck{};
+    int position = 1;
+    for (int v = 1; v <= kHighestNumber; ++v) {
+        for (int k = 0; k < v; ++k)
+            deck[position++] = v;
+    }
+    return deck;
+}();
+
+// Where slot `slot` of player `player` lies when all hands are laid out in one row of 7 places per player,
+// counted from 0.
+constexpr int HandPlace(int player, int slot)
+{
+    return (player - 1) * kMaxSlots + (slot - 1);
+}
 
 // Counts of the values 0 to 7, one byte each: tallying in a register avoids a chain of memory updates.
 struct PackedTally {

@@ -7,7 +7,7 @@ namespace kazura {
 
 int HumanPolicyChoice(const GameState& game, unsigned humanMissedMask)
 {
-    const PackedTally unseen = UnseenTiles(game, 1, humanMissedMask);
+    const PackedTally unseen = UnseenTiles(game, kHuman, humanMissedMask);
     int best = 1;
     for (int n = 2; n <= kHighestNumber; ++n)
         best = unseen[n] > unseen[best] ? n : best;

@@ -16,7 +16,7 @@ public:
     int Next(const GameState& game)
     {
         const int number = HumanPolicyChoice(game, missed_);
-        if (game.hiddenTally[1][number] == 0)
+        if (game.hiddenTally[kHuman][number] == 0)
             missed_ |= 1u << number;
         return number;
     }

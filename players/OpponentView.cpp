@@ -65,7 +65,7 @@ void OpponentView::CountUnseenTiles(const GameState& game, int player, RandomSou
     }
     SortUnseenCounts();
     ShuffleNumberOrder(random);
-    CountHumanHand(game.hiddenTally[1]);
+    CountHumanHand(game.hiddenTally[kHuman]);
 }
 
 void OpponentView::SortUnseenCounts()

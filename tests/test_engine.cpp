@@ -37,6 +37,22 @@ void StartWithDeck(Game& game, ScriptedRandom& random, int players, int opener, 
     game.StartGame(players);
 }
 
+// What the latest hit or miss and reveal reported, and whether the table was shown after the reveal.
+class RevealLog final : public GameObserver {
+public:
+    int matchingTiles = -1;
+    int revealedSlot = 0;
+    bool tableShownSinceReveal = false;
+
+    void OnHitOrMiss(int, int matching) override { matchingTiles = matching; }
+    void OnTileRevealed(int, int slot) override
+    {
+        revealedSlot = slot;
+        tableShownSinceReveal = false;
+    }
+    void OnFaceUpTiles(const NumberTable&) override { tableShownSinceReveal = true; }
+};
+
 // Draws for one computer declaration by ChooseMostUnseen that hits, with the slot order left as it is.
 void ScriptMostUnseenHit(ScriptedRandom& random, int handSize)
 {
@@ -162,8 +178,6 @@ private slots:
             QCOMPARE(game.state().declarationsMade[p], 0);
             QCOMPARE(game.state().missedMask[p], 0u);
         }
-        for (int s = 1; s <= kMaxSlots; ++s)
-            QCOMPARE(game.state().slotOrder[s], s);
         QVERIFY(game.HumanToDeclare());
         QCOMPARE(random.Remaining(), std::size_t{0});
     }
@@ -184,22 +198,24 @@ private slots:
         QCOMPARE(random.Remaining(), std::size_t{0});
     }
 
-    // A hit reveals one of several matching tiles, the first in the shuffled slot order, which persists.
+    // A hit reveals one of several matching tiles, the first in the shuffled slot order, which persists
+    // through the game and starts again from 1 to 7 at the next deal.
     void hitRevealsOneMatchingTile()
     {
         ScriptedRandom random;
         ComputerPlayers computers;
         Game game(random, computers);
-        StepLog log;
+        RevealLog log;
         game.SetObserver(&log);
-        StartWithDeck(game, random, 2, 1, DeckStartingWith({7, 3, 7, 5, 7, 1, 2}));
+        const DeckTable deck = DeckStartingWith({7, 3, 7, 5, 7, 1, 2});
+        StartWithDeck(game, random, 2, 1, deck);
 
         random.AddPosition(5, 7); // slot order becomes 5, 2, 3, 4, 1, 6, 7
         for (int i = 2; i <= 7; ++i)
             random.AddPosition(i, 7);
         QVERIFY(game.Declare(7));
-        QCOMPARE(game.state().hitCount, 3);
-        QCOMPARE(game.state().revealSlot, 5);
+        QCOMPARE(log.matchingTiles, 3);
+        QCOMPARE(log.revealedSlot, 5);
         QCOMPARE(game.state().hand[1][5], 0);
         QCOMPARE(game.state().hand[1][1], 7);
         QCOMPARE(game.state().hand[1][3], 7);
@@ -207,15 +223,22 @@ private slots:
         QCOMPARE(game.state().faceUpPerNumber[7], 1);
         QCOMPARE(game.state().FaceUpCount(), 8);
         QVERIFY(game.HumanToDeclare()); // two players: a hit keeps the turn
-        QCOMPARE(game.CurrentPlayer(), 1);
-        QCOMPARE(log.steps.back(), std::string("faceup"));
+        QCOMPARE(game.CurrentPlayer(), kHuman);
+        QVERIFY(log.tableShownSinceReveal);
 
         for (int i = 1; i <= 7; ++i)
             random.AddPosition(i, 7); // the order 5, 2, 3, ... stays: slot 3 is the first 7 left
         QVERIFY(game.Declare(7));
-        QCOMPARE(game.state().revealSlot, 3);
+        QCOMPARE(log.revealedSlot, 3);
         QCOMPARE(game.state().hand[1][1], 7);
-        QCOMPARE(game.state().hitCount, 2);
+        QCOMPARE(log.matchingTiles, 2);
+
+        StartWithDeck(game, random, 2, 1, deck);
+        for (int i = 1; i <= 7; ++i)
+            random.AddPosition(i, 7); // from the order 1 to 7 again: slot 1 is the first 7
+        QVERIFY(game.Declare(7));
+        QCOMPARE(log.revealedSlot, 1);
+        QCOMPARE(log.matchingTiles, 3);
         QCOMPARE(random.Remaining(), std::size_t{0});
     }
 

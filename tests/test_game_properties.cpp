@@ -21,7 +21,11 @@ public:
     std::string broken;
     int endings = 0;
 
-    void OnBoardCleared() override { endings = 0; }
+    void OnBoardCleared() override
+    {
+        endings = 0;
+        lastPlayer_ = 0;
+    }
 
     void OnFaceUpTiles(const NumberTable& faceUpPerNumber) override
     {
@@ -35,7 +39,7 @@ public:
         }
         for (int n = 1; n <= kHighestNumber; ++n)
             sum += n * game_.faceUpPerNumber[n];
-        const int faceDownFrom = game_.playerCount * game_.HandSize() + game_.faceUpByPlayers[game_.playerCount] + 1;
+        const int faceDownFrom = game_.playerCount * game_.HandSize() + game_.FaceUpAtDeal() + 1;
         for (int k = faceDownFrom; k <= kTileCount; ++k)
             sum += game_.deck[k];
         tiles += game_.FaceUpCount() + game_.FaceDownCount();
@@ -49,7 +53,17 @@ public:
     {
         Expect(game_.tilesLeft[player] > 0, "a finished player declared");
         Expect(number >= 1 && number <= kHighestNumber, "declared number out of range");
-        if (player == 1)
+        // The same player declares again only after a hit with 2 or 3 players, or when he alone holds tiles.
+        if (lastPlayer_ != 0) {
+            int othersWithTiles = 0;
+            for (int p = 1; p <= game_.playerCount; ++p)
+                othersWithTiles += p != lastPlayer_ && game_.tilesLeft[p] > 0 ? 1 : 0;
+            const bool again = othersWithTiles == 0 ||
+                               (lastHit_ && game_.playerCount <= 3 && game_.tilesLeft[lastPlayer_] > 0);
+            Expect((player == lastPlayer_) == again, "the turn did not pass as the rules say");
+        }
+        declared_ = number;
+        if (player == kHuman)
             return;
         const bool early = game_.declarationsMade[player] < 7 - game_.playerCount;
         const std::string strategy = how;
@@ -59,6 +73,21 @@ public:
             Expect(computers_.view().unseenCount[number] > 0, "declared a number it had missed or could see whole");
             Expect(!(game_.missedMask[player] & (1u << number)), "declared a missed number again");
         }
+    }
+
+    void OnHitOrMiss(int player, int matchingTiles) override
+    {
+        int matching = 0;
+        for (int s = 1; s <= game_.HandSize(); ++s)
+            matching += game_.hand[player][s] == declared_ ? 1 : 0;
+        Expect(matchingTiles == matching, "the hit or miss did not count the matching hidden tiles");
+        lastPlayer_ = player;
+        lastHit_ = matchingTiles != 0;
+    }
+
+    void OnTileRevealed(int player, int slot) override
+    {
+        Expect(game_.hand[player][slot] == declared_, "the revealed slot does not hold the declared number");
     }
 
     void OnGameEnded() override
@@ -76,6 +105,9 @@ private:
 
     const GameState& game_;
     const ComputerPlayers& computers_;
+    int declared_ = 0;
+    int lastPlayer_ = 0;
+    bool lastHit_ = false;
 };
 
 } // namespace
@@ -107,7 +139,7 @@ private slots:
 
         for (int g = 0; g < kGames; ++g) {
             game.StartGame(players);
-            humanOpened += game.state().openerDraw == 1 ? 1 : 0;
+            humanOpened += game.state().openerDraw == kHuman ? 1 : 0;
             HumanPolicy human;
             int declarations = 0;
             while (!game.IsOver()) {
@@ -129,7 +161,7 @@ private slots:
             QVERIFY(pointsByPlace[1] <= bestScore);
             for (int place = 2; place <= players; ++place)
                 QVERIFY(pointsByPlace[place] <= pointsByPlace[place - 1]);
-            QCOMPARE(game.state().FaceUpCount(), game.state().faceUpByPlayers[players] + players * game.state().HandSize());
+            QCOMPARE(game.state().FaceUpCount(), game.state().FaceUpAtDeal() + players * game.state().HandSize());
         }
         // The human opens with chance 1 / players.
         const double share = static_cast<double>(humanOpened) / kGames;

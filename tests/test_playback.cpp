@@ -90,10 +90,10 @@ public:
         frames << Frame{hitCount ? QStringLiteral("hit") : QStringLiteral("miss"), hand_, table_};
         playback_.OnHitOrMiss(player, hitCount);
     }
-    void OnHandTileHidden(int player, int slot) override
+    void OnTileRevealed(int player, int slot) override
     {
         --hand_;
-        playback_.OnHandTileHidden(player, slot);
+        playback_.OnTileRevealed(player, slot);
     }
     void OnPlaceBadge(int player, int place) override { playback_.OnPlaceBadge(player, place); }
     void OnPoints(const PlayerTable& points, int players) override { playback_.OnPoints(points, players); }

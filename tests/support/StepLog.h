@@ -34,7 +34,7 @@ public:
     {
         Add((hitCount ? "hit " : "miss ") + std::to_string(player));
     }
-    void OnHandTileHidden(int player, int slot) override
+    void OnTileRevealed(int player, int slot) override
     {
         Add("hide " + std::to_string(player) + " " + std::to_string(slot));
     }

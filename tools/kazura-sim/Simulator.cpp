@@ -51,16 +51,16 @@ public:
         Line("declare %d %d %s\n", player, number, how);
     }
 
-    void OnHitOrMiss(int player, int hitCount) override
+    void OnHitOrMiss(int player, int matchingTiles) override
     {
-        if (hitCount == 0)
+        if (matchingTiles == 0)
             Line("miss %d\n", player);
-        pendingHits_ = hitCount;
+        matchingTiles_ = matchingTiles;
     }
 
-    void OnHandTileHidden(int player, int slot) override
+    void OnTileRevealed(int player, int slot) override
     {
-        Line("hit %d %d %d\n", player, pendingHits_, slot);
+        Line("hit %d %d %d\n", player, matchingTiles_, slot);
     }
 
     void OnFinisherScored(int player, int points) override
@@ -90,7 +90,8 @@ private:
     const GameState& game_;
     TraceSink& sink_;
     std::string buffer_;
-    int pendingHits_ = 0;
+    // Of the latest declaration, printed with the revealed slot on a hit.
+    int matchingTiles_ = 0;
 };
 
 } // namespace

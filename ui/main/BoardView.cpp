@@ -48,7 +48,7 @@ void BoardView::CreateControls()
 
     for (int p = 1; p <= 5; ++p) {
         for (int s = 1; s <= 7; ++s)
-            handPlaces[(p - 1) * 7 + (s - 1)] = MakePicture(this, layout::HandPlace(p, s));
+            handPlaces[HandPlace(p, s)] = MakePicture(this, layout::HandPlace(p, s));
     }
     for (int n = 1; n <= 7; ++n) {
         for (int k = 1; k <= n; ++k)
@@ -119,7 +119,7 @@ void BoardView::ShowHands(const HandTable& hand, int playerCount, int handSize)
         for (int s = 1; s <= handSize; ++s) {
             // The human never sees his own tiles.
             const int entry = p == 1 ? 8 : hand[p][s];
-            handPlaces[(p - 1) * 7 + (s - 1)]->setPicture(entry ? &pictures.Tile(entry) : nullptr);
+            handPlaces[HandPlace(p, s)]->setPicture(entry ? &pictures.Tile(entry) : nullptr);
         }
     }
 }
@@ -141,7 +141,7 @@ void BoardView::ShowFaceUpTiles(const NumberTable& faceUpPerNumber)
 
 void BoardView::HideHandTile(int player, int slot)
 {
-    handPlaces[(player - 1) * 7 + (slot - 1)]->hide();
+    handPlaces[HandPlace(player, slot)]->hide();
 }
 
 void BoardView::ShowDeclarationBubble(int player, int number)

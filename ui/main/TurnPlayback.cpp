@@ -48,7 +48,7 @@ void TurnPlayback::OnHitOrMiss(int player, int hitCount)
     Push({Step::Kind::HitOrMiss, player, hitCount});
 }
 
-void TurnPlayback::OnHandTileHidden(int player, int slot)
+void TurnPlayback::OnTileRevealed(int player, int slot)
 {
     Push({Step::Kind::HideTile, player, slot});
 }

@@ -47,7 +47,7 @@ public:
     void OnFaceUpTiles(const NumberTable& faceUpPerNumber) override;
     void OnDeclaration(int player, int number, const char* how) override;
     void OnHitOrMiss(int player, int hitCount) override;
-    void OnHandTileHidden(int player, int slot) override;
+    void OnTileRevealed(int player, int slot) override;
     void OnPlaceBadge(int player, int place) override;
     void OnPoints(const PlayerTable& points, int playerCount) override;
     void OnGameEnded() override;
