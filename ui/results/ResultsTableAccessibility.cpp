@@ -282,20 +282,24 @@ QAccessibleInterface* ResultsFactory(const QString&, QObject* object)
     return nullptr;
 }
 
-// Installed before any results window can be asked for its interface.
-const bool installed = [] {
-    QAccessible::installFactory(ResultsFactory);
-    return true;
-}();
-
 } // namespace
+
+void InstallResultsAccessibility()
+{
+    // Installed once the application exists: a factory installed earlier is dropped with the command line's
+    // application object.
+    static const bool installed = [] {
+        QAccessible::installFactory(ResultsFactory);
+        return true;
+    }();
+    Q_UNUSED(installed);
+}
 
 ResultsTable::ResultsTable(QDialog& window, const QString& name, const QString& description,
                            QList<QLabel*> columnHeaders, QList<QLabel*> rowHeaders, QList<QList<QList<QLabel*>>> cells)
     : QWidget(&window), name(name), description(description), columnHeaders(std::move(columnHeaders)),
       rowHeaders(std::move(rowHeaders)), cells(std::move(cells))
 {
-    Q_UNUSED(installed);
     // No size and no paint: the window looks as it did; the keyboard lands here when it opens.
     setGeometry(0, 0, 0, 0);
     setAttribute(Qt::WA_TransparentForMouseEvents);

@@ -11,6 +11,10 @@ class QLabel;
 
 namespace kazura {
 
+// Lets the results windows and their tables answer assistive technology; called as a window is set up,
+// before anything asks for its interface.
+void InstallResultsAccessibility();
+
 class ResultsTable : public QWidget {
     Q_OBJECT
 

@@ -1,6 +1,8 @@
 // Labels, lines and frame of the results windows.
 #include "ui/results/ResultsWindowParts.h"
 
+#include "ui/results/ResultsTableAccessibility.h"
+
 #include "ui/main/Fonts.h"
 #include "ui/main/Layout.h"
 #include "ui/main/WindowLook.h"
@@ -14,6 +16,7 @@ namespace kazura {
 
 void SetUpResultsWindow(QDialog& window, int widthTwips, int heightTwips)
 {
+    InstallResultsAccessibility();
     SetUpWindow(window, QCoreApplication::translate("kazura::ResultsWindow", "KAZURA成績"), widthTwips, heightTwips, kResultsBackground);
 }
 
