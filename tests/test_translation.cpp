@@ -1,9 +1,9 @@
 // The English translation and the choice of language: every window in both languages keeps its texts inside
 // their controls, the English windows carry no Japanese, Qt's own texts and the pictures follow the language.
 #include "tools/screenshot/WindowGallery.h"
-#include "ui/main/Fonts.h"
-#include "ui/main/Language.h"
-#include "ui/main/Pictures.h"
+#include "ui/common/Fonts.h"
+#include "ui/common/Language.h"
+#include "ui/common/Pictures.h"
 #include "ui/main/RecordMessages.h"
 
 #include <QAbstractButton>

@@ -1,9 +1,9 @@
 // Labels, lines and frame of the results windows.
 #include "ui/results/ResultsWindowParts.h"
 
-#include "ui/main/Fonts.h"
-#include "ui/main/Layout.h"
-#include "ui/main/WindowLook.h"
+#include "ui/common/Fonts.h"
+#include "ui/common/Layout.h"
+#include "ui/common/WindowLook.h"
 
 #include <QCoreApplication>
 #include <QDialog>
