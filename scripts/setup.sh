@@ -14,7 +14,7 @@ if [ "${1:-}" = --target ]; then
 fi
 
 packages=(
-    cmake g++ make pkg-config
+    cmake g++ make pkg-config clang-format
     qt6-base-dev qt6-base-dev-tools libgl-dev
     qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
     fonts-ipafont-gothic fonts-urw-base35

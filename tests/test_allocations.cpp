@@ -1,5 +1,5 @@
 // Playing games allocates nothing per game or per declaration.
-#include "tools/kazura-sim/Simulator.h"
+#include "players/Simulator.h"
 
 #include <QTest>
 

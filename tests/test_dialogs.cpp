@@ -5,11 +5,11 @@
 #include "ui/dialogs/OperationWindow.h"
 #include "ui/dialogs/VersionWindow.h"
 #include "ui/dialogs/HelpPicture.h"
-#include "ui/main/Layout.h"
-#include "ui/main/Fonts.h"
+#include "ui/common/Layout.h"
+#include "ui/common/Fonts.h"
 #include "ui/main/MainWindow.h"
-#include "ui/main/Pictures.h"
-#include "ui/main/Placement.h"
+#include "ui/common/Pictures.h"
+#include "ui/common/Placement.h"
 
 #include <QAccessible>
 #include <QAction>

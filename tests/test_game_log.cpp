@@ -3,7 +3,7 @@
 #include "tests/support/PlayByClicks.h"
 #include "tests/support/StepLog.h"
 #include "players/ComputerPlayers.h"
-#include "ui/main/Fonts.h"
+#include "ui/common/Fonts.h"
 #include "ui/main/GameLogWindow.h"
 #include "ui/main/MainWindow.h"
 

@@ -1,5 +1,5 @@
 // On a screen of device pixel ratio 2 the pictures are drawn from their double-density files.
-#include "ui/main/PictureBox.h"
+#include "ui/common/PictureBox.h"
 
 #include <QApplication>
 #include <QTest>

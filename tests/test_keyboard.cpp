@@ -1,7 +1,7 @@
 // The whole game by keyboard: number keys, focus on the number buttons, Space and Enter, the shortcuts,
 // and Escape on every secondary window.
 #include "tests/support/PlayByClicks.h"
-#include "ui/main/Fonts.h"
+#include "ui/common/Fonts.h"
 #include "ui/main/MainWindow.h"
 
 #include <QAbstractButton>

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Each layer includes only the layers below it: engine <- players <- records <- ui <- tools, bench, tests.
+# Each layer includes only the layers below it: engine <- players <- records <- ui <- tools, bench, tests;
+# inside ui/: common <- dialogs, results <- main.
 # Usage: test_layers.sh SOURCE_DIR CXX
 set -uo pipefail
 src=$1
@@ -28,6 +29,14 @@ bad=$(grep -rnE '^#include <(QtWidgets/|QWidget|QDialog|QLabel|QMainWindow|QMess
 [ -z "$bad" ] || fail "records/ includes a widget header: $bad"
 bad=$(includes_of ui tools/ tests/ bench/)
 [ -z "$bad" ] || fail "ui/ looks up: $bad"
+# Inside ui/: the shared parts include no window; the dialogs and the results windows include only the shared
+# parts (and their own folder); the main window opens them all.
+bad=$(includes_of ui/common ui/main/ ui/dialogs/ ui/results/)
+[ -z "$bad" ] || fail "ui/common/ includes a window: $bad"
+bad=$(includes_of ui/dialogs ui/main/ ui/results/)
+[ -z "$bad" ] || fail "ui/dialogs/ looks beside or up: $bad"
+bad=$(includes_of ui/results ui/main/ ui/dialogs/)
+[ -z "$bad" ] || fail "ui/results/ looks beside or up: $bad"
 bad=$(grep -rnE '^#include "(\.\./|[^/"]*")' "$src/engine" "$src/players" "$src/records" "$src/ui" "$src/tools" "$src/tests" "$src/bench" | grep -v '\.moc"' || true)
 [ -z "$bad" ] || fail "includes are written from the project root: $bad"
 bad=$(grep -rnE '\bclass Form[0-9]' "$src/engine" "$src/players" "$src/records" "$src/ui" "$src/tools" || true)

@@ -1,8 +1,8 @@
 // The main window: its fixed layout and menus, whole games played by clicks, and input during playback.
 #include "tests/support/BoardCheck.h"
 #include "tests/support/PlayByClicks.h"
-#include "ui/main/Layout.h"
-#include "ui/main/Fonts.h"
+#include "ui/common/Layout.h"
+#include "ui/common/Fonts.h"
 #include "records/RecordFile.h"
 #include "records/RecordLocation.h"
 #include "ui/main/MainWindow.h"

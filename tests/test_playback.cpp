@@ -6,7 +6,7 @@
 #include "tests/support/PlayByClicks.h"
 #include "ui/main/BoardView.h"
 #include "ui/main/MainWindow.h"
-#include "ui/main/Pictures.h"
+#include "ui/common/Pictures.h"
 #include "ui/main/TurnPlayback.h"
 
 #include <QActionGroup>

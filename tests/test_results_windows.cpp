@@ -3,8 +3,8 @@
 #include "ui/results/SeriesResultsWindow.h"
 #include "records/RecordFile.h"
 #include "tests/support/PlayByClicks.h"
-#include "ui/main/Layout.h"
-#include "ui/main/Fonts.h"
+#include "ui/common/Layout.h"
+#include "ui/common/Fonts.h"
 #include "ui/main/MainWindow.h"
 
 #include <QAction>

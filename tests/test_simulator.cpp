@@ -1,5 +1,5 @@
 // The headless simulator: reference traces, reproducibility and its command line.
-#include "tools/kazura-sim/Simulator.h"
+#include "players/Simulator.h"
 
 #include <QFile>
 #include <QProcess>

@@ -3,9 +3,9 @@
 #include "tools/screenshot/WindowGallery.h"
 #include "ui/main/Announcer.h"
 #include "ui/main/BoardAccessibility.h"
-#include "ui/main/Fonts.h"
-#include "ui/main/Language.h"
-#include "ui/main/Pictures.h"
+#include "ui/common/Fonts.h"
+#include "ui/common/Language.h"
+#include "ui/common/Pictures.h"
 #include "ui/main/RecordMessages.h"
 #include "ui/results/ResultsWindowParts.h"
 

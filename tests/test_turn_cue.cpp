@@ -1,7 +1,7 @@
 // The turn cue: switched off (as it starts), the window is the window without it, pixel for pixel; on, the
 // number buttons are dimmed exactly while a click would be ignored, and the declaring player's name is lit.
 #include "tests/support/PlayByClicks.h"
-#include "ui/main/Fonts.h"
+#include "ui/common/Fonts.h"
 #include "ui/main/MainWindow.h"
 
 #include <QTest>

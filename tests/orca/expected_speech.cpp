@@ -2,7 +2,7 @@
 // "say TEXT" for each notification, "key N" where the human declares N. Used by the Orca test.
 // Usage: expected_speech PLAYERS SEED LANGUAGE
 #include "players/HumanPolicy.h"
-#include "ui/main/Language.h"
+#include "ui/common/Language.h"
 #include "ui/main/MainWindow.h"
 
 #include <QApplication>

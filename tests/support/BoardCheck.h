@@ -2,7 +2,7 @@
 #pragma once
 
 #include "ui/main/MainWindow.h"
-#include "ui/main/Pictures.h"
+#include "ui/common/Pictures.h"
 
 #include <QString>
 

@@ -2,10 +2,10 @@
 // six callouts of the operation window; writes help/operation.png (320 x 240) and @2x, or with "en" the English
 // twin en/help/operation.png and @2x from the English window; usage: kazura-helpshot OUTPUT_DIR [en].
 
-#include "ui/main/Fonts.h"
-#include "ui/main/Language.h"
+#include "ui/common/Fonts.h"
+#include "ui/common/Language.h"
 #include "ui/main/MainWindow.h"
-#include "ui/main/Layout.h"
+#include "ui/common/Layout.h"
 
 #include <QApplication>
 #include <QDir>

@@ -1,5 +1,5 @@
 // kazura-sim: plays whole games headless, for tests, benchmarks and the study of the computer players.
-#include "tools/kazura-sim/Simulator.h"
+#include "players/Simulator.h"
 
 #include <cerrno>
 #include <charconv>

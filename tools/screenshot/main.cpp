@@ -1,8 +1,8 @@
 // kazura-screenshot: renders the main window in play and every secondary window offscreen, in one language;
 // usage: kazura-screenshot ja|en OUTPUT_DIR (writes main.png, end.png, settings.png, rules.png, ... there).
 #include "tools/screenshot/WindowGallery.h"
-#include "ui/main/Fonts.h"
-#include "ui/main/Language.h"
+#include "ui/common/Fonts.h"
+#include "ui/common/Language.h"
 
 #include <QApplication>
 #include <QDir>

@@ -1,7 +1,7 @@
 // A picture control of the help windows: one generated picture stretched to fill its place.
 #pragma once
 
-#include "ui/main/Pictures.h"
+#include "ui/common/Pictures.h"
 
 #include <QWidget>
 

@@ -2,10 +2,10 @@
 #include "ui/dialogs/OperationWindow.h"
 
 #include "ui/dialogs/HelpPicture.h"
-#include "ui/main/WindowLook.h"
-#include "ui/main/Language.h"
-#include "ui/main/Layout.h"
-#include "ui/main/Placement.h"
+#include "ui/common/WindowLook.h"
+#include "ui/common/Language.h"
+#include "ui/common/Layout.h"
+#include "ui/common/Placement.h"
 
 namespace kazura {
 

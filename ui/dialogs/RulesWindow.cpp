@@ -2,11 +2,11 @@
 #include "ui/dialogs/RulesWindow.h"
 
 #include "ui/dialogs/HelpPicture.h"
-#include "ui/main/WindowLook.h"
-#include "ui/main/Fonts.h"
-#include "ui/main/Language.h"
-#include "ui/main/Layout.h"
-#include "ui/main/Placement.h"
+#include "ui/common/WindowLook.h"
+#include "ui/common/Fonts.h"
+#include "ui/common/Language.h"
+#include "ui/common/Layout.h"
+#include "ui/common/Placement.h"
 
 #include <QLabel>
 #include <QTextBlock>

@@ -1,11 +1,11 @@
 // The settings dialog's controls, its loading from the settings and its "OK".
 #include "ui/dialogs/SettingsDialog.h"
 
-#include "ui/main/WindowLook.h"
-#include "ui/main/Fonts.h"
-#include "ui/main/GameSettings.h"
-#include "ui/main/Layout.h"
-#include "ui/main/Placement.h"
+#include "ui/common/WindowLook.h"
+#include "ui/common/Fonts.h"
+#include "ui/common/GameSettings.h"
+#include "ui/common/Layout.h"
+#include "ui/common/Placement.h"
 
 #include <QAccessibleWidget>
 #include <QButtonGroup>

@@ -2,7 +2,7 @@
 #include "ui/main/Announcer.h"
 
 #include "ui/main/BoardAccessibility.h"
-#include "ui/main/WindowLook.h"
+#include "ui/common/WindowLook.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>

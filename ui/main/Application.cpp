@@ -1,9 +1,9 @@
 // Program-wide set-up of KAZURA.
 #include "ui/main/Application.h"
 
-#include "ui/main/Fonts.h"
-#include "ui/main/Language.h"
-#include "ui/main/Pictures.h"
+#include "ui/common/Fonts.h"
+#include "ui/common/Language.h"
+#include "ui/common/Pictures.h"
 
 #include <QApplication>
 

@@ -2,7 +2,7 @@
 #include "ui/main/BoardAccessibility.h"
 
 #include "ui/main/BoardView.h"
-#include "ui/main/WindowLook.h"
+#include "ui/common/WindowLook.h"
 
 #include <QAccessibleWidget>
 #include <QCoreApplication>

@@ -1,9 +1,9 @@
 // Builds the controls in their fixed places and draws deals, reveals, bubbles, badges and points.
 #include "ui/main/BoardView.h"
 
-#include "ui/main/Fonts.h"
-#include "ui/main/Layout.h"
-#include "ui/main/WindowLook.h"
+#include "ui/common/Fonts.h"
+#include "ui/common/Layout.h"
+#include "ui/common/WindowLook.h"
 
 namespace kazura {
 

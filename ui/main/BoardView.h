@@ -2,7 +2,7 @@
 #pragma once
 
 #include "ui/main/BoardAccessibility.h"
-#include "ui/main/PictureBox.h"
+#include "ui/common/PictureBox.h"
 #include "engine/GameTables.h"
 
 #include <QLabel>

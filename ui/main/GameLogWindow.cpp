@@ -1,11 +1,11 @@
 // Shows the game log as a list that follows the play and reads line by line with the keyboard.
 #include "ui/main/GameLogWindow.h"
 
-#include "ui/main/Fonts.h"
+#include "ui/common/Fonts.h"
 #include "ui/main/GameLog.h"
-#include "ui/main/Pictures.h"
-#include "ui/main/Placement.h"
-#include "ui/main/WindowLook.h"
+#include "ui/common/Pictures.h"
+#include "ui/common/Placement.h"
+#include "ui/common/WindowLook.h"
 
 #include <QListView>
 #include <QScreen>

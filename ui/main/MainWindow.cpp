@@ -3,8 +3,8 @@
 
 #include "ui/main/GameLogWindow.h"
 #include "ui/main/KeyboardPlay.h"
-#include "ui/main/Pictures.h"
-#include "ui/main/Placement.h"
+#include "ui/common/Pictures.h"
+#include "ui/common/Placement.h"
 #include "ui/results/RecordWindow.h"
 #include "ui/results/SeriesResultsWindow.h"
 

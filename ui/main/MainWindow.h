@@ -4,7 +4,7 @@
 #include "ui/main/Announcer.h"
 #include "ui/main/BoardView.h"
 #include "ui/main/GameLog.h"
-#include "ui/main/GameSettings.h"
+#include "ui/common/GameSettings.h"
 #include "ui/main/RecordMessages.h"
 #include "ui/main/TurnCue.h"
 #include "ui/main/TurnPlayback.h"

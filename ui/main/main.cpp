@@ -1,6 +1,6 @@
 // KAZURA: a tile-deduction game against computer players.
 #include "ui/main/Application.h"
-#include "ui/main/Language.h"
+#include "ui/common/Language.h"
 
 #include <QApplication>
 #include <QCommandLineParser>

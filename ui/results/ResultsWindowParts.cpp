@@ -3,9 +3,9 @@
 
 #include "ui/results/ResultsTableAccessibility.h"
 
-#include "ui/main/Fonts.h"
-#include "ui/main/Layout.h"
-#include "ui/main/WindowLook.h"
+#include "ui/common/Fonts.h"
+#include "ui/common/Layout.h"
+#include "ui/common/WindowLook.h"
 
 #include <QCoreApplication>
 #include <QDialog>

@@ -3,7 +3,7 @@
 
 #include "ui/results/ResultsTableAccessibility.h"
 #include "ui/results/ResultsWindowParts.h"
-#include "ui/main/WindowLook.h"
+#include "ui/common/WindowLook.h"
 
 namespace kazura {
 

@@ -1,5 +1,5 @@
 // The headless game loop, the human's policy and the trace lines.
-#include "tools/kazura-sim/Simulator.h"
+#include "players/Simulator.h"
 
 #include "engine/Game.h"
 #include "players/ComputerPlayers.h"

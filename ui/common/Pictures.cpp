@@ -1,7 +1,7 @@
 // Loads the generated pictures from the resources, both densities of each.
-#include "ui/main/Pictures.h"
+#include "ui/common/Pictures.h"
 
-#include "ui/main/Language.h"
+#include "ui/common/Language.h"
 
 #include <QIcon>
 

@@ -1,5 +1,5 @@
 // Draws a picture control at the density of the screen it is on.
-#include "ui/main/PictureBox.h"
+#include "ui/common/PictureBox.h"
 
 #include <QAccessible>
 #include <QKeyEvent>

@@ -1,5 +1,5 @@
 // Placement of secondary windows relative to the main window.
-#include "ui/main/Placement.h"
+#include "ui/common/Placement.h"
 
 #include <QWidget>
 

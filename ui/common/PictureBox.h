@@ -1,7 +1,7 @@
 // A picture control: shows a picture or nothing, stretched to its place or at the picture's own size.
 #pragma once
 
-#include "ui/main/Pictures.h"
+#include "ui/common/Pictures.h"
 
 #include <QWidget>
 

@@ -1,8 +1,8 @@
 // Shared set-up of the secondary windows.
-#include "ui/main/WindowLook.h"
+#include "ui/common/WindowLook.h"
 
-#include "ui/main/Layout.h"
-#include "ui/main/Pictures.h"
+#include "ui/common/Layout.h"
+#include "ui/common/Pictures.h"
 
 #include <QDialog>
 #include <QLabel>

@@ -1,5 +1,5 @@
 // Font requests by name, with substitutes so Japanese text never shows as boxes.
-#include "ui/main/Fonts.h"
+#include "ui/common/Fonts.h"
 
 #include <QStringList>
 

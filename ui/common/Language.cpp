@@ -1,5 +1,5 @@
 // Chooses the window language and installs the program's translation and Qt's own for it.
-#include "ui/main/Language.h"
+#include "ui/common/Language.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
