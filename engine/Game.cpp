@@ -175,10 +175,7 @@ void Game::ShowHitOrMiss(int matchingTiles)
         RecordMiss();
 }
 
-void Game::RecordMiss()
-{
-    missedMask[currentPlayer] |= 1u << declaredNumber_;
-}
+void Game::RecordMiss() { missedMask[currentPlayer] |= 1u << declaredNumber_; }
 
 void Game::RevealTile()
 {

@@ -56,8 +56,7 @@ private:
     void EndGame();
 
     // Tells the observer of a step; a game played without one pays only for the test.
-    template <typename Step, typename... Args>
-    void Report(Step step, const Args&... args)
+    template <typename Step, typename... Args> void Report(Step step, const Args&... args)
     {
         if (observer_)
             (observer_->*step)(args...);

@@ -39,10 +39,7 @@ constexpr DeckTable kUnshuffledDeck = [] {
 
 // Where slot `slot` of player `player` lies when all hands are laid out in one row of 7 places per player,
 // counted from 0.
-constexpr int HandPlace(int player, int slot)
-{
-    return (player - 1) * kMaxSlots + (slot - 1);
-}
+constexpr int HandPlace(int player, int slot) { return (player - 1) * kMaxSlots + (slot - 1); }
 
 // Counts of the values 0 to 7, one byte each: tallying in a register avoids a chain of memory updates.
 struct PackedTally {

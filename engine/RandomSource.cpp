@@ -11,9 +11,6 @@ std::uint64_t SplitMix64::ClockSeed()
     return static_cast<std::uint64_t>(std::chrono::duration_cast<std::chrono::nanoseconds>(now).count());
 }
 
-SplitMix64 SplitMix64::FromClock()
-{
-    return SplitMix64(ClockSeed());
-}
+SplitMix64 SplitMix64::FromClock() { return SplitMix64(ClockSeed()); }
 
 } // namespace kazura

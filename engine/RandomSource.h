@@ -10,7 +10,6 @@ class RandomSource {
 public:
     virtual ~RandomSource() = default;
     virtual double Uniform() = 0;
-
 };
 
 // Draws uniformly from 1 to n: the integer part of u × n (as a double), plus 1.

@@ -58,10 +58,7 @@ public:
         matchingTiles_ = matchingTiles;
     }
 
-    void OnTileRevealed(int player, int slot) override
-    {
-        Line("hit %d %d %d\n", player, matchingTiles_, slot);
-    }
+    void OnTileRevealed(int player, int slot) override { Line("hit %d %d %d\n", player, matchingTiles_, slot); }
 
     void OnFinisherScored(int player, int points) override
     {
@@ -79,8 +76,7 @@ public:
     }
 
 private:
-    template <typename... Args>
-    void Line(const char* format, Args... args)
+    template <typename... Args> void Line(const char* format, Args... args)
     {
         char text[96];
         const int length = std::snprintf(text, sizeof text, format, args...);

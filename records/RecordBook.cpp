@@ -54,10 +54,7 @@ void RecordBook::Report(const RecordProblem& problem)
     std::fprintf(stderr, "KAZURA: %s\n", Describe(problem).toLocal8Bit().constData());
 }
 
-std::vector<RecordProblem> RecordBook::TakeProblems()
-{
-    return std::exchange(untold_, {});
-}
+std::vector<RecordProblem> RecordBook::TakeProblems() { return std::exchange(untold_, {}); }
 
 void RecordBook::ApplyPending(RecordStatistics& stats) const
 {

@@ -72,15 +72,9 @@ struct Field {
     bool quoted = false;
 };
 
-bool IsBlank(QChar c)
-{
-    return c == u' ' || c == u'\t';
-}
+bool IsBlank(QChar c) { return c == u' ' || c == u'\t'; }
 
-bool IsLineEnd(QChar c)
-{
-    return c == u'\r' || c == u'\n';
-}
+bool IsLineEnd(QChar c) { return c == u'\r' || c == u'\n'; }
 
 // Splits the text into fields: separated by commas or line ends; a quoted field ends at its closing quote.
 std::vector<Field> SplitFields(const QString& text, ParsedRecords& result)
@@ -222,15 +216,9 @@ QByteArray FormatRecordFile(const RecordStatistics& stats)
     return encoder.encode(text);
 }
 
-QString WithOneSeparator(const QString& folder)
-{
-    return folder.endsWith(u'/') ? folder : folder + u'/';
-}
+QString WithOneSeparator(const QString& folder) { return folder.endsWith(u'/') ? folder : folder + u'/'; }
 
-QString MYpath()
-{
-    return WithOneSeparator(QCoreApplication::applicationDirPath());
-}
+QString MYpath() { return WithOneSeparator(QCoreApplication::applicationDirPath()); }
 
 bool MarkedWritable(const QString& path)
 {
@@ -299,15 +287,9 @@ QString EnglishReason(const RecordReason& reason)
 
 namespace {
 
-RecordReason SystemError(int number, const QString& file = {})
-{
-    return {RecordReason::Code::System, number, file};
-}
+RecordReason SystemError(int number, const QString& file = {}) { return {RecordReason::Code::System, number, file}; }
 
-QByteArray Encoded(const QString& path)
-{
-    return QFile::encodeName(path);
-}
+QByteArray Encoded(const QString& path) { return QFile::encodeName(path); }
 
 RecordReason NotRegular(mode_t mode, const QString& file = {})
 {
@@ -443,15 +425,15 @@ bool WriteWholeFile(const QString& path, const QString& temporary, const QByteAr
         reason = SystemError(errno, temporary);
         return false;
     }
-    const int file = ::open(temporaryName.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
-                            mode < 0 ? 0666 : 0600);
+    const int file =
+        ::open(temporaryName.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode < 0 ? 0666 : 0600);
     if (file < 0) {
         reason = SystemError(errno, temporary);
         return false;
     }
     // Only the file just made is given its mode.
-    bool written = (mode < 0 || ::fchmod(file, static_cast<mode_t>(mode)) == 0) && WriteAll(file, bytes) &&
-                   ::fsync(file) == 0;
+    bool written =
+        (mode < 0 || ::fchmod(file, static_cast<mode_t>(mode)) == 0) && WriteAll(file, bytes) && ::fsync(file) == 0;
     if (!written)
         reason = SystemError(errno, temporary);
     if (::close(file) != 0 && written) {
@@ -578,10 +560,9 @@ bool RecordFile::Update(const std::function<void(RecordStatistics&)>& change, Re
 
 void RecordFile::RemoveLeftovers()
 {
-    if (!placed() ||
-        (!QFileInfo::exists(temporaryPath()) && !QFileInfo(temporaryPath()).isSymLink() &&
-         !QFileInfo::exists(backupTemporaryPath()) && !QFileInfo(backupTemporaryPath()).isSymLink() &&
-         !QFileInfo::exists(lockPath())))
+    if (!placed() || (!QFileInfo::exists(temporaryPath()) && !QFileInfo(temporaryPath()).isSymLink() &&
+                      !QFileInfo::exists(backupTemporaryPath()) && !QFileInfo(backupTemporaryPath()).isSymLink() &&
+                      !QFileInfo::exists(lockPath())))
         return;
     // A lock left by a killed save is taken over here and removed again.
     QLockFile lock(lockPath());

@@ -1,4 +1,5 @@
-// The record file KIROKU.txt: 32 lines in Shift_JIS with CR LF, read tolerantly, added to under a lock, replaced in one step.
+// The record file KIROKU.txt: 32 lines in Shift_JIS with CR LF, read tolerantly, added to under a lock, replaced in one
+// step.
 #pragma once
 
 #include "records/RecordStatistics.h"
@@ -17,12 +18,12 @@ namespace kazura {
 struct RecordReason {
     enum class Code {
         None,
-        System,         // `number` is the error number the system gave
-        NotAFile,       // a pipe, device or socket has the file's name
-        Folder,         // a folder has the file's name
-        ReadOnly,       // the file's permissions forbid writing
-        LockHeld,       // another program holds the lock file `file`
-        NoDataFolder,   // neither an absolute XDG_DATA_HOME nor an absolute HOME names the user's data folder
+        System,       // `number` is the error number the system gave
+        NotAFile,     // a pipe, device or socket has the file's name
+        Folder,       // a folder has the file's name
+        ReadOnly,     // the file's permissions forbid writing
+        LockHeld,     // another program holds the lock file `file`
+        NoDataFolder, // neither an absolute XDG_DATA_HOME nor an absolute HOME names the user's data folder
         // What is wrong in a file that could be read.
         TooLong,        // far longer than any record
         NotShiftJis,    // bytes that are not Shift_JIS text

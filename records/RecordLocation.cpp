@@ -17,10 +17,7 @@ bool FolderWritable(const QString& folder)
 }
 
 // Remembers, beside the user's record, which old record the player has been told about.
-QString MarkerPath(const RecordFile& user)
-{
-    return user.path() + QStringLiteral(".from");
-}
+QString MarkerPath(const RecordFile& user) { return user.path() + QStringLiteral(".from"); }
 
 bool AlreadyTold(const RecordFile& user, const QString& oldPath)
 {

@@ -9,10 +9,7 @@ namespace kazura {
 namespace {
 
 // Counts from a damaged file can sit at the top of the range; they stop there instead of wrapping.
-int SaturatingAdd(int value, int add)
-{
-    return value > INT_MAX - add ? INT_MAX : value + add;
-}
+int SaturatingAdd(int value, int add) { return value > INT_MAX - add ? INT_MAX : value + add; }
 
 } // namespace
 

@@ -1,11 +1,11 @@
 // What a screen reader finds and hears: the board's names and roles mid-game, the number buttons as buttons,
 // the announcements in the order the steps are shown, and the results windows as tables.
+#include "players/ComputerPlayers.h"
 #include "tests/support/PlayByClicks.h"
 #include "tests/support/StepLog.h"
-#include "players/ComputerPlayers.h"
 #include "ui/common/Fonts.h"
-#include "ui/dialogs/SettingsDialog.h"
 #include "ui/common/GameSettings.h"
+#include "ui/dialogs/SettingsDialog.h"
 #include "ui/main/MainWindow.h"
 #include "ui/results/RecordWindow.h"
 #include "ui/results/SeriesResultsWindow.h"
@@ -62,8 +62,10 @@ QStringList ExpectedPictures(const GameState& game)
     for (int p = 1; p <= game.playerCount; ++p) {
         for (int s = 1; s <= game.HandSize(); ++s) {
             if (game.hand[p][s] != 0)
-                names << QStringLiteral("%1 %2枚目 %3").arg(kNames[p - 1]).arg(s).arg(
-                             p == 1 ? QStringLiteral("伏せ") : QString::number(game.hand[p][s]));
+                names << QStringLiteral("%1 %2枚目 %3")
+                             .arg(kNames[p - 1])
+                             .arg(s)
+                             .arg(p == 1 ? QStringLiteral("伏せ") : QString::number(game.hand[p][s]));
         }
         if (game.place[p] != 0)
             names << QStringLiteral("%1 %2位").arg(kNames[p - 1]).arg(game.place[p]);
@@ -100,8 +102,9 @@ QStringList ExpectedAnnouncements(const std::vector<std::string>& steps, const G
             dealt = true;
             const QStringList next = QString::fromStdString(steps[i + 1]).split(u' ');
             const bool humanOpens = next[0] == "turn";
-            said << QStringLiteral("%1人で開始。%2").arg(players).arg(
-                        humanOpens ? QStringLiteral("あなたの番") : kNames[next[1].toInt() - 1] + "から");
+            said << QStringLiteral("%1人で開始。%2")
+                        .arg(players)
+                        .arg(humanOpens ? QStringLiteral("あなたの番") : kNames[next[1].toInt() - 1] + "から");
             if (humanOpens)
                 ++i;
         } else if (w[0] == "declare") {
@@ -166,7 +169,8 @@ private slots:
 
         const GameState& game = window->game();
         QCOMPARE(Shown(*window, QAccessible::Graphic), ExpectedPictures(game));
-        QStringList labels = QStringList(kNames, kNames + players) << "KAZURA" << "場のタイル";
+        QStringList labels = QStringList(kNames, kNames + players) << "KAZURA"
+                                                                   << "場のタイル";
         labels.sort();
         QCOMPARE(Shown(*window, QAccessible::StaticText), labels);
 
@@ -223,9 +227,11 @@ private slots:
         const auto previous = QAccessible::installUpdateHandler(CatchAnnouncements);
         auto window = MakeGame(seed, players);
         if (!QAccessible::isActive())
-            connect(&window->announcer(), &Announcer::announced, this, [&heard](const QString& text) { heard << text; });
+            connect(&window->announcer(), &Announcer::announced, this,
+                    [&heard](const QString& text) { heard << text; });
         QStringList notified;
-        connect(&window->announcer(), &Announcer::notified, this, [&notified](const QString& text) { notified << text; });
+        connect(&window->announcer(), &Announcer::notified, this,
+                [&notified](const QString& text) { notified << text; });
         window->StartGame();
         PlayToTheEnd(*window);
 
@@ -278,8 +284,7 @@ private slots:
         QTest::newRow("not off the right") << QList<int>(9, Qt::Key_Right) << 0 << 7 << "空欄";
         QTest::newRow("not off the bottom") << QList<int>(5, Qt::Key_Down) << 3 << 0 << "0";
         QTest::newRow("not off the top") << QList<int>{Qt::Key_Down, Qt::Key_Up, Qt::Key_Up} << 0 << 0 << "0";
-        QTest::newRow("ctrl+end, home") << QList<int>{Qt::Key_End | Qt::ControlModifier, Qt::Key_Home} << 3 << 0
-                                        << "0";
+        QTest::newRow("ctrl+end, home") << QList<int>{Qt::Key_End | Qt::ControlModifier, Qt::Key_Home} << 3 << 0 << "0";
         QTest::newRow("ctrl+home") << QList<int>{Qt::Key_End | Qt::ControlModifier, Qt::Key_Home | Qt::ControlModifier}
                                    << 0 << 0 << "0";
     }
@@ -356,16 +361,36 @@ private slots:
         QTest::addColumn<QString>("cell");
         QTest::addColumn<QString>("columnHeader");
         QTest::addColumn<QString>("rowHeader");
-        QTest::newRow("record: games") << false << 1 << 0 << "3" << "回数" << "３人";
-        QTest::newRow("record: first places") << false << 1 << 1 << "1" << "１位" << "３人";
-        QTest::newRow("record: no second place") << false << 1 << 2 << "空欄" << "２位" << "３人";
-        QTest::newRow("record: third places") << false << 1 << 3 << "2" << "３位" << "３人";
-        QTest::newRow("record: points") << false << 1 << 6 << "30" << "合計得点" << "３人";
-        QTest::newRow("record: average") << false << 1 << 7 << "10点" << "平均得点" << "３人";
-        QTest::newRow("record: empty average") << false << 3 << 7 << "空欄" << "平均得点" << "５人";
-        QTest::newRow("series: game 2") << true << 2 << 1 << "0点 3位" << "２" << "Ｂ";
-        QTest::newRow("series: total") << true << 0 << 2 << "19点" << "合計点" << "ＹＯＵ";
-        QTest::newRow("series: rank") << true << 1 << 3 << "2位" << "順位" << "Ａ";
+        QTest::newRow("record: games") << false << 1 << 0 << "3"
+                                       << "回数"
+                                       << "３人";
+        QTest::newRow("record: first places") << false << 1 << 1 << "1"
+                                              << "１位"
+                                              << "３人";
+        QTest::newRow("record: no second place") << false << 1 << 2 << "空欄"
+                                                 << "２位"
+                                                 << "３人";
+        QTest::newRow("record: third places") << false << 1 << 3 << "2"
+                                              << "３位"
+                                              << "３人";
+        QTest::newRow("record: points") << false << 1 << 6 << "30"
+                                        << "合計得点"
+                                        << "３人";
+        QTest::newRow("record: average") << false << 1 << 7 << "10点"
+                                         << "平均得点"
+                                         << "３人";
+        QTest::newRow("record: empty average") << false << 3 << 7 << "空欄"
+                                               << "平均得点"
+                                               << "５人";
+        QTest::newRow("series: game 2") << true << 2 << 1 << "0点 3位"
+                                        << "２"
+                                        << "Ｂ";
+        QTest::newRow("series: total") << true << 0 << 2 << "19点"
+                                       << "合計点"
+                                       << "ＹＯＵ";
+        QTest::newRow("series: rank") << true << 1 << 3 << "2位"
+                                      << "順位"
+                                      << "Ａ";
     }
     void resultsWindowsAreTables()
     {

@@ -6,36 +6,30 @@
 
 namespace {
 
-QString doubled(const QString &path)
+QString doubled(const QString& path)
 {
     QString name = path;
     return name.replace(QStringLiteral(".png"), QStringLiteral("@2x.png"));
 }
 
-QImage load(const QString &path)
-{
-    return QImage(path).convertToFormat(QImage::Format_ARGB32);
-}
+QImage load(const QString& path) { return QImage(path).convertToFormat(QImage::Format_ARGB32); }
 
-bool nearColour(QRgb pixel, const QColor &colour, int tolerance)
+bool nearColour(QRgb pixel, const QColor& colour, int tolerance)
 {
-    return qAlpha(pixel) == 255 && qAbs(qRed(pixel) - colour.red()) <= tolerance
-           && qAbs(qGreen(pixel) - colour.green()) <= tolerance
-           && qAbs(qBlue(pixel) - colour.blue()) <= tolerance;
+    return qAlpha(pixel) == 255 && qAbs(qRed(pixel) - colour.red()) <= tolerance &&
+           qAbs(qGreen(pixel) - colour.green()) <= tolerance && qAbs(qBlue(pixel) - colour.blue()) <= tolerance;
 }
 
 QString describe(QRgb pixel)
 {
-    return QStringLiteral("argb(%1,%2,%3,%4)")
-        .arg(qAlpha(pixel)).arg(qRed(pixel)).arg(qGreen(pixel)).arg(qBlue(pixel));
+    return QStringLiteral("argb(%1,%2,%3,%4)").arg(qAlpha(pixel)).arg(qRed(pixel)).arg(qGreen(pixel)).arg(qBlue(pixel));
 }
 
 const int kIconSizes[] = {16, 32, 48, 64, 128};
 
 } // namespace
 
-class TestAssets : public QObject
-{
+class TestAssets : public QObject {
     Q_OBJECT
 
 private slots:
@@ -52,8 +46,7 @@ private slots:
 
 void TestAssets::initTestCase()
 {
-    QVERIFY2(QFile::exists(QStringLiteral(":/tiles/tile1.png")),
-             "assets/assets.qrc is not compiled into this test");
+    QVERIFY2(QFile::exists(QStringLiteral(":/tiles/tile1.png")), "assets/assets.qrc is not compiled into this test");
 }
 
 // Every picture in both scales: tiles, buttons and help pictures are opaque to the edge,
@@ -64,7 +57,7 @@ void TestAssets::sizesAndCorners_data()
     QTest::addColumn<QSize>("size");
     QTest::addColumn<bool>("opaque");
 
-    auto add = [](const QString &path, QSize size, bool opaque) {
+    auto add = [](const QString& path, QSize size, bool opaque) {
         QTest::newRow(qPrintable(path)) << path << size << opaque;
     };
     for (int n = 1; n <= 7; ++n) {
@@ -110,24 +103,20 @@ void TestAssets::sizesAndCorners()
 }
 
 // The @2x picture is the same drawing as the 1x one, not some other picture of double size.
-void TestAssets::doubleMatchesSingle_data()
-{
-    sizesAndCorners_data();
-}
+void TestAssets::doubleMatchesSingle_data() { sizesAndCorners_data(); }
 
 void TestAssets::doubleMatchesSingle()
 {
     QFETCH(QString, path);
     const QImage single = load(path);
-    const QImage reduced = load(doubled(path)).scaled(single.size(), Qt::IgnoreAspectRatio,
-                                                      Qt::SmoothTransformation);
+    const QImage reduced = load(doubled(path)).scaled(single.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     QCOMPARE(reduced.size(), single.size());
     qint64 difference = 0;
     for (int y = 0; y < single.height(); ++y) {
         for (int x = 0; x < single.width(); ++x) {
             const QRgb a = single.pixel(x, y), b = reduced.pixel(x, y);
-            difference += qAbs(qAlpha(a) - qAlpha(b)) + qAbs(qRed(a) - qRed(b))
-                          + qAbs(qGreen(a) - qGreen(b)) + qAbs(qBlue(a) - qBlue(b));
+            difference += qAbs(qAlpha(a) - qAlpha(b)) + qAbs(qRed(a) - qRed(b)) + qAbs(qGreen(a) - qGreen(b)) +
+                          qAbs(qBlue(a) - qBlue(b));
         }
     }
     const double perChannel = double(difference) / (4.0 * single.width() * single.height());
@@ -143,14 +132,14 @@ void TestAssets::interiorColour_data()
     QTest::addColumn<QColor>("colour");
 
     const QColor black(0, 0, 0), white(255, 255, 255), yellow(255, 255, 0);
-    auto add = [](const QString &what, const QString &path, QPoint point, const QColor &colour) {
+    auto add = [](const QString& what, const QString& path, QPoint point, const QColor& colour) {
         QTest::newRow(qPrintable(path + u' ' + what)) << path << point << colour;
     };
     QStringList tiles;
     for (int n = 1; n <= 7; ++n)
         tiles << QStringLiteral(":/tiles/tile%1.png").arg(n);
     tiles << QStringLiteral(":/tiles/blank.png") << QStringLiteral(":/help/logo.png");
-    for (const QString &tile : tiles) {
+    for (const QString& tile : tiles) {
         add(QStringLiteral("frame line 3 px inside"), tile, {3, 40}, white);
         add(QStringLiteral("edge outside the frame"), tile, {1, 40}, black);
         add(QStringLiteral("body inside the frame"), tile, {6, 6}, black);
@@ -159,8 +148,7 @@ void TestAssets::interiorColour_data()
         const QString button = QStringLiteral(":/buttons/button%1.png").arg(n);
         add(QStringLiteral("frame line"), button, {2, 24}, white);
         add(QStringLiteral("body"), button, {5, 5}, black);
-        add(QStringLiteral("fill"), QStringLiteral(":/bubbles/bubble%1.png").arg(n), {54, 12},
-            QColor(153, 255, 153));
+        add(QStringLiteral("fill"), QStringLiteral(":/bubbles/bubble%1.png").arg(n), {54, 12}, QColor(153, 255, 153));
     }
     add(QStringLiteral("fill"), QStringLiteral(":/bubbles/hit.png"), {54, 12}, QColor(128, 255, 255));
     add(QStringLiteral("fill"), QStringLiteral(":/bubbles/miss.png"), {54, 12}, QColor(128, 255, 255));
@@ -184,9 +172,11 @@ void TestAssets::interiorColour()
     for (int scale : {1, 2}) {
         const QString file = scale == 1 ? path : doubled(path);
         const QRgb pixel = load(file).pixel(point * scale);
-        QVERIFY2(nearColour(pixel, colour, 0),
-                 qPrintable(QStringLiteral("%1 at %2,%3 is %4").arg(file).arg(point.x() * scale)
-                                .arg(point.y() * scale).arg(describe(pixel))));
+        QVERIFY2(nearColour(pixel, colour, 0), qPrintable(QStringLiteral("%1 at %2,%3 is %4")
+                                                              .arg(file)
+                                                              .arg(point.x() * scale)
+                                                              .arg(point.y() * scale)
+                                                              .arg(describe(pixel))));
     }
 }
 
@@ -199,7 +189,7 @@ void TestAssets::holdsInk_data()
     QTest::addColumn<bool>("inked");
 
     const QColor black(0, 0, 0), white(255, 255, 255);
-    auto add = [](const QString &path, QRect area, const QColor &ink, bool inked) {
+    auto add = [](const QString& path, QRect area, const QColor& ink, bool inked) {
         QTest::newRow(qPrintable(path)) << path << area << ink << inked;
     };
     for (int n = 1; n <= 7; ++n) {

@@ -68,9 +68,9 @@ private slots:
         QTest::addColumn<QString>("language"); // LANGUAGE, the list of languages, if any
         QTest::addColumn<bool>("toFullDisk");  // standard output on /dev/full
         QTest::addColumn<int>("status");
-        QTest::addColumn<QString>("output");   // the start of standard output
-        QTest::addColumn<QString>("error");    // the whole of standard error
-        QTest::addColumn<int>("japanese");     // whether the output and error hold Japanese: 1, 0, or -1 either
+        QTest::addColumn<QString>("output"); // the start of standard output
+        QTest::addColumn<QString>("error");  // the whole of standard error
+        QTest::addColumn<int>("japanese");   // whether the output and error hold Japanese: 1, 0, or -1 either
 
         const QString game = QStringLiteral(KAZURA_PATH);
         const QString sim = QStringLiteral(KAZURA_SIM_PATH);
@@ -80,46 +80,69 @@ private slots:
         const QString en = QStringLiteral("en_US.UTF-8");
         const QString ja = QStringLiteral("ja_JP.UTF-8");
         const QString none;
-        QTest::newRow("kazura --version") << game << QStringList{"--version"} << c << none << false << 0 << "KAZURA 2.0\n" << "" << 0;
+        QTest::newRow("kazura --version")
+            << game << QStringList{"--version"} << c << none << false << 0 << "KAZURA 2.0\n"
+            << "" << 0;
 
         // The help: Qt's own lines too are in the language of the windows.
-        QTest::newRow("--help, English") << game << QStringList{"--help"} << en << none << false << 0 << "Usage: " << "" << 0;
-        QTest::newRow("--help, German") << game << QStringList{"--help"} << de << none << false << 0 << "Usage: " << "" << 0;
-        QTest::newRow("--help, French") << game << QStringList{"-h"} << fr << none << false << 0 << "Usage: " << "" << 0;
-        QTest::newRow("--help, Japanese") << game << QStringList{"--help"} << ja << none << false << 0 << "使い方: " << "" << 1;
-        QTest::newRow("--help, C") << game << QStringList{"--help"} << c << none << false << 0 << "使い方: " << "" << 1;
+        QTest::newRow("--help, English") << game << QStringList{"--help"} << en << none << false << 0 << "Usage: "
+                                         << "" << 0;
+        QTest::newRow("--help, German") << game << QStringList{"--help"} << de << none << false << 0 << "Usage: "
+                                        << "" << 0;
+        QTest::newRow("--help, French") << game << QStringList{"-h"} << fr << none << false << 0 << "Usage: "
+                                        << "" << 0;
+        QTest::newRow("--help, Japanese") << game << QStringList{"--help"} << ja << none << false << 0 << "使い方: "
+                                          << "" << 1;
+        QTest::newRow("--help, C") << game << QStringList{"--help"} << c << none << false << 0 << "使い方: "
+                                   << "" << 1;
         QTest::newRow("--lang en --help, Japanese")
-            << game << QStringList{"--lang", "en", "--help"} << ja << none << false << 0 << "Usage: " << "" << 0;
+            << game << QStringList{"--lang", "en", "--help"} << ja << none << false << 0 << "Usage: "
+            << "" << 0;
         QTest::newRow("--help --lang=ja, English")
-            << game << QStringList{"--help", "--lang=ja"} << en << none << false << 0 << "使い方: " << "" << 1;
+            << game << QStringList{"--help", "--lang=ja"} << en << none << false << 0 << "使い方: "
+            << "" << 1;
         QTest::newRow("--help, German before Japanese")
-            << game << QStringList{"--help"} << de << "de:ja:en" << false << 0 << "使い方: " << "" << 1;
+            << game << QStringList{"--help"} << de << "de:ja:en" << false << 0 << "使い方: "
+            << "" << 1;
 
         // Errors, in the same language.
         QTest::newRow("unknown option, English") << game << QStringList{"--colour"} << en << none << false << 2 << ""
-                                                 << "kazura: Unknown option 'colour'.\n" << 0;
+                                                 << "kazura: Unknown option 'colour'.\n"
+                                                 << 0;
         QTest::newRow("unknown option, Japanese") << game << QStringList{"--colour"} << ja << none << false << 2 << ""
-                                                  << "kazura: 'colour' は未知のオプションです。\n" << 1;
+                                                  << "kazura: 'colour' は未知のオプションです。\n"
+                                                  << 1;
         QTest::newRow("one extra argument, German") << game << QStringList{"extra"} << de << none << false << 2 << ""
-                                                    << "kazura: Unexpected argument: extra\n" << 0;
+                                                    << "kazura: Unexpected argument: extra\n"
+                                                    << 0;
         QTest::newRow("two extra arguments, German") << game << QStringList{"a", "b"} << de << none << false << 2 << ""
-                                                     << "kazura: Unexpected arguments: a b\n" << 0;
+                                                     << "kazura: Unexpected arguments: a b\n"
+                                                     << 0;
         QTest::newRow("extra argument, Japanese") << game << QStringList{"extra"} << ja << none << false << 2 << ""
-                                                  << "kazura: 余分な引数があります: extra\n" << 1;
-        QTest::newRow("--lang extra, English") << game << QStringList{"--lang", "en", "extra"} << ja << none << false
-                                               << 2 << "" << "kazura: Unexpected argument: extra\n" << 0;
+                                                  << "kazura: 余分な引数があります: extra\n"
+                                                  << 1;
+        QTest::newRow("--lang extra, English")
+            << game << QStringList{"--lang", "en", "extra"} << ja << none << false << 2 << ""
+            << "kazura: Unexpected argument: extra\n"
+            << 0;
         QTest::newRow("--lang de, French") << game << QStringList{"--lang", "de"} << fr << none << false << 2 << ""
-                                           << "kazura: --lang takes ja or en, not de\n" << 0;
+                                           << "kazura: --lang takes ja or en, not de\n"
+                                           << 0;
         QTest::newRow("--lang de, Japanese") << game << QStringList{"--lang", "de"} << ja << none << false << 2 << ""
-                                             << "kazura: --lang に指定できるのは ja か en です: de\n" << 1;
+                                             << "kazura: --lang に指定できるのは ja か en です: de\n"
+                                             << 1;
 
-        QTest::newRow("kazura-sim --help") << sim << QStringList{"--help"} << c << none << false << 0 << "usage: kazura-sim" << "" << -1;
+        QTest::newRow("kazura-sim --help")
+            << sim << QStringList{"--help"} << c << none << false << 0 << "usage: kazura-sim"
+            << "" << -1;
         QTest::newRow("kazura-sim on a full disk")
             << sim << QStringList{"--players", "3", "--games", "20", "--seed", "1"} << c << none << true << 1 << ""
-            << "kazura-sim: cannot write the output: No space left on device\n" << -1;
+            << "kazura-sim: cannot write the output: No space left on device\n"
+            << -1;
         QTest::newRow("kazura-sim trace on a full disk")
             << sim << QStringList{"--players", "5", "--seed", "1", "--trace"} << c << none << true << 1 << ""
-            << "kazura-sim: cannot write the output: No space left on device\n" << -1;
+            << "kazura-sim: cannot write the output: No space left on device\n"
+            << -1;
     }
     void commandLines()
     {

@@ -1,15 +1,15 @@
 // The settings dialog and the rules, operation and version windows, opened from the main window's menus.
 #include "tests/support/PlayByClicks.h"
-#include "ui/dialogs/SettingsDialog.h"
-#include "ui/dialogs/RulesWindow.h"
-#include "ui/dialogs/OperationWindow.h"
-#include "ui/dialogs/VersionWindow.h"
-#include "ui/dialogs/HelpPicture.h"
-#include "ui/common/Layout.h"
 #include "ui/common/Fonts.h"
-#include "ui/main/MainWindow.h"
+#include "ui/common/Layout.h"
 #include "ui/common/Pictures.h"
 #include "ui/common/Placement.h"
+#include "ui/dialogs/HelpPicture.h"
+#include "ui/dialogs/OperationWindow.h"
+#include "ui/dialogs/RulesWindow.h"
+#include "ui/dialogs/SettingsDialog.h"
+#include "ui/dialogs/VersionWindow.h"
+#include "ui/main/MainWindow.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -18,7 +18,6 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
-#include <QTextEdit>
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
@@ -26,6 +25,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBlock>
+#include <QTextEdit>
 #include <QTimer>
 
 #include <functional>
@@ -41,8 +41,7 @@ QAction* MenuItem(const MainWindow& window, const char* name)
 
 // Chooses the menu item and runs `inside` on the modal window it opens; closes the window with its close box
 // unless `inside` closed it. False when no modal window opened.
-template <class Window>
-bool WithOpened(MainWindow& main, const char* item, const std::function<void(Window&)>& inside)
+template <class Window> bool WithOpened(MainWindow& main, const char* item, const std::function<void(Window&)>& inside)
 {
     bool opened = false;
     QTimer::singleShot(0, &main, [&] {
@@ -125,11 +124,14 @@ private slots:
         QTest::addColumn<QString>("caption");
         QTest::addColumn<QSize>("client");
         QTest::addColumn<QColor>("background");
-        QTest::newRow("設定変更") << "メニュー設定" << "設定変更" << QSize(553, 295) << QColor(192, 255, 192);
-        QTest::newRow("ルールの説明") << "メニュールール" << "ルールの説明" << QSize(706, 507) << QColor(255, 255, 192);
-        QTest::newRow("操作の説明") << "メニュー操作" << "操作の説明" << QSize(459, 414) << QColor(192, 255, 192);
-        QTest::newRow("バージョン情報") << "メニューバージョン" << "バージョン情報" << QSize(346, 142)
-                                        << QColor(192, 192, 255);
+        QTest::newRow("設定変更") << "メニュー設定"
+                                  << "設定変更" << QSize(553, 295) << QColor(192, 255, 192);
+        QTest::newRow("ルールの説明") << "メニュールール"
+                                      << "ルールの説明" << QSize(706, 507) << QColor(255, 255, 192);
+        QTest::newRow("操作の説明") << "メニュー操作"
+                                    << "操作の説明" << QSize(459, 414) << QColor(192, 255, 192);
+        QTest::newRow("バージョン情報") << "メニューバージョン"
+                                        << "バージョン情報" << QSize(346, 142) << QColor(192, 192, 255);
     }
     void windowsOpenModalAndPlaced()
     {
@@ -221,7 +223,8 @@ private slots:
             captions << option->text();
         for (QRadioButton* option : dialog.gameOptions)
             captions << option->text();
-        QCOMPARE(captions.join(u' '), QStringLiteral("２人 ３人 ４人 ５人 １回 ２回 ３回 ４回 ５回 ６回 ７回 ８回 ９回 10回"));
+        QCOMPARE(captions.join(u' '),
+                 QStringLiteral("２人 ３人 ４人 ５人 １回 ２回 ３回 ４回 ５回 ６回 ７回 ８回 ９回 10回"));
 
         const QFont option = dialog.gameOptions[9]->font();
         QCOMPARE(option.family(), kGothicFace);
@@ -267,7 +270,8 @@ private slots:
     {
         auto main = MakeWindow(8);
         QString shown;
-        QVERIFY(WithOpened<SettingsDialog>(*main, "メニュー設定", [&](SettingsDialog& dialog) { shown = Checked(dialog); }));
+        QVERIFY(WithOpened<SettingsDialog>(*main, "メニュー設定",
+                                           [&](SettingsDialog& dialog) { shown = Checked(dialog); }));
         QCOMPARE(shown, QStringLiteral("５人 １回"));
         QCOMPARE(main->settings().playerCount, 5);
         QCOMPARE(main->settings().gamesPerSeries, 1);
@@ -298,7 +302,8 @@ private slots:
         QCOMPARE(main->settings().playerCount, 3);
         QCOMPARE(main->settings().gamesPerSeries, 10);
 
-        QVERIFY(WithOpened<SettingsDialog>(*main, "メニュー設定", [&](SettingsDialog& dialog) { shown = Checked(dialog); }));
+        QVERIFY(WithOpened<SettingsDialog>(*main, "メニュー設定",
+                                           [&](SettingsDialog& dialog) { shown = Checked(dialog); }));
         QCOMPARE(shown, QStringLiteral("３人 10回"));
         main->StartGame();
         QCOMPARE(main->game().playerCount, 3);
@@ -338,13 +343,14 @@ private slots:
         QTest::addColumn<int>("which");
         QTest::addColumn<QStringList>("lines");
         QTest::newRow("progress text") << 1
-                               << QStringList{"自分のタイルの数字を推理して", "宣言し、当たれば捨てることが",
-                                              "できる。一番早く自分のタイルを", "すべて捨てた人の勝ち。"};
+                                       << QStringList{"自分のタイルの数字を推理して", "宣言し、当たれば捨てることが",
+                                                      "できる。一番早く自分のタイルを", "すべて捨てた人の勝ち。"};
         QTest::newRow("turns text") << 2
-                               << QStringList{"２，３人の場合：タイルを捨てる", "ことができたら、続けて自分の",
-                                              "番を行うことができる。", "４，５人の場合：タイルを捨てら",
-                                              "れても捨てられなくても、次の", "人の番になる。"};
-        QTest::newRow("tiles text") << 3 << QStringList{"タイルは、１が１枚、２が２枚、…", "７が７枚と数字＝枚数である。"};
+                                    << QStringList{"２，３人の場合：タイルを捨てる", "ことができたら、続けて自分の",
+                                                   "番を行うことができる。",         "４，５人の場合：タイルを捨てら",
+                                                   "れても捨てられなくても、次の",   "人の番になる。"};
+        QTest::newRow("tiles text") << 3
+                                    << QStringList{"タイルは、１が１枚、２が２枚、…", "７が７枚と数字＝枚数である。"};
     }
     void rulesTexts()
     {
@@ -380,8 +386,12 @@ private slots:
             const QRect caret = box->cursorRect(end);
             QVERIFY2(caret.bottom() <= view.bottom() && caret.left() <= view.right(),
                      qPrintable(QStringLiteral("line %1 \"%2\" ends at %3,%4 in %5x%6")
-                                    .arg(n).arg(block.text()).arg(caret.left()).arg(caret.bottom())
-                                    .arg(view.width()).arg(view.height())));
+                                    .arg(n)
+                                    .arg(block.text())
+                                    .arg(caret.left())
+                                    .arg(caret.bottom())
+                                    .arg(view.width())
+                                    .arg(view.height())));
         }
     }
 
@@ -403,8 +413,8 @@ private slots:
         QCOMPARE(version.versionLabel->text(), QStringLiteral("Ver2  2009年3月14日作成"));
         QCOMPARE(version.versionLabel->font().pixelSize(), 16);
         QCOMPARE(version.versionLabel->palette().color(QPalette::Window), QColor(192, 192, 255));
-        QVERIFY(version.versionLabel->fontMetrics().horizontalAdvance(version.versionLabel->text())
-                <= version.versionLabel->width());
+        QVERIFY(version.versionLabel->fontMetrics().horizontalAdvance(version.versionLabel->text()) <=
+                version.versionLabel->width());
     }
 
     // Each help picture is embedded at its size, with its double-density twin.
@@ -414,9 +424,10 @@ private slots:
         RulesWindow rules(*main);
         OperationWindow operation(*main);
         VersionWindow version(*main);
-        const std::pair<HelpPicture*, QSize> pictures[] = {
-            {rules.gameSetPicture, {300, 200}}, {rules.setupTablePicture, {401, 303}}, {operation.picture, {320, 240}},
-            {version.logoPicture, {60, 80}}};
+        const std::pair<HelpPicture*, QSize> pictures[] = {{rules.gameSetPicture, {300, 200}},
+                                                           {rules.setupTablePicture, {401, 303}},
+                                                           {operation.picture, {320, 240}},
+                                                           {version.logoPicture, {60, 80}}};
         for (const auto& [control, size] : pictures) {
             QCOMPARE(control->picture().For(1.0).size(), size);
             QCOMPARE(control->picture().For(2.0).size(), size * 2);
@@ -431,13 +442,15 @@ private slots:
         const QSize place = operation.picture->size();
         const QImage drawn = operation.picture->grab().toImage().convertToFormat(QImage::Format_RGB32);
         const auto difference = [&](const QString& file) {
-            const QImage other = QImage(file).scaled(place, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+            const QImage other = QImage(file)
+                                     .scaled(place, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
                                      .convertToFormat(QImage::Format_RGB32);
             double sum = 0;
             for (int y = 0; y < place.height(); ++y)
                 for (int x = 0; x < place.width(); ++x) {
                     const QRgb a = drawn.pixel(x, y), b = other.pixel(x, y);
-                    sum += std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) + std::abs(qBlue(a) - qBlue(b));
+                    sum +=
+                        std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) + std::abs(qBlue(a) - qBlue(b));
                 }
             return sum;
         };
@@ -468,8 +481,9 @@ private slots:
         RulesWindow rules(*main);
         OperationWindow operation(*main);
         VersionWindow version(*main);
-        for (QWidget* picture : {static_cast<QWidget*>(rules.gameSetPicture), static_cast<QWidget*>(rules.setupTablePicture),
-                                 static_cast<QWidget*>(operation.picture), static_cast<QWidget*>(version.logoPicture)})
+        for (QWidget* picture :
+             {static_cast<QWidget*>(rules.gameSetPicture), static_cast<QWidget*>(rules.setupTablePicture),
+              static_cast<QWidget*>(operation.picture), static_cast<QWidget*>(version.logoPicture)})
             QVERIFY(!picture->accessibleName().isEmpty());
     }
 
@@ -516,9 +530,10 @@ private slots:
         RulesWindow rules(*main);
         OperationWindow operation(*main);
         VersionWindow version(*main);
-        const std::pair<QWidget*, const char*> windows[] = {
-            {&settings, "window-settings.png"}, {&rules, "window-rules.png"}, {&operation, "window-operation.png"},
-            {&version, "window-version.png"}};
+        const std::pair<QWidget*, const char*> windows[] = {{&settings, "window-settings.png"},
+                                                            {&rules, "window-rules.png"},
+                                                            {&operation, "window-operation.png"},
+                                                            {&version, "window-version.png"}};
         for (const auto& [window, file] : windows) {
             window->show();
             QVERIFY(window->grab().save(QString::fromLatin1(file)));

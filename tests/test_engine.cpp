@@ -340,8 +340,8 @@ private slots:
         game.StartGame(2);
 
         QCOMPARE(random.Remaining(), std::size_t{0});
-        const std::vector<std::string> opening{"clear", "names 2", "shuffled", "hands", "faceup",
-                                               "declare 2 7 most", "hit 2", "hide 2 1", "faceup"};
+        const std::vector<std::string> opening{"clear", "names 2",  "shuffled", "hands", "faceup", "declare 2 7 most",
+                                               "hit 2", "hide 2 1", "faceup"};
         QCOMPARE(std::vector<std::string>(log.steps.begin(), log.steps.begin() + 9), opening);
         QCOMPARE(log.Count("declare 2 7 most"), 4);
         QCOMPARE(log.steps[log.steps.size() - 2], std::string("declare 2 5 most"));
@@ -360,9 +360,8 @@ private slots:
         QVERIFY(finished != log.steps.end());
         QCOMPARE(*(finished + 1), std::string("scored 1 21"));
         QCOMPARE(game.state().points[1], 21);
-        QVERIFY(std::none_of(finished, log.steps.end(), [](const std::string& step) {
-            return step.rfind("declare 1", 0) == 0;
-        }));
+        QVERIFY(std::none_of(finished, log.steps.end(),
+                             [](const std::string& step) { return step.rfind("declare 1", 0) == 0; }));
         QVERIFY(game.IsOver());
         QCOMPARE(game.CurrentPlayer(), 2); // the last declaration was his
         QCOMPARE(game.state().place[2], 2);

@@ -1,8 +1,8 @@
 // The game log: its lines are the steps of the game as the board shows them, it keeps earlier games above the
 // new heading, follows the play unless scrolled up, and reads with the keyboard and a screen reader.
+#include "players/ComputerPlayers.h"
 #include "tests/support/PlayByClicks.h"
 #include "tests/support/StepLog.h"
-#include "players/ComputerPlayers.h"
 #include "ui/common/Fonts.h"
 #include "ui/main/GameLogWindow.h"
 #include "ui/main/MainWindow.h"
@@ -18,10 +18,7 @@ namespace {
 
 // The words of each step a headless replay of the game reports, in order; bubbles: the lines of the steps
 // that hold the board for a pause.
-QString Told(const AnnouncedStep& step)
-{
-    return Announcer::TextOf(step);
-}
+QString Told(const AnnouncedStep& step) { return Announcer::TextOf(step); }
 
 QStringList ExpectedLines(const std::vector<std::string>& steps, const GameState& end, QList<int>& bubbles)
 {
@@ -90,8 +87,7 @@ private slots:
         QFETCH(int, seed);
         auto window = MakeGame(seed, players);
         QList<QStringList> atPauses;
-        connect(&window->playback(), &TurnPlayback::paused, this,
-                [&] { atPauses << window->gameLog().stringList(); });
+        connect(&window->playback(), &TurnPlayback::paused, this, [&] { atPauses << window->gameLog().stringList(); });
         window->StartGame();
         PlayToTheEnd(*window);
 

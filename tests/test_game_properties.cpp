@@ -58,8 +58,8 @@ public:
             int othersWithTiles = 0;
             for (int p = 1; p <= game_.playerCount; ++p)
                 othersWithTiles += p != lastPlayer_ && game_.tilesLeft[p] > 0 ? 1 : 0;
-            const bool again = othersWithTiles == 0 ||
-                               (lastHit_ && game_.playerCount <= 3 && game_.tilesLeft[lastPlayer_] > 0);
+            const bool again =
+                othersWithTiles == 0 || (lastHit_ && game_.playerCount <= 3 && game_.tilesLeft[lastPlayer_] > 0);
             Expect((player == lastPlayer_) == again, "the turn did not pass as the rules say");
         }
         declared_ = number;

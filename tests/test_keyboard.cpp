@@ -147,7 +147,8 @@ private slots:
         const QImage framed = window->grab().toImage();
         const QRect button = board.numberButtons[0]->geometry().translated(board.mapTo(window.get(), QPoint()));
         QVERIFY(framed.copy(button) != atStart.copy(button));
-        QCOMPARE(framed.copy(button.translated(0, button.height() + 20)), atStart.copy(button.translated(0, button.height() + 20)));
+        QCOMPARE(framed.copy(button.translated(0, button.height() + 20)),
+                 atStart.copy(button.translated(0, button.height() + 20)));
 
         order.clear();
         for (int key : {Qt::Key_Right, Qt::Key_Right, Qt::Key_Left}) {
@@ -232,13 +233,20 @@ private slots:
     {
         QTest::addColumn<QString>("opener");
         QTest::addColumn<QString>("title");
-        QTest::newRow("F1") << "F1" << "ルールの説明";
-        QTest::newRow("設定変更") << "メニュー設定" << "設定変更";
-        QTest::newRow("成績表示") << "メニュー成績表示" << "KAZURA成績";
-        QTest::newRow("ルールの説明") << "メニュールール" << "ルールの説明";
-        QTest::newRow("操作の説明") << "メニュー操作" << "操作の説明";
-        QTest::newRow("バージョン情報") << "メニューバージョン" << "バージョン情報";
-        QTest::newRow("series results") << "series" << "KAZURA成績";
+        QTest::newRow("F1") << "F1"
+                            << "ルールの説明";
+        QTest::newRow("設定変更") << "メニュー設定"
+                                  << "設定変更";
+        QTest::newRow("成績表示") << "メニュー成績表示"
+                                  << "KAZURA成績";
+        QTest::newRow("ルールの説明") << "メニュールール"
+                                      << "ルールの説明";
+        QTest::newRow("操作の説明") << "メニュー操作"
+                                    << "操作の説明";
+        QTest::newRow("バージョン情報") << "メニューバージョン"
+                                        << "バージョン情報";
+        QTest::newRow("series results") << "series"
+                                        << "KAZURA成績";
     }
     void escapeClosesSecondaryWindows()
     {

@@ -1,10 +1,10 @@
 // The main window: its fixed layout and menus, whole games played by clicks, and input during playback.
-#include "tests/support/BoardCheck.h"
-#include "tests/support/PlayByClicks.h"
-#include "ui/common/Layout.h"
-#include "ui/common/Fonts.h"
 #include "records/RecordFile.h"
 #include "records/RecordLocation.h"
+#include "tests/support/BoardCheck.h"
+#include "tests/support/PlayByClicks.h"
+#include "ui/common/Fonts.h"
+#include "ui/common/Layout.h"
 #include "ui/main/MainWindow.h"
 
 #include <QAction>
@@ -77,29 +77,29 @@ private slots:
         const int points[][2] = {{3600, 9240}, {3600, 1320}, {3600, 3120}, {11520, 1320}, {11520, 3120}};
         for (int i = 0; i < 35; ++i) {
             const int* lefts = i >= 21 ? rightLefts : leftLefts;
-            QTest::addRow("hand place %d", i) << static_cast<QWidget*>(b.handPlaces[i])
-                                           << Twips(lefts[i % 7], tops[i / 7], 1095, 1575);
+            QTest::addRow("hand place %d", i)
+                << static_cast<QWidget*>(b.handPlaces[i]) << Twips(lefts[i % 7], tops[i / 7], 1095, 1575);
         }
         const int columnStarts[] = {0, 1, 3, 6, 10, 15, 21, 28};
         for (int n = 1; n <= 7; ++n) {
             for (int i = columnStarts[n - 1]; i < columnStarts[n]; ++i)
-                QTest::addRow("table place %d", i) << static_cast<QWidget*>(b.tablePlaces[i])
-                                               << Twips(960 + 1200 * (n - 1), 4560 + 360 * (i - columnStarts[n - 1]),
-                                                        1095, 1575);
+                QTest::addRow("table place %d", i)
+                    << static_cast<QWidget*>(b.tablePlaces[i])
+                    << Twips(960 + 1200 * (n - 1), 4560 + 360 * (i - columnStarts[n - 1]), 1095, 1575);
         }
         for (int i = 0; i < 5; ++i) {
             QTest::addRow("name %d", i) << static_cast<QWidget*>(b.nameLabels[i])
-                                           << Twips(names[i][0], names[i][1], i == 0 ? 855 : 735, 495);
-            QTest::addRow("bubble %d", i) << static_cast<QWidget*>(b.declarationBubbles[i])
-                                           << Twips(bubbles[i][0], bubbles[i][1], 1335, 1215);
+                                        << Twips(names[i][0], names[i][1], i == 0 ? 855 : 735, 495);
+            QTest::addRow("bubble %d", i)
+                << static_cast<QWidget*>(b.declarationBubbles[i]) << Twips(bubbles[i][0], bubbles[i][1], 1335, 1215);
             QTest::addRow("badge %d", i) << static_cast<QWidget*>(b.placeBadges[i])
-                                           << Twips(badges[i][0], badges[i][1], 1335, 1215);
-            QTest::addRow("points %d", i) << static_cast<QWidget*>(b.pointsLabels[i])
-                                           << Twips(points[i][0], points[i][1], 1695, 615);
+                                         << Twips(badges[i][0], badges[i][1], 1335, 1215);
+            QTest::addRow("points %d", i)
+                << static_cast<QWidget*>(b.pointsLabels[i]) << Twips(points[i][0], points[i][1], 1695, 615);
         }
         for (int i = 0; i < 7; ++i)
-            QTest::addRow("number button %d", i) << static_cast<QWidget*>(b.numberButtons[i])
-                                           << Twips(9840 + 720 * i, 7920, 615, 735);
+            QTest::addRow("number button %d", i)
+                << static_cast<QWidget*>(b.numberButtons[i]) << Twips(9840 + 720 * i, 7920, 615, 735);
     }
     void controlPlaces()
     {
@@ -143,16 +143,16 @@ private slots:
         QTest::addColumn<int>("pixels");
         QTest::addColumn<bool>("bold");
         QTest::addColumn<bool>("italic");
-        QTest::newRow("title") << 0 << "KAZURA" << QColor(Qt::black) << QColor(255, 255, 0) << kScriptFace << 64
-                                << true << true;
-        QTest::newRow("name 0") << 1 << "ＹＯＵ" << QColor(Qt::white) << QColor(0, 64, 0) << kGothicFace << 21
-                                   << true << false;
+        QTest::newRow("title") << 0 << "KAZURA" << QColor(Qt::black) << QColor(255, 255, 0) << kScriptFace << 64 << true
+                               << true;
+        QTest::newRow("name 0") << 1 << "ＹＯＵ" << QColor(Qt::white) << QColor(0, 64, 0) << kGothicFace << 21 << true
+                                << false;
         QTest::newRow("name 4") << 5 << "Ｄ" << QColor(Qt::white) << QColor(0, 64, 0) << kGothicFace << 21 << true
-                                   << false;
-        QTest::newRow("table caption") << 6 << "場のタイル" << QColor(Qt::white) << QColor(0, 128, 0) << kGothicFace << 32
-                                << false << false;
+                                << false;
+        QTest::newRow("table caption") << 6 << "場のタイル" << QColor(Qt::white) << QColor(0, 128, 0) << kGothicFace
+                                       << 32 << false << false;
         QTest::newRow("points 2") << 7 << "" << QColor(Qt::white) << QColor(0, 64, 0) << kGothicFace << 27 << true
-                                   << false;
+                                  << false;
     }
     void labelLooks()
     {
@@ -167,7 +167,7 @@ private slots:
         auto window = MakeWindow(1);
         BoardView& b = window->board();
         const std::vector<QLabel*> labels{b.titleLabel,    b.nameLabels[0], b.nameLabels[1], b.nameLabels[2],
-                                          b.nameLabels[3], b.nameLabels[4], b.tableCaption,    b.pointsLabels[2]};
+                                          b.nameLabels[3], b.nameLabels[4], b.tableCaption,  b.pointsLabels[2]};
         const QLabel* label = labels[static_cast<std::size_t>(which)];
         QCOMPARE(label->text(), text);
         QCOMPARE(label->palette().color(QPalette::WindowText), ink);

@@ -4,9 +4,9 @@
 #include "players/HumanPolicy.h"
 #include "tests/support/BoardCheck.h"
 #include "tests/support/PlayByClicks.h"
+#include "ui/common/Pictures.h"
 #include "ui/main/BoardView.h"
 #include "ui/main/MainWindow.h"
-#include "ui/common/Pictures.h"
 #include "ui/main/TurnPlayback.h"
 
 #include <QActionGroup>
@@ -46,7 +46,7 @@ Frame OnScreen(const BoardView& board)
     }
     if (board.hitOrMissBubble->isVisibleTo(&board))
         bubbles << (board.hitOrMissBubble->picture() == &pictures.Bubble(8) ? QStringLiteral("hit")
-                                                                             : QStringLiteral("miss"));
+                                                                            : QStringLiteral("miss"));
     frame.bubble = bubbles.join(u'+');
     for (const PictureBox* place : board.handPlaces)
         frame.handTiles += place->isVisibleTo(&board) && place->picture() ? 1 : 0;

@@ -73,13 +73,13 @@ private slots:
         QTest::addColumn<int>("mostUnseen");
         QTest::addColumn<int>("singleOrHuman");
         const NumberTable none{};
-        QTest::newRow("ties broken by order") << NumberTable{0, 0, 2, 0, 2, 1, 0, 0} << kAscending << none << 2 << 2
-                                              << 5;
+        QTest::newRow("ties broken by order")
+            << NumberTable{0, 0, 2, 0, 2, 1, 0, 0} << kAscending << none << 2 << 2 << 5;
         QTest::newRow("reverse order") << NumberTable{0, 0, 2, 0, 2, 1, 0, 0} << kDescending << none << 5 << 4 << 5;
-        QTest::newRow("human-held, unseen 0") << NumberTable{0, 0, 0, 3, 0, 0, 2, 0} << kAscending
-                                              << NumberTable{0, 0, 1, 0, 0, 0, 0, 0} << 3 << 3 << 2;
-        QTest::newRow("no single: falls back") << NumberTable{0, 0, 0, 3, 0, 0, 2, 0} << kDescending << none << 6 << 3
-                                               << 6;
+        QTest::newRow("human-held, unseen 0")
+            << NumberTable{0, 0, 0, 3, 0, 0, 2, 0} << kAscending << NumberTable{0, 0, 1, 0, 0, 0, 0, 0} << 3 << 3 << 2;
+        QTest::newRow("no single: falls back")
+            << NumberTable{0, 0, 0, 3, 0, 0, 2, 0} << kDescending << none << 6 << 3 << 6;
         QTest::newRow("nothing qualifies") << NumberTable{} << kAscending << none << 0 << 1 << 0;
     }
     void choices()

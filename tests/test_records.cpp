@@ -3,9 +3,9 @@
 #include "records/RecordFile.h"
 #include "records/RecordLocation.h"
 
-#include <QDir>
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLockFile>
@@ -176,7 +176,15 @@ private:
 
 // What gets in the way of the first save of a game.
 enum class Fault {
-    WriteError, NoRoomForLock, ReadOnlyFile, FolderInTheWay, LiveLock, LockFolder, StaleLock, FileReplaced, DamagedFile,
+    WriteError,
+    NoRoomForLock,
+    ReadOnlyFile,
+    FolderInTheWay,
+    LiveLock,
+    LockFolder,
+    StaleLock,
+    FileReplaced,
+    DamagedFile,
     LeftoverTemp
 };
 
@@ -205,9 +213,9 @@ private slots:
         book.SaveRecords();
         QByteArray expected = EmptyRecordBytes();
         QList<QByteArray> lines = expected.split('\n');
-        lines[1] = "1\r";                  // games with 3 players
-        lines[10] = "1\r";                 // second places with 3 players
-        lines[25] = "9\r";                 // points with 3 players
+        lines[1] = "1\r";               // games with 3 players
+        lines[10] = "1\r";              // second places with 3 players
+        lines[25] = "9\r";              // points with 3 players
         lines[29] = "\" 9\x93\x5F\"\r"; // " 9点" in Shift_JIS
         QCOMPARE(ReadAll(book.file().path()), lines.join('\n'));
         QVERIFY(!book.unsaved());
@@ -259,7 +267,7 @@ private slots:
     void damagedFiles_data()
     {
         QTest::addColumn<QByteArray>("content");
-        QTest::addColumn<int>("games3");     // recordGames for 3 players as read
+        QTest::addColumn<int>("games3");       // recordGames for 3 players as read
         QTest::addColumn<QString>("average2"); // recordAverage for 2 players as read
         QByteArray good = EmptyRecordBytes();
         good.replace(0, 3, "7\r\n"); // games with 2 players
@@ -376,8 +384,8 @@ private slots:
         QTest::addColumn<QByteArray>("afterFirst");
         QTest::addColumn<QByteArray>("afterSecond");
         QTest::addColumn<QByteArray>("backup"); // null: there must be none
-        QTest::addColumn<int>("reason"); // a RecordReason::Code: why the failed save says it failed
-        QTest::addColumn<int>("error");  // for a system error, its number
+        QTest::addColumn<int>("reason");        // a RecordReason::Code: why the failed save says it failed
+        QTest::addColumn<int>("error");         // for a system error, its number
 
         const PendingResult first{3, 1, 20};
         const PendingResult second{3, 2, 8};
@@ -388,16 +396,16 @@ private slots:
         const int system = static_cast<int>(Code::System);
         const int saved = static_cast<int>(Code::None);
         QTest::newRow("write error") << Fault::WriteError << old << false << old << both << none << system << EFBIG;
-        QTest::newRow("no room for the lock") << Fault::NoRoomForLock << old << false << old << both << none << system
-                                              << EFBIG;
+        QTest::newRow("no room for the lock")
+            << Fault::NoRoomForLock << old << false << old << both << none << system << EFBIG;
         QTest::newRow("read-only file") << Fault::ReadOnlyFile << old << false << old << both << none
                                         << static_cast<int>(Code::ReadOnly) << 0;
-        QTest::newRow("folder in the way") << Fault::FolderInTheWay << old << false << old << both << none << system
-                                           << EISDIR;
-        QTest::newRow("lock held by a live program") << Fault::LiveLock << old << false << old << both << none
-                                                     << static_cast<int>(Code::LockHeld) << 0;
-        QTest::newRow("folder named as the lock") << Fault::LockFolder << old << false << old << both << none
-                                                  << static_cast<int>(Code::Folder) << 0;
+        QTest::newRow("folder in the way")
+            << Fault::FolderInTheWay << old << false << old << both << none << system << EISDIR;
+        QTest::newRow("lock held by a live program")
+            << Fault::LiveLock << old << false << old << both << none << static_cast<int>(Code::LockHeld) << 0;
+        QTest::newRow("folder named as the lock")
+            << Fault::LockFolder << old << false << old << both << none << static_cast<int>(Code::Folder) << 0;
         QTest::newRow("stale lock") << Fault::StaleLock << old << true << RecordBytes({{2, 1, 30}, {3, 3, 0}, first})
                                     << both << none << saved << 0;
         QTest::newRow("file replaced during the game")
@@ -406,9 +414,9 @@ private slots:
         QByteArray damaged = old;
         damaged.replace(0, 1, "x"); // games with 2 players
         const RecordStatistics readable = ParseRecordFile(damaged).stats;
-        QTest::newRow("damaged file, saved twice") << Fault::DamagedFile << damaged << true
-                                                   << RecordBytes({first}, readable)
-                                                   << RecordBytes({first, second}, readable) << damaged << saved << 0;
+        QTest::newRow("damaged file, saved twice")
+            << Fault::DamagedFile << damaged << true << RecordBytes({first}, readable)
+            << RecordBytes({first, second}, readable) << damaged << saved << 0;
         QTest::newRow("interrupted save left its temporary file")
             << Fault::LeftoverTemp << old << true << RecordBytes({{2, 1, 30}, {3, 3, 0}, first}) << both << none
             << saved << 0;
@@ -711,12 +719,24 @@ private slots:
         QTest::addColumn<QString>("xdgDataHome");
         QTest::addColumn<QString>("home");
         QTest::addColumn<QString>("folder");
-        QTest::newRow("XDG_DATA_HOME") << "/data/" << "/home/p" << "/data/KAZURA";
-        QTest::newRow("HOME") << "" << "/home/p" << "/home/p/.local/share/KAZURA";
-        QTest::newRow("relative XDG_DATA_HOME") << "rel/data" << "/home/p" << "/home/p/.local/share/KAZURA";
-        QTest::newRow("XDG_DATA_HOME upwards") << "../../x" << "/home/p" << "/home/p/.local/share/KAZURA";
-        QTest::newRow("no HOME") << "" << "" << "";
-        QTest::newRow("relative HOME") << "rel/data" << "home" << "";
+        QTest::newRow("XDG_DATA_HOME") << "/data/"
+                                       << "/home/p"
+                                       << "/data/KAZURA";
+        QTest::newRow("HOME") << ""
+                              << "/home/p"
+                              << "/home/p/.local/share/KAZURA";
+        QTest::newRow("relative XDG_DATA_HOME") << "rel/data"
+                                                << "/home/p"
+                                                << "/home/p/.local/share/KAZURA";
+        QTest::newRow("XDG_DATA_HOME upwards") << "../../x"
+                                               << "/home/p"
+                                               << "/home/p/.local/share/KAZURA";
+        QTest::newRow("no HOME") << ""
+                                 << ""
+                                 << "";
+        QTest::newRow("relative HOME") << "rel/data"
+                                       << "home"
+                                       << "";
     }
     void userDataFolder()
     {
@@ -734,8 +754,8 @@ private slots:
         QTest::addColumn<int>("reason");
         QTest::addColumn<int>("error");
         QTest::newRow("no home") << false << static_cast<int>(RecordReason::Code::NoDataFolder) << 0;
-        QTest::newRow("a file in the way of the folder") << true << static_cast<int>(RecordReason::Code::System)
-                                                         << ENOTDIR;
+        QTest::newRow("a file in the way of the folder")
+            << true << static_cast<int>(RecordReason::Code::System) << ENOTDIR;
     }
     void unusableDataFolder()
     {

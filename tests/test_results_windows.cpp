@@ -1,11 +1,11 @@
 // The series results and record windows: layout, texts, and how the main window opens them.
-#include "ui/results/RecordWindow.h"
-#include "ui/results/SeriesResultsWindow.h"
 #include "records/RecordFile.h"
 #include "tests/support/PlayByClicks.h"
-#include "ui/common/Layout.h"
 #include "ui/common/Fonts.h"
+#include "ui/common/Layout.h"
 #include "ui/main/MainWindow.h"
+#include "ui/results/RecordWindow.h"
+#include "ui/results/SeriesResultsWindow.h"
 
 #include <QAction>
 #include <QApplication>
@@ -112,10 +112,11 @@ private slots:
                 const bool shown = p <= players && g <= games;
                 cells += shown ? 1 : 0;
                 QCOMPARE(window.pointsCells[cell]->isVisibleTo(&window), shown);
-                QCOMPARE(window.pointsCells[cell]->geometry(), Twips(1320 + 840 * (g - 1), 1080 + 960 * (p - 1), 735, 375));
-                QCOMPARE(window.placeCells[cell]->geometry(), Twips(1320 + 840 * (g - 1), 1560 + 960 * (p - 1), 735, 375));
-                QCOMPARE(window.pointsCells[cell]->text(),
-                         shown ? QStringLiteral(" %1点").arg(p * 10 + g) : QString());
+                QCOMPARE(window.pointsCells[cell]->geometry(),
+                         Twips(1320 + 840 * (g - 1), 1080 + 960 * (p - 1), 735, 375));
+                QCOMPARE(window.placeCells[cell]->geometry(),
+                         Twips(1320 + 840 * (g - 1), 1560 + 960 * (p - 1), 735, 375));
+                QCOMPARE(window.pointsCells[cell]->text(), shown ? QStringLiteral(" %1点").arg(p * 10 + g) : QString());
                 QCOMPARE(window.placeCells[cell]->text(), shown ? QStringLiteral(" %1位").arg(p) : QString());
             }
         }

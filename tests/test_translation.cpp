@@ -1,31 +1,31 @@
 // The English translation and the choice of language: every window in both languages keeps its texts inside
 // their controls, the English windows carry no Japanese, Qt's own texts and the pictures follow the language.
 #include "tools/screenshot/WindowGallery.h"
-#include "ui/main/Announcer.h"
-#include "ui/main/BoardAccessibility.h"
 #include "ui/common/Fonts.h"
 #include "ui/common/Language.h"
 #include "ui/common/Pictures.h"
+#include "ui/main/Announcer.h"
+#include "ui/main/BoardAccessibility.h"
 #include "ui/main/RecordMessages.h"
 #include "ui/results/ResultsWindowParts.h"
 
 #include <QAbstractButton>
-#include <QFile>
-#include <QRegularExpression>
-#include <QXmlStreamReader>
 #include <QAccessible>
 #include <QAction>
 #include <QApplication>
+#include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QStyle>
 #include <QStyleOptionGroupBox>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextEdit>
+#include <QXmlStreamReader>
 
 #include <cerrno>
 #include <vector>
@@ -98,7 +98,10 @@ void Examine(Findings& findings, QWidget& window)
             if (needed.width() > room.width() || needed.height() > room.height())
                 findings.clipped << Where(window, *label) + QStringLiteral(": ") + label->text() +
                                         QStringLiteral(" needs %1 x %2 in %3 x %4")
-                                            .arg(needed.width()).arg(needed.height()).arg(room.width()).arg(room.height());
+                                            .arg(needed.width())
+                                            .arg(needed.height())
+                                            .arg(room.width())
+                                            .arg(room.height());
         } else if (auto* button = qobject_cast<QAbstractButton*>(control)) {
             CheckText(findings, Where(window, *button), button->text());
             if (button->sizeHint().width() > button->width())
@@ -109,15 +112,18 @@ void Examine(Findings& findings, QWidget& window)
             option.initFrom(frame);
             option.text = frame->title();
             option.subControls = QStyle::SC_GroupBoxLabel;
-            const QRect title = frame->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, frame);
-            if (frame->fontMetrics().horizontalAdvance(frame->title()) > title.width() || title.right() > frame->width())
+            const QRect title =
+                frame->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, frame);
+            if (frame->fontMetrics().horizontalAdvance(frame->title()) > title.width() ||
+                title.right() > frame->width())
                 findings.clipped << Where(window, *frame) + QStringLiteral(": ") + frame->title();
         } else if (auto* box = qobject_cast<QTextEdit*>(control)) {
             CheckText(findings, Where(window, *box), box->toPlainText());
             // The lines are never wrapped: each must fit the width, and all of them the height.
             const QSizeF text = box->document()->size();
             if (box->document()->idealWidth() > box->viewport()->width() || text.height() > box->viewport()->height())
-                findings.clipped << Where(window, *box) + QStringLiteral(": ") + box->toPlainText().section(u'\n', 0, 0);
+                findings.clipped << Where(window, *box) + QStringLiteral(": ") +
+                                        box->toPlainText().section(u'\n', 0, 0);
         }
     }
     for (QMenu* menu : window.findChildren<QMenu*>()) {
@@ -161,9 +167,12 @@ private slots:
         QTest::newRow("C tag") << QStringList{"C"} << none << "ja";
         QTest::newRow("the C locale") << QLocale::c().uiLanguages() << none << "ja";
         QTest::newRow("underscore tag") << QStringList{"en_GB"} << none << "en";
-        QTest::newRow("--lang ja for an English user") << QStringList{"en-US"} << "ja" << "ja";
-        QTest::newRow("--lang en for a Japanese user") << QStringList{"ja-JP"} << "en" << "en";
-        QTest::newRow("unknown override ignored") << QStringList{"en-US"} << "xx" << "en";
+        QTest::newRow("--lang ja for an English user") << QStringList{"en-US"} << "ja"
+                                                       << "ja";
+        QTest::newRow("--lang en for a Japanese user") << QStringList{"ja-JP"} << "en"
+                                                       << "en";
+        QTest::newRow("unknown override ignored") << QStringList{"en-US"} << "xx"
+                                                  << "en";
     }
     void chooseLanguage()
     {
@@ -219,8 +228,10 @@ private slots:
         QTest::addColumn<int>("count");
         QTest::addColumn<QString>("expected");
         const auto both = [](const char* kind, int player, int count, const char* ja, const char* en) {
-            QTest::addRow("%s %d %d ja", kind, player, count) << "ja" << kind << player << count << QString::fromUtf8(ja);
-            QTest::addRow("%s %d %d en", kind, player, count) << "en" << kind << player << count << QString::fromUtf8(en);
+            QTest::addRow("%s %d %d ja", kind, player, count)
+                << "ja" << kind << player << count << QString::fromUtf8(ja);
+            QTest::addRow("%s %d %d en", kind, player, count)
+                << "en" << kind << player << count << QString::fromUtf8(en);
         };
         both("board points", 1, 1, " 1点", " 1 pt");
         both("board points", 1, 0, " 0点", " 0 pts");
@@ -294,9 +305,8 @@ private slots:
                 forms.clear();
             } else if (ts.isStartElement() && ts.name() == QStringLiteral("source")) {
                 source = ts.readElementText(QXmlStreamReader::SkipChildElements);
-            } else if (ts.isStartElement() &&
-                       (ts.name() == QStringLiteral("numerusform") ||
-                        (ts.name() == QStringLiteral("translation") && !isNumerus))) {
+            } else if (ts.isStartElement() && (ts.name() == QStringLiteral("numerusform") ||
+                                               (ts.name() == QStringLiteral("translation") && !isNumerus))) {
                 forms << ts.readElementText(QXmlStreamReader::SkipChildElements);
             } else if (ts.isEndElement() && ts.name() == QStringLiteral("message")) {
                 if (isNumerus) {
@@ -322,10 +332,12 @@ private slots:
         QTemporaryDir folder;
         RecordBook book(folder.path());
         QStringList texts{RecordMessages::QuitQuestion(book)};
-        for (Kind kind : {Kind::SaveFailed, Kind::Unreadable, Kind::Damaged, Kind::Moved, Kind::KeptUserRecord,
-                          Kind::NotCarried})
-            texts << RecordMessages::Text({kind, QStringLiteral("/records/KIROKU.txt"),
-                                           {RecordReason::Code::System, ENOSPC}, QStringLiteral("/old/KIROKU.txt")});
+        for (Kind kind :
+             {Kind::SaveFailed, Kind::Unreadable, Kind::Damaged, Kind::Moved, Kind::KeptUserRecord, Kind::NotCarried})
+            texts << RecordMessages::Text({kind,
+                                           QStringLiteral("/records/KIROKU.txt"),
+                                           {RecordReason::Code::System, ENOSPC},
+                                           QStringLiteral("/old/KIROKU.txt")});
         for (const QString& text : texts) {
             QVERIFY2(!HasJapanese(text), qPrintable(text));
             QVERIFY2(text.contains(QStringLiteral("KIROKU.txt")), qPrintable(text));
@@ -392,7 +404,9 @@ private slots:
         InstallLanguage(QStringLiteral("en"));
         const Pictures& english = Pictures::Get();
         QVERIFY(&english.Bubble(8) != japanese);
-        QCOMPARE(english.Bubble(8).For(1.0).toImage(), QImage(QStringLiteral(":/en/bubbles/hit.png")).convertToFormat(english.Bubble(8).For(1.0).toImage().format()));
+        QCOMPARE(english.Bubble(8).For(1.0).toImage(),
+                 QImage(QStringLiteral(":/en/bubbles/hit.png"))
+                     .convertToFormat(english.Bubble(8).For(1.0).toImage().format()));
         QCOMPARE(english.Tile(1).size(), QSize(60, 80));
     }
 

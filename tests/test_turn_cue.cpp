@@ -10,10 +10,7 @@ using namespace kazura;
 
 namespace {
 
-QAction* CueItem(MainWindow& window)
-{
-    return window.findChild<QAction*>(QStringLiteral("メニュー手番"));
-}
+QAction* CueItem(MainWindow& window) { return window.findChild<QAction*>(QStringLiteral("メニュー手番")); }
 
 // Switches the cue on and off again through its menu item.
 void ToggleTwice(MainWindow& window)
@@ -29,10 +26,7 @@ QRect On(MainWindow& window, const QWidget* control)
     return control->geometry().translated(window.board().mapTo(&window, QPoint()));
 }
 
-QColor Paper(const QLabel* label)
-{
-    return label->palette().color(QPalette::Window);
-}
+QColor Paper(const QLabel* label) { return label->palette().color(QPalette::Window); }
 
 } // namespace
 
@@ -70,8 +64,8 @@ private slots:
         QVERIFY(plain->AcceptsDeclaration());
         same();
         const QImage humansTurn = plain->grab().toImage();
-        const QRect buttons = On(*plain, plain->board().numberButtons[0])
-                                  .united(On(*plain, plain->board().numberButtons[6]));
+        const QRect buttons =
+            On(*plain, plain->board().numberButtons[0]).united(On(*plain, plain->board().numberButtons[6]));
         QCOMPARE(humansTurn.copy(buttons), beforeGame.copy(buttons));
         for (const QLabel* name : plain->board().nameLabels)
             QCOMPARE(Paper(name), QColor(0, 64, 0));
@@ -115,14 +109,23 @@ private slots:
             const int lit = !ignored ? 1 : bubbleUp ? lastDeclarer : 0;
             for (const PictureBox* b : board.numberButtons) {
                 if (b->isDimmed() != ignored)
-                    faults << QStringLiteral("check %1: dimmed %2, click ignored %3").arg(checks).arg(b->isDimmed()).arg(ignored);
+                    faults << QStringLiteral("check %1: dimmed %2, click ignored %3")
+                                  .arg(checks)
+                                  .arg(b->isDimmed())
+                                  .arg(ignored);
             }
             if (window->turnCue().highlightedPlayer() != lit)
-                faults << QStringLiteral("check %1: lit %2, expected %3").arg(checks).arg(window->turnCue().highlightedPlayer()).arg(lit);
+                faults << QStringLiteral("check %1: lit %2, expected %3")
+                              .arg(checks)
+                              .arg(window->turnCue().highlightedPlayer())
+                              .arg(lit);
             for (int p = 1; p <= 5; ++p) {
                 const QColor expected = p == lit ? QColor(255, 255, 0) : QColor(0, 64, 0);
                 if (Paper(board.nameLabels[p - 1]) != expected)
-                    faults << QStringLiteral("check %1: name %2 painted %3").arg(checks).arg(p).arg(Paper(board.nameLabels[p - 1]).name());
+                    faults << QStringLiteral("check %1: name %2 painted %3")
+                                  .arg(checks)
+                                  .arg(p)
+                                  .arg(Paper(board.nameLabels[p - 1]).name());
             }
         };
         check(); // before the first game: nothing to click, nobody to light

@@ -7,7 +7,8 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     using namespace kazura;
-    const ParsedRecords parsed = ParseRecordFile(QByteArray(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size)));
+    const ParsedRecords parsed =
+        ParseRecordFile(QByteArray(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size)));
     const ParsedRecords again = ParseRecordFile(FormatRecordFile(parsed.stats));
     if (again.damaged || !(again.stats == parsed.stats))
         std::abort();

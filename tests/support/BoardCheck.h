@@ -1,8 +1,8 @@
 // Compares what the main window shows with the state of the game it plays, once playback is idle.
 #pragma once
 
-#include "ui/main/MainWindow.h"
 #include "ui/common/Pictures.h"
+#include "ui/main/MainWindow.h"
 
 #include <QString>
 

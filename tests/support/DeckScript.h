@@ -1,8 +1,8 @@
 // Builds the random values that make the shuffle deal a chosen deck.
 #pragma once
 
-#include "tests/support/ScriptedRandom.h"
 #include "engine/GameTables.h"
+#include "tests/support/ScriptedRandom.h"
 
 #include <stdexcept>
 #include <utility>

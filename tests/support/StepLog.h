@@ -30,10 +30,7 @@ public:
     {
         Add("declare " + std::to_string(player) + " " + std::to_string(number) + " " + how);
     }
-    void OnHitOrMiss(int player, int hitCount) override
-    {
-        Add((hitCount ? "hit " : "miss ") + std::to_string(player));
-    }
+    void OnHitOrMiss(int player, int hitCount) override { Add((hitCount ? "hit " : "miss ") + std::to_string(player)); }
     void OnTileRevealed(int player, int slot) override
     {
         Add("hide " + std::to_string(player) + " " + std::to_string(slot));

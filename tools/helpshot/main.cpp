@@ -4,8 +4,8 @@
 
 #include "ui/common/Fonts.h"
 #include "ui/common/Language.h"
-#include "ui/main/MainWindow.h"
 #include "ui/common/Layout.h"
+#include "ui/main/MainWindow.h"
 
 #include <QApplication>
 #include <QDir>
@@ -191,8 +191,7 @@ QImage Compose(const QImage& shot, int menuHeight, const Targets& targets, int s
     p.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
     // The window reduced in one step with area averaging, straight to its pixels.
     const QRect shotPixels = toPixels.mapRect(shotRect).toAlignedRect();
-    p.drawImage(shotPixels.topLeft(),
-                shot.scaled(shotPixels.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    p.drawImage(shotPixels.topLeft(), shot.scaled(shotPixels.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
     p.setTransform(toPixels);
     p.setPen(QPen(Qt::black, 1));
     p.setBrush(Qt::NoBrush);
@@ -203,9 +202,11 @@ QImage Compose(const QImage& shot, int menuHeight, const Targets& targets, int s
         {{QStringLiteral("相手のタイル")}, {90, 20}, targets.opponentTile},
         {{QStringLiteral("場のタイル")}, {shown({880, 0}).x(), shown({0, 320}).y()}, targets.tableTile},
         {{QStringLiteral("当たれば"), QStringLiteral("当たりと"), QStringLiteral("表示")},
-         {shown({890, 0}).x(), shown({0, 440}).y()}, targets.hitOrMiss},
+         {shown({890, 0}).x(), shown({0, 440}).y()},
+         targets.hitOrMiss},
         {{QStringLiteral("宣言"), QStringLiteral("した"), QStringLiteral("数字")}, {22, bottom}, targets.bubble},
-        {{QStringLiteral("自分のタイル"), QStringLiteral("すべて無くなると順位・得点表示")}, {150, bottom},
+        {{QStringLiteral("自分のタイル"), QStringLiteral("すべて無くなると順位・得点表示")},
+         {150, bottom},
          targets.ownTile},
         {{QStringLiteral("宣言時押すボタン")}, {340, bottom}, targets.buttons},
     };
@@ -213,9 +214,11 @@ QImage Compose(const QImage& shot, int menuHeight, const Targets& targets, int s
         {{QStringLiteral("Opponents' tiles")}, {90, 20}, targets.opponentTile},
         {{QStringLiteral("Table tiles")}, {shown({880, 0}).x(), shown({0, 320}).y()}, targets.tableTile},
         {{QStringLiteral("A hit"), QStringLiteral("shows"), QStringLiteral("Hit!")},
-         {shown({890, 0}).x(), shown({0, 440}).y()}, targets.hitOrMiss},
+         {shown({890, 0}).x(), shown({0, 440}).y()},
+         targets.hitOrMiss},
         {{QStringLiteral("Your"), QStringLiteral("call")}, {22, bottom}, targets.bubble},
-        {{QStringLiteral("Your tiles"), QStringLiteral("All gone: your place and points")}, {150, bottom},
+        {{QStringLiteral("Your tiles"), QStringLiteral("All gone: your place and points")},
+         {150, bottom},
          targets.ownTile},
         {{QStringLiteral("Buttons to declare")}, {340, bottom}, targets.buttons},
     };

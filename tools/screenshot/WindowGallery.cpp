@@ -101,8 +101,8 @@ void ForEachSecondaryWindow(MainWindow& main, const std::function<void(const QSt
     }
     {
         RecordStatistics stats;
-        const int results[][3] = {{2, 1, 23}, {2, 2, 0},  {3, 1, 41}, {3, 3, 0},   {4, 2, 12},
-                                  {4, 1, 38}, {5, 5, 0},  {5, 1, 57}, {5, 2, 100}, {5, 3, 9}};
+        const int results[][3] = {{2, 1, 23}, {2, 2, 0}, {3, 1, 41}, {3, 3, 0},   {4, 2, 12},
+                                  {4, 1, 38}, {5, 5, 0}, {5, 1, 57}, {5, 2, 100}, {5, 3, 9}};
         for (const auto& game : results)
             stats.UpdateRecords(game[0], game[1], game[2]);
         RecordWindow window(stats, &main);

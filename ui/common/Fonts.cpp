@@ -9,7 +9,8 @@ namespace kazura {
 
 void RegisterFontSubstitutes()
 {
-    QFont::insertSubstitutions(kGothicFace, QStringList{QStringLiteral("IPAPGothic"), QStringLiteral("Noto Sans CJK JP")});
+    QFont::insertSubstitutions(kGothicFace,
+                               QStringList{QStringLiteral("IPAPGothic"), QStringLiteral("Noto Sans CJK JP")});
     QFont::insertSubstitutions(kScriptFace, QStringList{QStringLiteral("Z003"), QStringLiteral("TeX Gyre Chorus")});
 }
 

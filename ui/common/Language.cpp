@@ -7,7 +7,6 @@
 #include <QLocale>
 #include <QTranslator>
 
-
 namespace kazura {
 
 namespace {
@@ -55,17 +54,16 @@ void InstallLanguage(const QString& language)
     QCoreApplication::removeTranslator(&qt);
     const QLocale locale(language == kEnglish ? QLocale::English : QLocale::Japanese);
     // The Japanese texts are the source: only English has a translation of the program's own.
-    if (language == kEnglish && program.load(locale, QStringLiteral("kazura"), QStringLiteral("_"), QStringLiteral(":/i18n")))
+    if (language == kEnglish &&
+        program.load(locale, QStringLiteral("kazura"), QStringLiteral("_"), QStringLiteral(":/i18n")))
         QCoreApplication::installTranslator(&program);
-    if (qt.load(locale, QStringLiteral("qtbase"), QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    if (qt.load(locale, QStringLiteral("qtbase"), QStringLiteral("_"),
+                QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QCoreApplication::installTranslator(&qt);
     Installed() = language == kEnglish ? kEnglish : kJapanese;
 }
 
-QString CurrentLanguage()
-{
-    return Installed();
-}
+QString CurrentLanguage() { return Installed(); }
 
 QString WrittenPicture(const QString& path)
 {
@@ -74,15 +72,12 @@ QString WrittenPicture(const QString& path)
 
 void AddLanguageOption(QCommandLineParser& parser)
 {
-    parser.addOption(QCommandLineOption(
-        QStringLiteral("lang"),
-        QCoreApplication::translate("main", "ウィンドウの言語: ja（日本語）または en（英語）。"),
-        QStringLiteral("ja|en")));
+    parser.addOption(
+        QCommandLineOption(QStringLiteral("lang"),
+                           QCoreApplication::translate("main", "ウィンドウの言語: ja（日本語）または en（英語）。"),
+                           QStringLiteral("ja|en")));
 }
 
-bool IsLanguage(const QString& value)
-{
-    return value.isEmpty() || value == kJapanese || value == kEnglish;
-}
+bool IsLanguage(const QString& value) { return value.isEmpty() || value == kJapanese || value == kEnglish; }
 
 } // namespace kazura

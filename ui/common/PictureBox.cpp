@@ -8,10 +8,7 @@
 
 namespace kazura {
 
-PictureBox::PictureBox(QWidget* parent, Fit fit) : QWidget(parent), fit_(fit)
-{
-    setClickable(false);
-}
+PictureBox::PictureBox(QWidget* parent, Fit fit) : QWidget(parent), fit_(fit) { setClickable(false); }
 
 void PictureBox::setPicture(const Picture* picture)
 {
@@ -36,10 +33,7 @@ void PictureBox::setDimmed(bool dimmed)
     update();
 }
 
-void PictureBox::setClickable(bool clickable)
-{
-    setAttribute(Qt::WA_TransparentForMouseEvents, !clickable);
-}
+void PictureBox::setClickable(bool clickable) { setAttribute(Qt::WA_TransparentForMouseEvents, !clickable); }
 
 void PictureBox::setKeyboardPressable(bool pressable)
 {

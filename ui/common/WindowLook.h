@@ -21,8 +21,10 @@ constexpr Qt::WindowFlags kDialogFlags =
 void SetUpWindow(QDialog& window, const QString& caption, int widthTwips, int heightTwips, const QColor& background);
 
 // The players' names as every window writes them; element p − 1 for player p.
-inline const char* const kPlayerNames[5] = {QT_TRANSLATE_NOOP("kazura::Players", "ＹＯＵ"), QT_TRANSLATE_NOOP("kazura::Players", "Ａ"), QT_TRANSLATE_NOOP("kazura::Players", "Ｂ"),
-                                        QT_TRANSLATE_NOOP("kazura::Players", "Ｃ"), QT_TRANSLATE_NOOP("kazura::Players", "Ｄ")};
+inline const char* const kPlayerNames[5] = {
+    QT_TRANSLATE_NOOP("kazura::Players", "ＹＯＵ"), QT_TRANSLATE_NOOP("kazura::Players", "Ａ"),
+    QT_TRANSLATE_NOOP("kazura::Players", "Ｂ"), QT_TRANSLATE_NOOP("kazura::Players", "Ｃ"),
+    QT_TRANSLATE_NOOP("kazura::Players", "Ｄ")};
 // Player p's name in the window's language.
 inline QString PlayerName(int player)
 {

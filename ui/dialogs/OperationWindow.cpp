@@ -1,29 +1,27 @@
 // The operation window's one picture.
 #include "ui/dialogs/OperationWindow.h"
 
-#include "ui/dialogs/HelpPicture.h"
-#include "ui/common/WindowLook.h"
 #include "ui/common/Language.h"
 #include "ui/common/Layout.h"
 #include "ui/common/Placement.h"
+#include "ui/common/WindowLook.h"
+#include "ui/dialogs/HelpPicture.h"
 
 namespace kazura {
 
 OperationWindow::OperationWindow(QWidget& main) : QDialog(&main)
 {
     SetUpWindow(*this, tr("操作の説明"), 6885, 6210, QColor(192, 255, 192));
-    picture = new HelpPicture(WrittenPicture(QStringLiteral("help/operation")), layout::TwipRect(360, 360, 6135, 5535), this);
+    picture =
+        new HelpPicture(WrittenPicture(QStringLiteral("help/operation")), layout::TwipRect(360, 360, 6135, 5535), this);
     picture->setAccessibleName(tr("操作の説明の絵"));
     picture->setAccessibleDescription(
         tr("上の段は相手のタイル、中央の緑は場のタイル。自分のタイルは下の段に伏せて表示され、"
-                       "すべて無くなると順位・得点表示。宣言時は右下の１から７のボタンを押す。"
-                       "宣言した数字は名前の横に出て、当たれば当たりと表示される。"));
+           "すべて無くなると順位・得点表示。宣言時は右下の１から７のボタンを押す。"
+           "宣言した数字は名前の横に出て、当たれば当たりと表示される。"));
     PrepareOpening(main);
 }
 
-void OperationWindow::PrepareOpening(const QWidget& main)
-{
-    PlaceBesideMain(*this, main);
-}
+void OperationWindow::PrepareOpening(const QWidget& main) { PlaceBesideMain(*this, main); }
 
 } // namespace kazura

@@ -1,11 +1,11 @@
 // The settings dialog's controls, its loading from the settings and its "OK".
 #include "ui/dialogs/SettingsDialog.h"
 
-#include "ui/common/WindowLook.h"
 #include "ui/common/Fonts.h"
 #include "ui/common/GameSettings.h"
 #include "ui/common/Layout.h"
 #include "ui/common/Placement.h"
+#include "ui/common/WindowLook.h"
 
 #include <QAccessibleWidget>
 #include <QButtonGroup>
@@ -20,20 +20,15 @@ using layout::TwipRect;
 
 namespace {
 
-const char* const kPlayerCaptions[4] = {QT_TRANSLATE_NOOP("kazura::SettingsDialog", "２人"),
-                                        QT_TRANSLATE_NOOP("kazura::SettingsDialog", "３人"),
-                                        QT_TRANSLATE_NOOP("kazura::SettingsDialog", "４人"),
-                                        QT_TRANSLATE_NOOP("kazura::SettingsDialog", "５人")};
-const char* const kGameCaptions[10] = {QT_TRANSLATE_NOOP("kazura::SettingsDialog", "１回"),
-                                       QT_TRANSLATE_NOOP("kazura::SettingsDialog", "２回"),
-                                       QT_TRANSLATE_NOOP("kazura::SettingsDialog", "３回"),
-                                       QT_TRANSLATE_NOOP("kazura::SettingsDialog", "４回"),
-                                       QT_TRANSLATE_NOOP("kazura::SettingsDialog", "５回"),
-                                       QT_TRANSLATE_NOOP("kazura::SettingsDialog", "６回"),
-                                       QT_TRANSLATE_NOOP("kazura::SettingsDialog", "７回"),
-                                       QT_TRANSLATE_NOOP("kazura::SettingsDialog", "８回"),
-                                       QT_TRANSLATE_NOOP("kazura::SettingsDialog", "９回"),
-                                       QT_TRANSLATE_NOOP("kazura::SettingsDialog", "10回")};
+const char* const kPlayerCaptions[4] = {
+    QT_TRANSLATE_NOOP("kazura::SettingsDialog", "２人"), QT_TRANSLATE_NOOP("kazura::SettingsDialog", "３人"),
+    QT_TRANSLATE_NOOP("kazura::SettingsDialog", "４人"), QT_TRANSLATE_NOOP("kazura::SettingsDialog", "５人")};
+const char* const kGameCaptions[10] = {
+    QT_TRANSLATE_NOOP("kazura::SettingsDialog", "１回"), QT_TRANSLATE_NOOP("kazura::SettingsDialog", "２回"),
+    QT_TRANSLATE_NOOP("kazura::SettingsDialog", "３回"), QT_TRANSLATE_NOOP("kazura::SettingsDialog", "４回"),
+    QT_TRANSLATE_NOOP("kazura::SettingsDialog", "５回"), QT_TRANSLATE_NOOP("kazura::SettingsDialog", "６回"),
+    QT_TRANSLATE_NOOP("kazura::SettingsDialog", "７回"), QT_TRANSLATE_NOOP("kazura::SettingsDialog", "８回"),
+    QT_TRANSLATE_NOOP("kazura::SettingsDialog", "９回"), QT_TRANSLATE_NOOP("kazura::SettingsDialog", "10回")};
 
 // Sends focus that Tab brings to an unchecked option of a group on to the group's checked option.
 class CheckedOptionFocus : public QObject {

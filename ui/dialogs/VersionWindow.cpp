@@ -1,11 +1,11 @@
 // The version window's logo and texts.
 #include "ui/dialogs/VersionWindow.h"
 
-#include "ui/dialogs/HelpPicture.h"
-#include "ui/common/WindowLook.h"
 #include "ui/common/Fonts.h"
 #include "ui/common/Layout.h"
 #include "ui/common/Placement.h"
+#include "ui/common/WindowLook.h"
+#include "ui/dialogs/HelpPicture.h"
 
 #include <QLabel>
 
@@ -19,16 +19,13 @@ VersionWindow::VersionWindow(QWidget& main) : QDialog(&main)
     SetUpWindow(*this, tr("バージョン情報"), 5190, 2130, background);
     logoPicture = new HelpPicture(QStringLiteral(":/help/logo"), TwipRect(240, 240, 1260, 1680), this);
     logoPicture->setAccessibleName(tr("KAZURA のロゴ"));
-    titleLabel = MakeLabel(this, QStringLiteral("KAZURA"), TwipRect(2040, 360, 2655, 615), Qt::black, QColor(255, 255, 0),
-                       ScriptFont(24));
+    titleLabel = MakeLabel(this, QStringLiteral("KAZURA"), TwipRect(2040, 360, 2655, 615), Qt::black,
+                           QColor(255, 255, 0), ScriptFont(24));
     versionLabel = MakeLabel(this, tr("Ver2  2009年3月14日作成"), TwipRect(1800, 1320, 3135, 375), Qt::black,
-                          background, GothicFont(12, true));
+                             background, GothicFont(12, true));
     PrepareOpening(main);
 }
 
-void VersionWindow::PrepareOpening(const QWidget& main)
-{
-    PlaceBesideMain(*this, main);
-}
+void VersionWindow::PrepareOpening(const QWidget& main) { PlaceBesideMain(*this, main); }
 
 } // namespace kazura

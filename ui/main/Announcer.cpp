@@ -1,8 +1,8 @@
 // Words for each step, and the status object and notifications that carry them to a screen reader.
 #include "ui/main/Announcer.h"
 
-#include "ui/main/BoardAccessibility.h"
 #include "ui/common/WindowLook.h"
+#include "ui/main/BoardAccessibility.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>

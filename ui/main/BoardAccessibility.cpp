@@ -1,8 +1,8 @@
 // Accessible interfaces of the board's places, bubbles, badges, labels and number buttons.
 #include "ui/main/BoardAccessibility.h"
 
-#include "ui/main/BoardView.h"
 #include "ui/common/WindowLook.h"
+#include "ui/main/BoardView.h"
 
 #include <QAccessibleWidget>
 #include <QCoreApplication>
@@ -115,8 +115,7 @@ QAccessibleInterface* BoardControlFactory(const QString&, QObject* object)
     return nullptr;
 }
 
-template <typename Array>
-int IndexIn(const Array& array, const QWidget* control)
+template <typename Array> int IndexIn(const Array& array, const QWidget* control)
 {
     const auto at = std::find(array.begin(), array.end(), control);
     return at == array.end() ? -1 : static_cast<int>(at - array.begin());
@@ -133,10 +132,7 @@ BoardAccessibility::BoardAccessibility(BoardView& board) : QObject(&board), boar
     Q_UNUSED(installed);
 }
 
-void BoardAccessibility::SetMayDeclare(std::function<bool()> mayDeclare)
-{
-    mayDeclare_ = std::move(mayDeclare);
-}
+void BoardAccessibility::SetMayDeclare(std::function<bool()> mayDeclare) { mayDeclare_ = std::move(mayDeclare); }
 
 QString BoardAccessibility::PlayerName(int player)
 {
@@ -147,8 +143,9 @@ QString BoardAccessibility::PlayerName(int player)
 QString BoardAccessibility::Reading(int number)
 {
     // As the declaration bubbles write them.
-    static const char* const readings[7] = {QT_TR_NOOP("いち"), QT_TR_NOOP("に"), QT_TR_NOOP("さん"), QT_TR_NOOP("し"),
-                                            QT_TR_NOOP("ご"),   QT_TR_NOOP("ろく"), QT_TR_NOOP("しち")};
+    static const char* const readings[7] = {QT_TR_NOOP("いち"), QT_TR_NOOP("に"), QT_TR_NOOP("さん"),
+                                            QT_TR_NOOP("し"),   QT_TR_NOOP("ご"), QT_TR_NOOP("ろく"),
+                                            QT_TR_NOOP("しち")};
     return tr(readings[number - 1]);
 }
 
@@ -160,10 +157,7 @@ QString BoardAccessibility::TileName(int player, int slot, int number)
     return tr("%1 %2枚目 %3").arg(PlayerName(player)).arg(slot).arg(shown);
 }
 
-QString BoardAccessibility::ColumnName(int number, int count)
-{
-    return tr("場 %1: %n枚", nullptr, count).arg(number);
-}
+QString BoardAccessibility::ColumnName(int number, int count) { return tr("場 %1: %n枚", nullptr, count).arg(number); }
 
 QString BoardAccessibility::Place(int place)
 {

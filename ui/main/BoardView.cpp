@@ -54,14 +54,15 @@ void BoardView::CreateControls()
         for (int k = 1; k <= n; ++k)
             tablePlaces[n * (n - 1) / 2 + k - 1] = MakePicture(this, layout::TablePlace(n, k));
     }
-    titleLabel = MakeLabel(this, QStringLiteral("KAZURA"), layout::kTitle, Qt::black, QColor(255, 255, 0), ScriptFont(48));
+    titleLabel =
+        MakeLabel(this, QStringLiteral("KAZURA"), layout::kTitle, Qt::black, QColor(255, 255, 0), ScriptFont(48));
     for (int p = 1; p <= 5; ++p)
         nameLabels[p - 1] =
             MakeLabel(this, PlayerName(p), layout::NameLabel(p), Qt::white, kDarkGreen, GothicFont(15.75, true));
     for (int p = 1; p <= 5; ++p)
         declarationBubbles[p - 1] = MakePicture(this, layout::Bubble(p));
-    tableCaption = MakeLabel(this, tr("場のタイル"), layout::kTableCaption, Qt::white, kTableGreen,
-                       GothicFont(24, false));
+    tableCaption =
+        MakeLabel(this, tr("場のタイル"), layout::kTableCaption, Qt::white, kTableGreen, GothicFont(24, false));
     const Pictures& pictures = Pictures::Get();
     for (int i = 0; i < 7; ++i) {
         PictureBox* button = MakePicture(this, layout::NumberButton(i));
@@ -79,7 +80,8 @@ void BoardView::CreateControls()
     for (int p = 1; p <= 5; ++p)
         placeBadges[p - 1] = MakePicture(this, layout::Badge(p));
     for (int p = 1; p <= 5; ++p)
-        pointsLabels[p - 1] = MakeLabel(this, QString(), layout::PointsLabel(p), Qt::white, kDarkGreen, GothicFont(20.25, true));
+        pointsLabels[p - 1] =
+            MakeLabel(this, QString(), layout::PointsLabel(p), Qt::white, kDarkGreen, GothicFont(20.25, true));
     // Only the number buttons take the mouse.
     for (QLabel* label : findChildren<QLabel*>())
         label->setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -139,10 +141,7 @@ void BoardView::ShowFaceUpTiles(const NumberTable& faceUpPerNumber)
     }
 }
 
-void BoardView::HideHandTile(int player, int slot)
-{
-    handPlaces[HandPlace(player, slot)]->hide();
-}
+void BoardView::HideHandTile(int player, int slot) { handPlaces[HandPlace(player, slot)]->hide(); }
 
 void BoardView::ShowDeclarationBubble(int player, int number)
 {

@@ -1,9 +1,9 @@
 // The main window's client area: the table, the hands, the number buttons and the turn pictures.
 #pragma once
 
-#include "ui/main/BoardAccessibility.h"
-#include "ui/common/PictureBox.h"
 #include "engine/GameTables.h"
+#include "ui/common/PictureBox.h"
+#include "ui/main/BoardAccessibility.h"
 
 #include <QLabel>
 #include <QWidget>

@@ -18,10 +18,7 @@ void GameLog::Add(const QString& line)
     setData(index(row), line);
 }
 
-QString GameLog::Heading(int game)
-{
-    return tr("第%1局").arg(game);
-}
+QString GameLog::Heading(int game) { return tr("第%1局").arg(game); }
 
 QVariant GameLog::data(const QModelIndex& index, int role) const
 {

@@ -2,10 +2,10 @@
 #include "ui/main/GameLogWindow.h"
 
 #include "ui/common/Fonts.h"
-#include "ui/main/GameLog.h"
 #include "ui/common/Pictures.h"
 #include "ui/common/Placement.h"
 #include "ui/common/WindowLook.h"
+#include "ui/main/GameLog.h"
 
 #include <QListView>
 #include <QScreen>

@@ -1,20 +1,20 @@
 // The main window's set-up, menus and handlers.
 #include "ui/main/MainWindow.h"
 
-#include "ui/main/GameLogWindow.h"
-#include "ui/main/KeyboardPlay.h"
 #include "ui/common/Pictures.h"
 #include "ui/common/Placement.h"
+#include "ui/main/GameLogWindow.h"
+#include "ui/main/KeyboardPlay.h"
 #include "ui/results/RecordWindow.h"
 #include "ui/results/SeriesResultsWindow.h"
 
-#include <QApplication>
 #include <QActionGroup>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QDialog>
+#include <QLayout>
 #include <QMenuBar>
 #include <QTimer>
-#include <QLayout>
 
 #include <utility>
 
@@ -38,7 +38,8 @@ MainWindow::MainWindow(std::unique_ptr<RandomSource> random, const QString& reco
     log_ = new GameLog(this);
     connect(playback_, &TurnPlayback::newGameShown, log_, &GameLog::NewGame);
     connect(playback_, &TurnPlayback::stepTold, log_, &GameLog::Add);
-    turnCue_ = new TurnCue(*board_, *playback_, [this] { return AcceptsDeclaration(); }, this);
+    turnCue_ = new TurnCue(
+        *board_, *playback_, [this] { return AcceptsDeclaration(); }, this);
     connect(playback_, &TurnPlayback::gameEndTold, this, &MainWindow::EndGameTold);
     CreateMenus();
     // Keyboard play and a screen reader's view of the game.
@@ -52,10 +53,7 @@ MainWindow::MainWindow(std::unique_ptr<RandomSource> random, const QString& reco
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 }
 
-MainWindow::~MainWindow()
-{
-    game_.SetObserver(nullptr);
-}
+MainWindow::~MainWindow() { game_.SetObserver(nullptr); }
 
 void MainWindow::PrepareOpening()
 {
@@ -99,12 +97,12 @@ void MainWindow::CreateMenus()
     cue->setCheckable(true);
     connect(cue, &QAction::toggled, turnCue_, &TurnCue::setShown);
     options->addSeparator()->setObjectName(QStringLiteral("区分線手番"));
-    connect(addItem(options, QStringLiteral("メニュー成績表示"), tr("成績表示(&M)")), &QAction::triggered,
-            this, &MainWindow::ShowRecordWindow);
+    connect(addItem(options, QStringLiteral("メニュー成績表示"), tr("成績表示(&M)")), &QAction::triggered, this,
+            &MainWindow::ShowRecordWindow);
     options->addSeparator()->setObjectName(QStringLiteral("区分線3"));
     options->addSeparator()->setObjectName(QStringLiteral("区分線4"));
-    connect(addItem(options, QStringLiteral("メニュー成績リセット"), tr("成績リセット(&C)")),
-            &QAction::triggered, this, &MainWindow::ResetRecordsNow);
+    connect(addItem(options, QStringLiteral("メニュー成績リセット"), tr("成績リセット(&C)")), &QAction::triggered, this,
+            &MainWindow::ResetRecordsNow);
 
     QMenu* help = bar->addMenu(tr("ヘルプ(&H)"));
     help->setObjectName(QStringLiteral("メニューヘルプ"));
@@ -113,9 +111,8 @@ void MainWindow::CreateMenus()
             &MainWindow::ShowRulesWindow);
     connect(addItem(help, QStringLiteral("メニュー操作"), tr("操作の説明(&T)")), &QAction::triggered, this,
             &MainWindow::ShowOperationWindow);
-    connect(addItem(help, QStringLiteral("メニューバージョン"), tr("バージョン情報(&A)")),
-            &QAction::triggered, this, &MainWindow::ShowVersionWindow);
-
+    connect(addItem(help, QStringLiteral("メニューバージョン"), tr("バージョン情報(&A)")), &QAction::triggered, this,
+            &MainWindow::ShowVersionWindow);
 }
 
 void MainWindow::AddPaceMenu(QMenu& options)

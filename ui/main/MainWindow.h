@@ -1,17 +1,17 @@
 // The main window: menus, the board, the game and the paced playback of its steps.
 #pragma once
 
-#include "ui/main/Announcer.h"
-#include "ui/main/BoardView.h"
-#include "ui/main/GameLog.h"
-#include "ui/common/GameSettings.h"
-#include "ui/main/RecordMessages.h"
-#include "ui/main/TurnCue.h"
-#include "ui/main/TurnPlayback.h"
 #include "engine/Game.h"
 #include "players/ComputerPlayers.h"
 #include "records/RecordBook.h"
 #include "records/SeriesScoring.h"
+#include "ui/common/GameSettings.h"
+#include "ui/main/Announcer.h"
+#include "ui/main/BoardView.h"
+#include "ui/main/GameLog.h"
+#include "ui/main/RecordMessages.h"
+#include "ui/main/TurnCue.h"
+#include "ui/main/TurnPlayback.h"
 
 #include <QMainWindow>
 

@@ -1,9 +1,9 @@
 // The main window's handlers that open the settings dialog and the help windows.
 #include "ui/main/MainWindow.h"
 
-#include "ui/dialogs/SettingsDialog.h"
-#include "ui/dialogs/RulesWindow.h"
 #include "ui/dialogs/OperationWindow.h"
+#include "ui/dialogs/RulesWindow.h"
+#include "ui/dialogs/SettingsDialog.h"
 #include "ui/dialogs/VersionWindow.h"
 
 namespace kazura {

@@ -13,10 +13,7 @@ namespace kazura {
 
 namespace {
 
-QString Native(const QString& path)
-{
-    return QDir::toNativeSeparators(path);
-}
+QString Native(const QString& path) { return QDir::toNativeSeparators(path); }
 
 } // namespace
 

@@ -14,15 +14,9 @@ TurnPlayback::TurnPlayback(BoardView& board, QObject* parent) : QObject(parent),
     connect(&timer_, &QTimer::timeout, this, &TurnPlayback::PauseOver);
 }
 
-void TurnPlayback::OnBoardCleared()
-{
-    Push({Step::Kind::Clear});
-}
+void TurnPlayback::OnBoardCleared() { Push({Step::Kind::Clear}); }
 
-void TurnPlayback::OnPlayerNames(int playerCount)
-{
-    Push({Step::Kind::Names, 0, playerCount});
-}
+void TurnPlayback::OnPlayerNames(int playerCount) { Push({Step::Kind::Names, 0, playerCount}); }
 
 void TurnPlayback::OnHands(const HandTable& hand, int playerCount, int handSize)
 {
@@ -43,20 +37,11 @@ void TurnPlayback::OnDeclaration(int player, int number, const char*)
     Push({Step::Kind::Declaration, player, number});
 }
 
-void TurnPlayback::OnHitOrMiss(int player, int hitCount)
-{
-    Push({Step::Kind::HitOrMiss, player, hitCount});
-}
+void TurnPlayback::OnHitOrMiss(int player, int hitCount) { Push({Step::Kind::HitOrMiss, player, hitCount}); }
 
-void TurnPlayback::OnTileRevealed(int player, int slot)
-{
-    Push({Step::Kind::HideTile, player, slot});
-}
+void TurnPlayback::OnTileRevealed(int player, int slot) { Push({Step::Kind::HideTile, player, slot}); }
 
-void TurnPlayback::OnPlaceBadge(int player, int place)
-{
-    Push({Step::Kind::Badge, player, place});
-}
+void TurnPlayback::OnPlaceBadge(int player, int place) { Push({Step::Kind::Badge, player, place}); }
 
 void TurnPlayback::OnPoints(const PlayerTable& points, int playerCount)
 {
@@ -212,9 +197,9 @@ void TurnPlayback::PauseOver()
 void TurnPlayback::Abandon()
 {
     // A game whose end is kept but not yet told still gets its windows, before anything new is shown.
-    const bool endUntold = std::any_of(steps_.begin(), steps_.end(), [](const Step& step) {
-        return step.kind == Step::Kind::Told;
-    }) && std::none_of(steps_.begin(), steps_.end(), [](const Step& step) { return step.kind == Step::Kind::End; });
+    const bool endUntold =
+        std::any_of(steps_.begin(), steps_.end(), [](const Step& step) { return step.kind == Step::Kind::Told; }) &&
+        std::none_of(steps_.begin(), steps_.end(), [](const Step& step) { return step.kind == Step::Kind::End; });
     timer_.stop();
     steps_.clear();
     bubbleUp_ = false;

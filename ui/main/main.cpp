@@ -1,6 +1,6 @@
 // KAZURA: a tile-deduction game against computer players.
-#include "ui/main/Application.h"
 #include "ui/common/Language.h"
+#include "ui/main/Application.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -13,9 +13,9 @@ namespace {
 // Qt's own options, taken out by QApplication: accepted here, not shown in the help.
 void AddQtOptions(QCommandLineParser& parser)
 {
-    for (const char* name : {"platform", "platformpluginpath", "platformtheme", "plugin", "qwindowgeometry", "geometry",
-                             "qwindowicon", "icon", "qwindowtitle", "title", "session", "display", "name", "style",
-                             "stylesheet", "qmljsdebugger"}) {
+    for (const char* name :
+         {"platform", "platformpluginpath", "platformtheme", "plugin", "qwindowgeometry", "geometry", "qwindowicon",
+          "icon", "qwindowtitle", "title", "session", "display", "name", "style", "stylesheet", "qmljsdebugger"}) {
         QCommandLineOption option(QString::fromLatin1(name), {}, QStringLiteral("value"));
         option.setFlags(QCommandLineOption::HiddenFromHelp);
         parser.addOption(option);
@@ -55,8 +55,8 @@ int ReadCommandLine(int argc, char** argv, QString& language)
 
     QCommandLineParser parser;
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    parser.setApplicationDescription(QCoreApplication::translate(
-        "main", "KAZURA: コンピューターを相手に、自分の手の数を当て合うゲームです。"));
+    parser.setApplicationDescription(
+        QCoreApplication::translate("main", "KAZURA: コンピューターを相手に、自分の手の数を当て合うゲームです。"));
     // Qt's own words for its options, so that they come from Qt's translations.
     static const char* const qtContext = "QCommandLineParser";
     static const char* const helpText = "Displays this help.";
@@ -83,7 +83,7 @@ int ReadCommandLine(int argc, char** argv, QString& language)
     // The help names the program as it was called.
     const QString text = parser.isSet(help) ? parser.helpText()
                                             : QStringLiteral("%1 %2\n").arg(QCoreApplication::applicationName(),
-                                                                           QCoreApplication::applicationVersion());
+                                                                            QCoreApplication::applicationVersion());
     std::fputs(text.toLocal8Bit().constData(), stdout);
     return std::fflush(stdout) == 0 ? 0 : 1;
 }

@@ -8,24 +8,19 @@ namespace kazura {
 
 namespace {
 
-const char* const kPlayers[4] = {QT_TRANSLATE_NOOP("kazura::RecordWindow", "２人"),
-                                 QT_TRANSLATE_NOOP("kazura::RecordWindow", "３人"),
-                                 QT_TRANSLATE_NOOP("kazura::RecordWindow", "４人"),
-                                 QT_TRANSLATE_NOOP("kazura::RecordWindow", "５人")};
-const char* const kPlaces[5] = {QT_TRANSLATE_NOOP("kazura::RecordWindow", "１位"),
-                                QT_TRANSLATE_NOOP("kazura::RecordWindow", "２位"),
-                                QT_TRANSLATE_NOOP("kazura::RecordWindow", "３位"),
-                                QT_TRANSLATE_NOOP("kazura::RecordWindow", "４位"),
-                                QT_TRANSLATE_NOOP("kazura::RecordWindow", "５位")};
+const char* const kPlayers[4] = {
+    QT_TRANSLATE_NOOP("kazura::RecordWindow", "２人"), QT_TRANSLATE_NOOP("kazura::RecordWindow", "３人"),
+    QT_TRANSLATE_NOOP("kazura::RecordWindow", "４人"), QT_TRANSLATE_NOOP("kazura::RecordWindow", "５人")};
+const char* const kPlaces[5] = {
+    QT_TRANSLATE_NOOP("kazura::RecordWindow", "１位"), QT_TRANSLATE_NOOP("kazura::RecordWindow", "２位"),
+    QT_TRANSLATE_NOOP("kazura::RecordWindow", "３位"), QT_TRANSLATE_NOOP("kazura::RecordWindow", "４位"),
+    QT_TRANSLATE_NOOP("kazura::RecordWindow", "５位")};
 const QColor kPlaceColours[5] = {QColor(192, 0, 192), QColor(192, 64, 0), QColor(192, 192, 0), QColor(0, 192, 0),
                                  QColor(0, 192, 192)};
 constexpr qreal kPoints = 15.75;
 constexpr int kHeight = 375;
 
-int RowTop(int row)
-{
-    return 1560 + 960 * row;
-}
+int RowTop(int row) { return 1560 + 960 * row; }
 
 } // namespace
 
@@ -47,16 +42,17 @@ RecordWindow::RecordWindow(const RecordStatistics& stats, QWidget* parent) : QDi
     for (int r = 0; r < 4; ++r) {
         const int slot = r + 1;
         playerCountLabels[r] = ResultsLabel(this, tr(kPlayers[r]), 360, RowTop(r), 975, kHeight, kPoints, true);
-        gamesCells[r] = ResultsLabel(this, NumberText(stats.recordGames[slot]), 1560, RowTop(r), 735, kHeight, kPoints,
-                                  true);
+        gamesCells[r] =
+            ResultsLabel(this, NumberText(stats.recordGames[slot]), 1560, RowTop(r), 735, kHeight, kPoints, true);
         for (int c = 0; c < 5; ++c) {
             const int count = stats.recordPlaces[slot][c + 1];
             placeCells[5 * r + c] = ResultsLabel(this, count != 0 ? NumberText(count) : QString(), 2520 + 960 * c,
-                                             RowTop(r), 735, kHeight, kPoints, true);
+                                                 RowTop(r), 735, kHeight, kPoints, true);
         }
-        pointsCells[r] = ResultsLabel(this, NumberText(stats.recordPoints[slot]), 7440, RowTop(r), 1575, kHeight, kPoints,
-                                 true);
-        averageCells[r] = ResultsLabel(this, AverageShown(stats.recordAverage[slot]), 9240, RowTop(r), 1335, kHeight, kPoints, true);
+        pointsCells[r] =
+            ResultsLabel(this, NumberText(stats.recordPoints[slot]), 7440, RowTop(r), 1575, kHeight, kPoints, true);
+        averageCells[r] =
+            ResultsLabel(this, AverageShown(stats.recordAverage[slot]), 9240, RowTop(r), 1335, kHeight, kPoints, true);
     }
     lines[5] = ResultsLine(this, 360, 10680, 240);
     for (int i = 0; i < 5; ++i)

@@ -122,10 +122,7 @@ public:
         return table_->hasFocus() && row == table_->currentRow() && column == table_->currentColumn();
     }
 
-    QAccessibleInterface* parent() const override
-    {
-        return QAccessible::queryAccessibleInterface(table_->parent());
-    }
+    QAccessibleInterface* parent() const override { return QAccessible::queryAccessibleInterface(table_->parent()); }
     QAccessibleInterface* child(int index) const override { return Item(index); }
     int childCount() const override { return Columns() + Rows() * (Columns() + 1); }
     int indexOfChild(const QAccessibleInterface* child) const override
@@ -254,10 +251,7 @@ class ResultsWindowAccessible : public QAccessibleWidget {
 public:
     explicit ResultsWindowAccessible(QWidget* window) : QAccessibleWidget(window, QAccessible::Dialog) {}
 
-    ResultsTable* Table() const
-    {
-        return widget()->findChild<ResultsTable*>(QString(), Qt::FindDirectChildrenOnly);
-    }
+    ResultsTable* Table() const { return widget()->findChild<ResultsTable*>(QString(), Qt::FindDirectChildrenOnly); }
     int childCount() const override { return Table() ? 1 : QAccessibleWidget::childCount(); }
     QAccessibleInterface* child(int index) const override
     {

@@ -17,7 +17,8 @@ namespace kazura {
 void SetUpResultsWindow(QDialog& window, int widthTwips, int heightTwips)
 {
     InstallResultsAccessibility();
-    SetUpWindow(window, QCoreApplication::translate("kazura::ResultsWindow", "KAZURA成績"), widthTwips, heightTwips, kResultsBackground);
+    SetUpWindow(window, QCoreApplication::translate("kazura::ResultsWindow", "KAZURA成績"), widthTwips, heightTwips,
+                kResultsBackground);
 }
 
 QLabel* ResultsLabel(QWidget* parent, const QString& text, int left, int top, int width, int height, qreal points,

@@ -14,10 +14,7 @@ namespace kazura {
 inline const QColor kResultsBackground(255, 224, 192);
 
 // One blank, the decimal digits, then the unit if any: " 12点", " 2位", " 3".
-inline QString NumberText(int value, const QString& unit = {})
-{
-    return QStringLiteral(" %1").arg(value) + unit;
-}
+inline QString NumberText(int value, const QString& unit = {}) { return QStringLiteral(" %1").arg(value) + unit; }
 
 // " 2位": a place; English writes the ordinal (" 2nd"), so the unit is translated with its number.
 inline QString PlaceText(int place)
@@ -33,7 +30,8 @@ inline QString PlaceText(int place)
                                   QT_TRANSLATE_NOOP3("kazura::ResultsWindow", "位", "after 5")};
     if (place < 1 || place > 5)
         return NumberText(place, QStringLiteral("位"));
-    return NumberText(place, QCoreApplication::translate("kazura::ResultsWindow", units[place - 1].source, units[place - 1].comment));
+    return NumberText(
+        place, QCoreApplication::translate("kazura::ResultsWindow", units[place - 1].source, units[place - 1].comment));
 }
 
 // " 12点": points, the unit in the window's language (" 1 pt", " 12 pts").

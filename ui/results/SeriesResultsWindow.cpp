@@ -1,19 +1,20 @@
 // Builds the series results window anew at every opening, sized to the games played and the players.
 #include "ui/results/SeriesResultsWindow.h"
 
+#include "ui/common/WindowLook.h"
 #include "ui/results/ResultsTableAccessibility.h"
 #include "ui/results/ResultsWindowParts.h"
-#include "ui/common/WindowLook.h"
 
 namespace kazura {
 
 namespace {
 
-const char* const kGames[10] = {QT_TRANSLATE_NOOP("kazura::SeriesResultsWindow", "１"), QT_TRANSLATE_NOOP("kazura::SeriesResultsWindow", "２"),
-                                QT_TRANSLATE_NOOP("kazura::SeriesResultsWindow", "３"), QT_TRANSLATE_NOOP("kazura::SeriesResultsWindow", "４"),
-                                QT_TRANSLATE_NOOP("kazura::SeriesResultsWindow", "５"), QT_TRANSLATE_NOOP("kazura::SeriesResultsWindow", "６"),
-                                QT_TRANSLATE_NOOP("kazura::SeriesResultsWindow", "７"), QT_TRANSLATE_NOOP("kazura::SeriesResultsWindow", "８"),
-                                QT_TRANSLATE_NOOP("kazura::SeriesResultsWindow", "９"), QT_TRANSLATE_NOOP("kazura::SeriesResultsWindow", "10")};
+const char* const kGames[10] = {
+    QT_TRANSLATE_NOOP("kazura::SeriesResultsWindow", "１"), QT_TRANSLATE_NOOP("kazura::SeriesResultsWindow", "２"),
+    QT_TRANSLATE_NOOP("kazura::SeriesResultsWindow", "３"), QT_TRANSLATE_NOOP("kazura::SeriesResultsWindow", "４"),
+    QT_TRANSLATE_NOOP("kazura::SeriesResultsWindow", "５"), QT_TRANSLATE_NOOP("kazura::SeriesResultsWindow", "６"),
+    QT_TRANSLATE_NOOP("kazura::SeriesResultsWindow", "７"), QT_TRANSLATE_NOOP("kazura::SeriesResultsWindow", "８"),
+    QT_TRANSLATE_NOOP("kazura::SeriesResultsWindow", "９"), QT_TRANSLATE_NOOP("kazura::SeriesResultsWindow", "10")};
 
 } // namespace
 
@@ -22,7 +23,8 @@ QSize SeriesResultsWindow::OuterSizeTwips(int gameNumber, int playerCount)
     return QSize((gameNumber + 2) * 855 + 3000, (playerCount + 1) * 960 + 800);
 }
 
-SeriesResultsWindow::SeriesResultsWindow(const SeriesScoring& series, int playerCount, int gameNumber, QWidget* parent) : QDialog(parent)
+SeriesResultsWindow::SeriesResultsWindow(const SeriesScoring& series, int playerCount, int gameNumber, QWidget* parent)
+    : QDialog(parent)
 {
     const int n = playerCount;
     const int k = gameNumber;
