@@ -45,8 +45,8 @@ Frame OnScreen(const BoardView& board)
         }
     }
     if (board.hitOrMissBubble->isVisibleTo(&board))
-        bubbles << (board.hitOrMissBubble->picture() == &pictures.Bubble(8) ? QStringLiteral("hit")
-                                                                            : QStringLiteral("miss"));
+        bubbles << (board.hitOrMissBubble->picture() == &pictures.HitBubble() ? QStringLiteral("hit")
+                                                                              : QStringLiteral("miss"));
     frame.bubble = bubbles.join(u'+');
     for (const PictureBox* place : board.handPlaces)
         frame.handTiles += place->isVisibleTo(&board) && place->picture() ? 1 : 0;

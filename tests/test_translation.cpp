@@ -400,13 +400,13 @@ private slots:
     // The board's bubbles and badges are the installed language's pictures.
     void boardPictures()
     {
-        const Picture* japanese = &Pictures::Get().Bubble(8);
+        const Picture* japanese = &Pictures::Get().HitBubble();
         InstallLanguage(QStringLiteral("en"));
         const Pictures& english = Pictures::Get();
-        QVERIFY(&english.Bubble(8) != japanese);
-        QCOMPARE(english.Bubble(8).For(1.0).toImage(),
+        QVERIFY(&english.HitBubble() != japanese);
+        QCOMPARE(english.HitBubble().For(1.0).toImage(),
                  QImage(QStringLiteral(":/en/bubbles/hit.png"))
-                     .convertToFormat(english.Bubble(8).For(1.0).toImage().format()));
+                     .convertToFormat(english.HitBubble().For(1.0).toImage().format()));
         QCOMPARE(english.Tile(1).size(), QSize(60, 80));
     }
 

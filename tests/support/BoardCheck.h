@@ -29,7 +29,8 @@ inline QString BoardMismatch(kazura::MainWindow& window)
             const int tile = game.hand[p][s];
             if (place->isVisibleTo(&board) != (tile != 0))
                 return QStringLiteral("hand place of player %1 slot %2").arg(p).arg(s);
-            const Picture* expected = &pictures.Tile(p == 1 ? 8 : game.deck[(p - 1) * game.HandSize() + s]);
+            const Picture* expected =
+                p == kHuman ? &pictures.BlankTile() : &pictures.Tile(game.deck[(p - 1) * game.HandSize() + s]);
             if (place->picture() != expected)
                 return QStringLiteral("hand picture of player %1 slot %2").arg(p).arg(s);
         }

@@ -28,12 +28,15 @@ private:
 
 class Pictures {
 public:
-    // ImageList1 entries 1 to 8 (8 = the blank tile).
-    const Picture& Tile(int entry) const { return tiles_[entry - 1]; }
-    // ImageList2 entries 1 to 9 (8 = hit, 9 = miss).
-    const Picture& Bubble(int entry) const { return bubbles_[entry - 1]; }
-    // ImageList3 entries 1 to 5.
-    const Picture& Badge(int entry) const { return badges_[entry - 1]; }
+    // The tile showing number 1 to 7, and the tile seen from behind.
+    const Picture& Tile(int number) const { return tiles_[number - 1]; }
+    const Picture& BlankTile() const { return tiles_[kBlankTileEntry - 1]; }
+    // The declaration bubble of number 1 to 7, and the hit and miss bubbles.
+    const Picture& Bubble(int number) const { return bubbles_[number - 1]; }
+    const Picture& HitBubble() const { return bubbles_[kHitBubbleEntry - 1]; }
+    const Picture& MissBubble() const { return bubbles_[kMissBubbleEntry - 1]; }
+    // The badge of place 1 to 5.
+    const Picture& Badge(int place) const { return badges_[place - 1]; }
     // The number buttons 1 to 7.
     const Picture& Button(int number) const { return buttons_[number - 1]; }
 
@@ -41,6 +44,11 @@ public:
 
 private:
     Pictures();
+
+    // Where the pictures past the numbers sit in their sets.
+    static constexpr int kBlankTileEntry = 8;
+    static constexpr int kHitBubbleEntry = 8;
+    static constexpr int kMissBubbleEntry = 9;
 
     std::array<Picture, 8> tiles_;
     std::array<Picture, 9> bubbles_;

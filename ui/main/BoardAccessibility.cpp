@@ -172,55 +172,40 @@ QString BoardAccessibility::NameOf(const QWidget* control) const
     const BoardView& b = board_;
     if (!control || !control->isVisibleTo(&board_))
         return {};
-    const Pictures& pictures = Pictures::Get();
-    const auto* box = qobject_cast<const PictureBox*>(control);
-    const Picture* picture = box ? box->picture() : nullptr;
-    const auto entryOf = [&](const auto& get, int last) {
-        for (int entry = 1; entry <= last; ++entry) {
-            if (picture == &get(entry))
-                return entry;
-        }
-        return 0;
-    };
-    const auto tile = [&](int entry) -> const Picture& { return pictures.Tile(entry); };
-    const auto bubble = [&](int entry) -> const Picture& { return pictures.Bubble(entry); };
-    const auto badge = [&](int entry) -> const Picture& { return pictures.Badge(entry); };
+    // Named from what the steps put on the board, not from the pictures drawn.
+    const BoardView::Shown& shown = b.shown();
 
     if (const int i = IndexIn(b.handPlaces, control); i >= 0) {
-        const int entry = entryOf(tile, 8);
-        return entry == 0 ? QString() : TileName(i / 7 + 1, i % 7 + 1, entry == 8 ? 0 : entry);
+        const int number = shown.hand[i];
+        if (number == 0)
+            return {};
+        return TileName(i / kMaxSlots + 1, i % kMaxSlots + 1, number == BoardView::Shown::kFaceDown ? 0 : number);
     }
     if (const int i = IndexIn(b.tablePlaces, control); i >= 0) {
         // The column is told once, by its front tile: the others show only a strip.
         int n = 1;
         while (n * (n + 1) / 2 <= i)
             ++n;
-        const int first = n * (n - 1) / 2;
-        int count = 0;
-        while (count < n && b.tablePlaces[first + count]->isVisibleTo(&board_) &&
-               b.tablePlaces[first + count]->picture())
-            ++count;
-        return count > 0 && i == first + count - 1 ? ColumnName(n, count) : QString();
+        const int count = std::min(shown.faceUp[n], n);
+        return count > 0 && i == n * (n - 1) / 2 + count - 1 ? ColumnName(n, count) : QString();
     }
     if (const int i = IndexIn(b.declarationBubbles, control); i >= 0) {
-        const int entry = entryOf(bubble, 7);
-        return entry == 0 ? QString() : tr("%1: %2").arg(PlayerName(i + 1), Reading(entry));
+        const int number = shown.declared[i];
+        return number == 0 ? QString() : tr("%1: %2").arg(PlayerName(i + 1), Reading(number));
     }
-    if (control == b.hitOrMissBubble) {
-        const int entry = entryOf(bubble, 9);
-        return entry == 8 ? tr("当たり") : entry == 9 ? tr("はずれ") : QString();
-    }
+    if (control == b.hitOrMissBubble)
+        return !shown.hit ? QString() : *shown.hit ? tr("当たり") : tr("はずれ");
     if (const int i = IndexIn(b.placeBadges, control); i >= 0) {
-        const int entry = entryOf(badge, 5);
-        return entry == 0 ? QString() : tr("%1 %2").arg(PlayerName(i + 1), Place(entry));
+        const int place = shown.place[i];
+        return place == 0 ? QString() : tr("%1 %2").arg(PlayerName(i + 1), Place(place));
     }
     if (const int i = IndexIn(b.numberButtons, control); i >= 0)
         return QString::number(i + 1);
     if (const int i = IndexIn(b.nameLabels, control); i >= 0)
         return PlayerName(i + 1);
     if (const int i = IndexIn(b.pointsLabels, control); i >= 0) {
-        const QString points = b.pointsLabels[i]->text().trimmed();
-        return points.isEmpty() ? QString() : tr("%1 %2").arg(PlayerName(i + 1), points);
+        const std::optional<int> points = shown.points[i];
+        return !points ? QString() : tr("%1 %2").arg(PlayerName(i + 1), BoardView::PointsText(*points).trimmed());
     }
     return {};
 }

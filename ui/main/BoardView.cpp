@@ -76,7 +76,7 @@ void BoardView::CreateControls()
     }
     hitOrMissBubble = new PictureBox(this, PictureBox::Fit::OwnSize);
     hitOrMissBubble->move(layout::kHitOrMissAt);
-    hitOrMissBubble->setPicture(&pictures.Bubble(8));
+    hitOrMissBubble->setPicture(&pictures.HitBubble());
     for (int p = 1; p <= 5; ++p)
         placeBadges[p - 1] = MakePicture(this, layout::Badge(p));
     for (int p = 1; p <= 5; ++p)
@@ -90,6 +90,7 @@ void BoardView::CreateControls()
 
 void BoardView::ClearBoard()
 {
+    shown_ = {};
     for (PictureBox* place : tablePlaces) {
         place->setPicture(nullptr);
         place->show();
@@ -120,8 +121,10 @@ void BoardView::ShowHands(const HandTable& hand, int playerCount, int handSize)
     for (int p = 1; p <= playerCount; ++p) {
         for (int s = 1; s <= handSize; ++s) {
             // The human never sees his own tiles.
-            const int entry = p == 1 ? 8 : hand[p][s];
-            handPlaces[HandPlace(p, s)]->setPicture(entry ? &pictures.Tile(entry) : nullptr);
+            const int number = hand[p][s];
+            const Picture* picture = p == kHuman ? &pictures.BlankTile() : number ? &pictures.Tile(number) : nullptr;
+            handPlaces[HandPlace(p, s)]->setPicture(picture);
+            shown_.hand[HandPlace(p, s)] = p == kHuman ? Shown::kFaceDown : number;
         }
     }
 }
@@ -130,6 +133,7 @@ void BoardView::ShowFaceUpTiles(const NumberTable& faceUpPerNumber)
 {
     for (PictureBox* place : tablePlaces)
         place->hide();
+    shown_.faceUp = faceUpPerNumber;
     const Pictures& pictures = Pictures::Get();
     int start = 0;
     for (int n = 1; n <= 7; ++n) {
@@ -141,17 +145,24 @@ void BoardView::ShowFaceUpTiles(const NumberTable& faceUpPerNumber)
     }
 }
 
-void BoardView::HideHandTile(int player, int slot) { handPlaces[HandPlace(player, slot)]->hide(); }
+void BoardView::HideHandTile(int player, int slot)
+{
+    handPlaces[HandPlace(player, slot)]->hide();
+    shown_.hand[HandPlace(player, slot)] = 0;
+}
 
 void BoardView::ShowDeclarationBubble(int player, int number)
 {
     declarationBubbles[player - 1]->setPicture(&Pictures::Get().Bubble(number));
+    shown_.declared[player - 1] = number;
     declarationBubbles[player - 1]->show();
 }
 
 void BoardView::ShowHitOrMissBubble(bool hit)
 {
-    hitOrMissBubble->setPicture(&Pictures::Get().Bubble(hit ? 8 : 9));
+    const Pictures& pictures = Pictures::Get();
+    hitOrMissBubble->setPicture(hit ? &pictures.HitBubble() : &pictures.MissBubble());
+    shown_.hit = hit;
     hitOrMissBubble->show();
 }
 
@@ -160,11 +171,14 @@ void BoardView::HideBubbles()
     for (PictureBox* bubble : declarationBubbles)
         bubble->hide();
     hitOrMissBubble->hide();
+    shown_.declared = {};
+    shown_.hit.reset();
 }
 
 void BoardView::ShowPlaceBadge(int player, int place)
 {
     placeBadges[player - 1]->setPicture(&Pictures::Get().Badge(place));
+    shown_.place[player - 1] = place;
     placeBadges[player - 1]->show();
 }
 
@@ -178,6 +192,7 @@ void BoardView::ShowPoints(const PlayerTable& points, int playerCount)
 {
     for (int p = 1; p <= playerCount; ++p) {
         pointsLabels[p - 1]->setText(PointsText(points[p]));
+        shown_.points[p - 1] = points[p];
         pointsLabels[p - 1]->show();
     }
 }

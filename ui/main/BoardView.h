@@ -9,6 +9,7 @@
 #include <QWidget>
 
 #include <array>
+#include <optional>
 
 namespace kazura {
 
@@ -33,6 +34,18 @@ public:
     // Names what the controls show, for assistive technology.
     BoardAccessibility* accessibility = nullptr;
 
+    // What the board shows, as the steps gave it; assistive technology names the controls by it.
+    struct Shown {
+        static constexpr int kFaceDown = -1;
+        std::array<int, kMaxPlayers * kMaxSlots> hand{}; // the number on each hand place, kFaceDown, or 0 for none
+        NumberTable faceUp{};                            // the tiles of each number on the table
+        std::array<int, 5> declared{};                   // the number in each declaration bubble, 0 for none
+        std::optional<bool> hit;                         // the hit or miss bubble
+        std::array<int, 5> place{};                      // each player's place badge, 0 for none
+        std::array<std::optional<int>, 5> points{};
+    };
+    const Shown& shown() const { return shown_; }
+
     // Board display.
     void ClearBoard();
     void ShowPlayerNames(int playerCount);
@@ -55,6 +68,8 @@ signals:
 
 private:
     void CreateControls();
+
+    Shown shown_;
 };
 
 } // namespace kazura
