@@ -14,87 +14,63 @@ TurnPlayback::TurnPlayback(BoardView& board, QObject* parent) : QObject(parent),
     connect(&timer_, &QTimer::timeout, this, &TurnPlayback::PauseOver);
 }
 
-void TurnPlayback::OnBoardCleared() { Push({Step::Kind::Clear}); }
+void TurnPlayback::OnBoardCleared() { Push(ClearStep{}); }
 
-void TurnPlayback::OnPlayerNames(int playerCount) { Push({Step::Kind::Names, 0, playerCount}); }
+void TurnPlayback::OnPlayerNames(int playerCount) { Push(NamesStep{playerCount}); }
 
 void TurnPlayback::OnHands(const HandTable& hand, int playerCount, int handSize)
 {
-    Step step{Step::Kind::Hands, playerCount, handSize};
-    step.hand = hand;
-    Push(step);
+    Push(HandsStep{hand, playerCount, handSize});
 }
 
-void TurnPlayback::OnFaceUpTiles(const NumberTable& faceUpPerNumber)
-{
-    Step step{Step::Kind::FaceUp};
-    step.perNumber = faceUpPerNumber;
-    Push(step);
-}
+void TurnPlayback::OnFaceUpTiles(const NumberTable& faceUpPerNumber) { Push(FaceUpStep{faceUpPerNumber}); }
 
-void TurnPlayback::OnDeclaration(int player, int number, const char*)
-{
-    Push({Step::Kind::Declaration, player, number});
-}
+void TurnPlayback::OnDeclaration(int player, int number, const char*) { Push(DeclarationStep{player, number}); }
 
-void TurnPlayback::OnHitOrMiss(int player, int hitCount) { Push({Step::Kind::HitOrMiss, player, hitCount}); }
+void TurnPlayback::OnHitOrMiss(int player, int matchingTiles) { Push(HitOrMissStep{player, matchingTiles > 0}); }
 
-void TurnPlayback::OnTileRevealed(int player, int slot) { Push({Step::Kind::HideTile, player, slot}); }
+void TurnPlayback::OnTileRevealed(int player, int slot) { Push(RevealStep{player, slot}); }
 
-void TurnPlayback::OnPlaceBadge(int player, int place) { Push({Step::Kind::Badge, player, place}); }
+void TurnPlayback::OnPlaceBadge(int player, int place) { Push(PlaceStep{player, place}); }
 
-void TurnPlayback::OnPoints(const PlayerTable& points, int playerCount)
-{
-    Step step{Step::Kind::Points, 0, playerCount};
-    step.points = points;
-    Push(step);
-}
+void TurnPlayback::OnPoints(const PlayerTable& points, int playerCount) { Push(PointsStep{points, playerCount}); }
 
 void TurnPlayback::OnGameEnded()
 {
-    Push({Step::Kind::End});
-    Push({Step::Kind::Told});
+    Push(EndStep{});
+    Push(EndToldStep{});
 }
 
 bool TurnPlayback::Apply(const Step& step)
 {
     Tell(step);
-    switch (step.kind) {
-    case Step::Kind::Clear:
+    if (std::holds_alternative<ClearStep>(step)) {
         board_.HideBubbles();
         board_.ClearBoard();
-        return false;
-    case Step::Kind::Names:
-        board_.ShowPlayerNames(step.value);
-        return false;
-    case Step::Kind::Hands:
-        board_.ShowHands(step.hand, step.player, step.value);
-        return false;
-    case Step::Kind::FaceUp:
-        board_.ShowFaceUpTiles(step.perNumber);
-        return false;
-    case Step::Kind::Declaration:
-        board_.ShowDeclarationBubble(step.player, step.value);
+    } else if (const auto* names = std::get_if<NamesStep>(&step)) {
+        board_.ShowPlayerNames(names->playerCount);
+    } else if (const auto* hands = std::get_if<HandsStep>(&step)) {
+        board_.ShowHands(hands->hand, hands->playerCount, hands->handSize);
+    } else if (const auto* faceUp = std::get_if<FaceUpStep>(&step)) {
+        board_.ShowFaceUpTiles(faceUp->perNumber);
+    } else if (const auto* declaration = std::get_if<DeclarationStep>(&step)) {
+        board_.ShowDeclarationBubble(declaration->player, declaration->number);
         return true;
-    case Step::Kind::HitOrMiss:
-        board_.ShowHitOrMissBubble(step.value != 0);
+    } else if (const auto* result = std::get_if<HitOrMissStep>(&step)) {
+        board_.ShowHitOrMissBubble(result->hit);
         return true;
-    case Step::Kind::HideTile:
-        board_.HideHandTile(step.player, step.value);
-        return false;
-    case Step::Kind::Badge:
-        board_.ShowPlaceBadge(step.player, step.value);
-        return false;
-    case Step::Kind::Points:
-        board_.ShowPoints(step.points, step.value);
-        return false;
-    case Step::Kind::End:
+    } else if (const auto* reveal = std::get_if<RevealStep>(&step)) {
+        board_.HideHandTile(reveal->player, reveal->slot);
+    } else if (const auto* place = std::get_if<PlaceStep>(&step)) {
+        board_.ShowPlaceBadge(place->player, place->place);
+    } else if (const auto* points = std::get_if<PointsStep>(&step)) {
+        board_.ShowPoints(points->points, points->playerCount);
+    } else if (std::holds_alternative<EndStep>(step)) {
         emit gameEnded();
         // The points are left to be heard before anything opens over them.
         return true;
-    case Step::Kind::Told:
+    } else if (std::holds_alternative<EndToldStep>(step)) {
         emit gameEndTold();
-        return false;
     }
     return false;
 }
@@ -110,51 +86,42 @@ int TurnPlayback::EndPause() const
 
 void TurnPlayback::Tell(const Step& step)
 {
-    turnToTell_ = step.kind != Step::Kind::End && step.kind != Step::Kind::Told;
+    const bool ending = std::holds_alternative<EndStep>(step) || std::holds_alternative<EndToldStep>(step);
+    turnToTell_ = !ending;
     using Kind = AnnouncedStep::Kind;
     AnnouncedStep told;
-    switch (step.kind) {
-    case Step::Kind::Clear:
+    if (std::holds_alternative<ClearStep>(step)) {
         dealing_ = true;
         declaringPlayer_ = 0;
         emit newGameShown();
         return;
-    case Step::Kind::Names:
-        dealPlayers_ = step.value;
+    } else if (const auto* names = std::get_if<NamesStep>(&step)) {
+        dealPlayers_ = names->playerCount;
         return;
-    case Step::Kind::FaceUp: {
+    } else if (std::holds_alternative<FaceUpStep>(step)) {
         if (!dealing_)
             return;
         // The deal is told with whoever opens: the engine has already queued his first declaration.
         dealing_ = false;
-        const bool computerOpens = !steps_.empty() && steps_.front().kind == Step::Kind::Declaration;
-        told = {Kind::Deal, computerOpens ? steps_.front().player : 1, dealPlayers_};
-        turnToTell_ = computerOpens;
-        break;
-    }
-    case Step::Kind::Declaration:
-        declaredNumber_ = step.value;
-        declaringPlayer_ = step.player;
-        told = {Kind::Declaration, step.player, step.value};
-        break;
-    case Step::Kind::HitOrMiss:
-        told = {Kind::HitOrMiss, step.player, step.value != 0 ? 1 : 0};
-        break;
-    case Step::Kind::HideTile:
+        const auto* opening = steps_.empty() ? nullptr : std::get_if<DeclarationStep>(&steps_.front());
+        told = {Kind::Deal, opening ? opening->player : kHuman, dealPlayers_};
+        turnToTell_ = opening != nullptr;
+    } else if (const auto* declaration = std::get_if<DeclarationStep>(&step)) {
+        declaredNumber_ = declaration->number;
+        declaringPlayer_ = declaration->player;
+        told = {Kind::Declaration, declaration->player, declaration->number};
+    } else if (const auto* result = std::get_if<HitOrMissStep>(&step)) {
+        told = {Kind::HitOrMiss, result->player, result->hit ? 1 : 0};
+    } else if (const auto* reveal = std::get_if<RevealStep>(&step)) {
         // Only a hit reveals a tile: it bears the number just declared.
-        told = {Kind::TileToTable, step.player, declaredNumber_, step.value};
-        break;
-    case Step::Kind::Badge:
-        told = {Kind::Place, step.player, step.value};
-        break;
-    case Step::Kind::Points:
-        told = {Kind::Points, 0, step.value, 0, step.points};
-        break;
-    case Step::Kind::End:
-        declaringPlayer_ = 0;
-        return;
-    case Step::Kind::Hands:
-    case Step::Kind::Told:
+        told = {Kind::TileToTable, reveal->player, declaredNumber_, reveal->slot};
+    } else if (const auto* place = std::get_if<PlaceStep>(&step)) {
+        told = {Kind::Place, place->player, place->place};
+    } else if (const auto* points = std::get_if<PointsStep>(&step)) {
+        told = {Kind::Points, 0, points->playerCount, 0, points->points};
+    } else {
+        if (std::holds_alternative<EndStep>(step))
+            declaringPlayer_ = 0;
         return;
     }
     if (announcer_)
@@ -173,7 +140,7 @@ void TurnPlayback::Play()
         steps_.pop_front();
         if (Apply(step)) {
             bubbleUp_ = true;
-            timer_.start(step.kind == Step::Kind::End ? EndPause() : pauseLength_);
+            timer_.start(std::holds_alternative<EndStep>(step) ? EndPause() : pauseLength_);
             emit paused();
             break;
         }
@@ -197,9 +164,10 @@ void TurnPlayback::PauseOver()
 void TurnPlayback::Abandon()
 {
     // A game whose end is kept but not yet told still gets its windows, before anything new is shown.
-    const bool endUntold =
-        std::any_of(steps_.begin(), steps_.end(), [](const Step& step) { return step.kind == Step::Kind::Told; }) &&
-        std::none_of(steps_.begin(), steps_.end(), [](const Step& step) { return step.kind == Step::Kind::End; });
+    const bool endUntold = std::any_of(steps_.begin(), steps_.end(),
+                                       [](const Step& step) { return std::holds_alternative<EndToldStep>(step); }) &&
+                           std::none_of(steps_.begin(), steps_.end(),
+                                        [](const Step& step) { return std::holds_alternative<EndStep>(step); });
     timer_.stop();
     steps_.clear();
     bubbleUp_ = false;

@@ -7,6 +7,7 @@
 #include <QTimer>
 
 #include <deque>
+#include <variant>
 
 namespace kazura {
 
@@ -46,7 +47,7 @@ public:
     void OnHands(const HandTable& hand, int playerCount, int handSize) override;
     void OnFaceUpTiles(const NumberTable& faceUpPerNumber) override;
     void OnDeclaration(int player, int number, const char* how) override;
-    void OnHitOrMiss(int player, int hitCount) override;
+    void OnHitOrMiss(int player, int matchingTiles) override;
     void OnTileRevealed(int player, int slot) override;
     void OnPlaceBadge(int player, int place) override;
     void OnPoints(const PlayerTable& points, int playerCount) override;
@@ -67,15 +68,45 @@ signals:
     void stepTold(const QString& words);
 
 private:
-    struct Step {
-        enum class Kind { Clear, Names, Hands, FaceUp, Declaration, HitOrMiss, HideTile, Badge, Points, End, Told };
-        Kind kind;
-        int player = 0;
-        int value = 0;
-        HandTable hand{};
-        NumberTable perNumber{};
-        PlayerTable points{};
+    // The engine's steps as they wait to be shown, each with only its own facts.
+    struct ClearStep {};
+    struct NamesStep {
+        int playerCount;
     };
+    struct HandsStep {
+        HandTable hand;
+        int playerCount;
+        int handSize;
+    };
+    struct FaceUpStep {
+        NumberTable perNumber;
+    };
+    struct DeclarationStep {
+        int player;
+        int number;
+    };
+    struct HitOrMissStep {
+        int player;
+        bool hit;
+    };
+    struct RevealStep {
+        int player;
+        int slot;
+    };
+    struct PlaceStep {
+        int player;
+        int place;
+    };
+    struct PointsStep {
+        PlayerTable points;
+        int playerCount;
+    };
+    // The game is over: the records are kept now, and its end is left to be heard.
+    struct EndStep {};
+    // The end has been heard: windows about it may open.
+    struct EndToldStep {};
+    using Step = std::variant<ClearStep, NamesStep, HandsStep, FaceUpStep, DeclarationStep, HitOrMissStep, RevealStep,
+                              PlaceStep, PointsStep, EndStep, EndToldStep>;
 
     void Push(Step step) { steps_.push_back(step); }
     // Applies one step; true when a pause follows it.
