@@ -252,6 +252,15 @@ private slots:
         both("points told", 1, 1, "終了。ＹＯＵ 1点、Ａ 0点", "Game over. YOU: 1 pt, A: 0 pts");
         both("deal", 2, 3, "3人で開始。Ａから", "New game with 3 players. A goes first");
     }
+    // A record with no games keeps no average: the window shows nothing there rather than cut a character.
+    void averageWithoutNumberShownAsStored()
+    {
+        InstallLanguage(QStringLiteral("en"));
+        QCOMPARE(AverageShown(QString()), QString());
+        QCOMPARE(AverageShown(QStringLiteral("点")), QStringLiteral("点"));
+        QCOMPARE(AverageShown(QStringLiteral(" 7点")), QStringLiteral(" 7 pts"));
+    }
+
     void countedTexts()
     {
         QFETCH(QString, language);

@@ -43,9 +43,12 @@ inline QString PointsText(int value)
 // The record file keeps its averages as " 13点"; the window writes the unit in its own language.
 inline QString AverageShown(const QString& stored)
 {
+    if (!stored.endsWith(u'点'))
+        return stored;
+    // An empty or odd text is shown as it is; chopping it first would cut a character that is not there.
     bool number = false;
     const int value = stored.chopped(1).trimmed().toInt(&number);
-    if (!stored.endsWith(u'点') || !number)
+    if (!number)
         return stored;
     return stored.chopped(1) + QCoreApplication::translate("kazura::ResultsWindow", "点", nullptr, value);
 }
