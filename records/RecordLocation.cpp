@@ -1,6 +1,8 @@
 // Finding the record's folder and carrying an old record over to the user's data folder.
 #include "records/RecordLocation.h"
 
+#include "records/RecordFile.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -100,6 +102,14 @@ RecordLocation FindRecordLocation(const QString& programFolder, const QString& u
     }
     location.notices.push_back({Kind::NotCarried, user.path(), error, beside.path()});
     return location;
+}
+
+RecordLocation DefaultRecordLocation(const QString& appId)
+{
+    const QString program = MYpath();
+    return FindRecordLocation(program,
+                              UserDataFolder(qEnvironmentVariable("XDG_DATA_HOME"), qEnvironmentVariable("HOME")),
+                              IsInstalledProgram(program, appId));
 }
 
 } // namespace kazura

@@ -20,4 +20,8 @@ QString UserDataFolder(const QString& xdgDataHome, const QString& home);
 // dropped; the player is told once.
 RecordLocation FindRecordLocation(const QString& programFolder, const QString& userFolder, bool installed);
 
+// Where this program keeps its record: beside it, or in the user's data folder when it is installed (as the
+// launcher with id appId says) or its folder cannot be written.
+RecordLocation DefaultRecordLocation(const QString& appId);
+
 } // namespace kazura

@@ -1,6 +1,7 @@
 // The main window's set-up, menus and handlers.
 #include "ui/main/MainWindow.h"
 
+#include "records/RecordLocation.h"
 #include "ui/common/Pictures.h"
 #include "ui/common/Placement.h"
 #include "ui/main/GameLogWindow.h"
@@ -24,7 +25,8 @@ MainWindow::MainWindow(std::unique_ptr<RandomSource> random, const QString& reco
     : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       random_(random ? std::move(random) : std::make_unique<SplitMix64>(SplitMix64::FromClock())),
       game_(*random_, computers_),
-      records_(recordFolder.isEmpty() ? DefaultRecordLocation() : RecordLocation{recordFolder, {}})
+      records_(recordFolder.isEmpty() ? DefaultRecordLocation(QStringLiteral(KAZURA_APP_ID))
+                                      : RecordLocation{recordFolder, {}})
 {
     setWindowTitle(QStringLiteral("KAZURA"));
     setWindowIcon(AppIcon());
@@ -80,8 +82,8 @@ void MainWindow::CreateMenus()
     startAction_ = addItem(gameMenu, QStringLiteral("メニュー開始"), tr("開始(&S)"));
     connect(addItem(gameMenu, QStringLiteral("メニュー経過"), tr("経過(&L)")), &QAction::triggered, this,
             &MainWindow::ShowGameLog);
-    gameMenu->addSeparator()->setObjectName(QStringLiteral("区分線1"));
-    gameMenu->addSeparator()->setObjectName(QStringLiteral("区分線2"));
+    gameMenu->addSeparator()->setObjectName(QStringLiteral("separatorBelowLog"));
+    gameMenu->addSeparator()->setObjectName(QStringLiteral("separatorAboveQuit"));
     QAction* quit = addItem(gameMenu, QStringLiteral("メニュー終了"), tr("終了(&X)"));
     connect(startAction_, &QAction::triggered, this, &MainWindow::StartGame);
     connect(quit, &QAction::triggered, this, &MainWindow::QuitGame);
@@ -91,16 +93,16 @@ void MainWindow::CreateMenus()
     options->setSeparatorsCollapsible(false);
     connect(addItem(options, QStringLiteral("メニュー設定"), tr("設定変更(&N)")), &QAction::triggered, this,
             &MainWindow::ShowSettingsDialog);
-    options->addSeparator()->setObjectName(QStringLiteral("区分線速さ"));
+    options->addSeparator()->setObjectName(QStringLiteral("separatorBelowSettings"));
     AddPaceMenu(*options);
     QAction* cue = addItem(options, QStringLiteral("メニュー手番"), tr("手番を表示(&T)"));
     cue->setCheckable(true);
     connect(cue, &QAction::toggled, turnCue_, &TurnCue::setShown);
-    options->addSeparator()->setObjectName(QStringLiteral("区分線手番"));
+    options->addSeparator()->setObjectName(QStringLiteral("separatorBelowTurnCue"));
     connect(addItem(options, QStringLiteral("メニュー成績表示"), tr("成績表示(&M)")), &QAction::triggered, this,
             &MainWindow::ShowRecordWindow);
-    options->addSeparator()->setObjectName(QStringLiteral("区分線3"));
-    options->addSeparator()->setObjectName(QStringLiteral("区分線4"));
+    options->addSeparator()->setObjectName(QStringLiteral("separatorBelowRecord"));
+    options->addSeparator()->setObjectName(QStringLiteral("separatorAboveClearRecord"));
     connect(addItem(options, QStringLiteral("メニュー成績リセット"), tr("成績リセット(&C)")), &QAction::triggered, this,
             &MainWindow::ResetRecordsNow);
 

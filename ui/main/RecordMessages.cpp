@@ -17,14 +17,6 @@ QString Native(const QString& path) { return QDir::toNativeSeparators(path); }
 
 } // namespace
 
-RecordLocation DefaultRecordLocation()
-{
-    const QString program = MYpath();
-    return FindRecordLocation(program,
-                              UserDataFolder(qEnvironmentVariable("XDG_DATA_HOME"), qEnvironmentVariable("HOME")),
-                              IsInstalledProgram(program, QStringLiteral(KAZURA_APP_ID)));
-}
-
 RecordMessages::RecordMessages(QWidget& window, std::function<int(QDialog&)> runModal)
     : window_(window), runModal_(std::move(runModal)),
       presenter_([this](const QString& text, bool question) { return ShowMessageBox(text, question); })

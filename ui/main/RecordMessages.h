@@ -13,9 +13,6 @@ class QWidget;
 
 namespace kazura {
 
-// The record's folder for the running program: beside it, or in the user's data folder once installed.
-RecordLocation DefaultRecordLocation();
-
 class RecordMessages {
     Q_DECLARE_TR_FUNCTIONS(kazura::RecordMessages)
 
