@@ -19,9 +19,7 @@ OperationWindow::OperationWindow(QWidget& main) : QDialog(&main)
         tr("上の段は相手のタイル、中央の緑は場のタイル。自分のタイルは下の段に伏せて表示され、"
            "すべて無くなると順位・得点表示。宣言時は右下の１から７のボタンを押す。"
            "宣言した数字は名前の横に出て、当たれば当たりと表示される。"));
-    PrepareOpening(main);
+    PlaceBesideMain(*this, main);
 }
-
-void OperationWindow::PrepareOpening(const QWidget& main) { PlaceBesideMain(*this, main); }
 
 } // namespace kazura

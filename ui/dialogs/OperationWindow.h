@@ -14,9 +14,6 @@ public:
     explicit OperationWindow(QWidget& main);
 
     HelpPicture* picture = nullptr;
-
-private:
-    void PrepareOpening(const QWidget& main);
 };
 
 } // namespace kazura

@@ -87,9 +87,7 @@ RulesWindow::RulesWindow(QWidget& main) : QDialog(&main)
     setupTablePicture->setAccessibleName(tr("人数ごとのタイル枚数の表"));
     setupTablePicture->setAccessibleDescription(tr("１人の手札枚数、場のタイル枚数、伏せタイル枚数の順に、"
                                                    "２人：7、7、7。３人：7、0、7。４人：5、4、4。５人：4、4、4。"));
-    PrepareOpening(main);
+    PlaceBesideMain(*this, main);
 }
-
-void RulesWindow::PrepareOpening(const QWidget& main) { PlaceBesideMain(*this, main); }
 
 } // namespace kazura

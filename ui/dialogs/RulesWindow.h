@@ -22,9 +22,6 @@ public:
     QTextEdit* tilesText = nullptr;
     HelpPicture* gameSetPicture = nullptr;
     HelpPicture* setupTablePicture = nullptr;
-
-private:
-    void PrepareOpening(const QWidget& main);
 };
 
 } // namespace kazura

@@ -23,9 +23,7 @@ VersionWindow::VersionWindow(QWidget& main) : QDialog(&main)
                            QColor(255, 255, 0), ScriptFont(24));
     versionLabel = MakeLabel(this, tr("Ver2  2009年3月14日作成"), TwipRect(1800, 1320, 3135, 375), Qt::black,
                              background, GothicFont(12, true));
-    PrepareOpening(main);
+    PlaceBesideMain(*this, main);
 }
-
-void VersionWindow::PrepareOpening(const QWidget& main) { PlaceBesideMain(*this, main); }
 
 } // namespace kazura

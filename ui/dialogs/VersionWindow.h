@@ -20,9 +20,6 @@ public:
     HelpPicture* logoPicture = nullptr;
     QLabel* titleLabel = nullptr;
     QLabel* versionLabel = nullptr;
-
-private:
-    void PrepareOpening(const QWidget& main);
 };
 
 } // namespace kazura
