@@ -22,7 +22,6 @@ QString Told(const AnnouncedStep& step) { return Announcer::TextOf(step); }
 
 QStringList ExpectedLines(const std::vector<std::string>& steps, const GameState& end, QList<int>& bubbles)
 {
-    using Kind = AnnouncedStep::Kind;
     QStringList lines{GameLog::Heading(1)};
     int players = 0;
     int declared = 0;
@@ -35,20 +34,20 @@ QStringList ExpectedLines(const std::vector<std::string>& steps, const GameState
         } else if (w[0] == "faceup" && !dealt) {
             dealt = true;
             const QStringList next = QString::fromStdString(steps[i + 1]).split(u' ');
-            lines << Told({Kind::Deal, next[0] == "declare" ? next[1].toInt() : 1, players});
+            lines << Told(told::Deal{players, next[0] == "declare" ? next[1].toInt() : kHuman});
         } else if (w[0] == "declare") {
             declared = at(2);
             bubbles << lines.size();
-            lines << Told({Kind::Declaration, at(1), declared});
+            lines << Told(told::Declaration{at(1), declared});
         } else if (w[0] == "hit" || w[0] == "miss") {
             bubbles << lines.size();
-            lines << Told({Kind::HitOrMiss, at(1), w[0] == "hit" ? 1 : 0});
+            lines << Told(told::HitOrMiss{at(1), w[0] == "hit"});
         } else if (w[0] == "hide") {
-            lines << Told({Kind::TileToTable, at(1), declared, at(2)});
+            lines << Told(told::TileToTable{at(1), at(2), declared});
         } else if (w[0] == "badge") {
-            lines << Told({Kind::Place, at(1), at(2)});
+            lines << Told(told::Place{at(1), at(2)});
         } else if (w[0] == "points") {
-            lines << Told({Kind::Points, 0, end.playerCount, 0, end.points});
+            lines << Told(told::Points{end.points, end.playerCount});
         } else if (w[0] == "end") {
             // The end holds the board while its words are heard.
             bubbles << lines.size() - 1;

@@ -281,13 +281,13 @@ private slots:
         else if (kind == QStringLiteral("tile"))
             shown = BoardAccessibility::TileName(player, count, player == 1 ? 0 : 5);
         else if (kind == QStringLiteral("finish"))
-            shown = Announcer::TextOf({AnnouncedStep::Kind::Place, player, count});
+            shown = Announcer::TextOf(told::Place{player, count});
         else if (kind == QStringLiteral("to the table"))
-            shown = Announcer::TextOf({AnnouncedStep::Kind::TileToTable, player, 5, count});
+            shown = Announcer::TextOf(told::TileToTable{player, count, 5});
         else if (kind == QStringLiteral("points told"))
-            shown = Announcer::TextOf({AnnouncedStep::Kind::Points, 0, 2, 0, PlayerTable{0, count, 0}});
+            shown = Announcer::TextOf(told::Points{PlayerTable{0, count, 0}, 2});
         else if (kind == QStringLiteral("deal"))
-            shown = Announcer::TextOf({AnnouncedStep::Kind::Deal, player, count});
+            shown = Announcer::TextOf(told::Deal{count, player});
         QCOMPARE(shown, expected);
     }
 

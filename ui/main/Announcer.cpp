@@ -55,37 +55,33 @@ Announcer::Announcer(QWidget* board) : QWidget(board)
 
 QString Announcer::TextOf(const AnnouncedStep& step)
 {
-    using Kind = AnnouncedStep::Kind;
-    const QString who = step.player >= 1 ? PlayerName(step.player) : QString();
-    switch (step.kind) {
-    case Kind::Deal: {
-        const QString next = step.player == 1 ? tr("あなたの番") : tr("%1から").arg(who);
-        return tr("%n人で開始。%1", nullptr, step.value).arg(next);
+    if (const auto* deal = std::get_if<told::Deal>(&step)) {
+        const QString next = deal->opener == kHuman ? tr("あなたの番") : tr("%1から").arg(PlayerName(deal->opener));
+        return tr("%n人で開始。%1", nullptr, deal->playerCount).arg(next);
     }
-    case Kind::Declaration:
-        return tr("%1: %2").arg(who, BoardAccessibility::Reading(step.value));
-    case Kind::HitOrMiss:
-        return tr("%1: %2").arg(who, step.value != 0 ? tr("当たり") : tr("はずれ"));
-    case Kind::TileToTable:
+    if (const auto* declaration = std::get_if<told::Declaration>(&step))
+        return tr("%1: %2").arg(PlayerName(declaration->player), BoardAccessibility::Reading(declaration->number));
+    if (const auto* result = std::get_if<told::HitOrMiss>(&step))
+        return tr("%1: %2").arg(PlayerName(result->player), result->hit ? tr("当たり") : tr("はずれ"));
+    if (const auto* tile = std::get_if<told::TileToTable>(&step)) {
         // English says "Your tile" but "A's tile".
-        if (step.player == 1)
-            return tr("ＹＯＵ %1枚目 %2 が場へ").arg(step.slot).arg(step.value);
-        return tr("%1 %2枚目 %3 が場へ").arg(who).arg(step.slot).arg(step.value);
-    case Kind::Place:
+        if (tile->player == kHuman)
+            return tr("ＹＯＵ %1枚目 %2 が場へ").arg(tile->slot).arg(tile->number);
+        return tr("%1 %2枚目 %3 が場へ").arg(PlayerName(tile->player)).arg(tile->slot).arg(tile->number);
+    }
+    if (const auto* place = std::get_if<told::Place>(&step)) {
         // English says "You finish" but "A finishes".
-        if (step.player == 1)
-            return tr("ＹＯＵ %1で上がり").arg(BoardAccessibility::Place(step.value));
-        return tr("%1 %2で上がり").arg(who, BoardAccessibility::Place(step.value));
-    case Kind::Points: {
+        if (place->player == kHuman)
+            return tr("ＹＯＵ %1で上がり").arg(BoardAccessibility::Place(place->place));
+        return tr("%1 %2で上がり").arg(PlayerName(place->player), BoardAccessibility::Place(place->place));
+    }
+    if (const auto* points = std::get_if<told::Points>(&step)) {
         QStringList each;
-        for (int p = 1; p <= step.value; ++p)
-            each << tr("%1 %n点", nullptr, step.points[p]).arg(PlayerName(p));
+        for (int p = 1; p <= points->playerCount; ++p)
+            each << tr("%1 %n点", nullptr, points->points[p]).arg(PlayerName(p));
         return tr("終了。%1").arg(each.join(tr("、")));
     }
-    case Kind::YourTurn:
-        return tr("あなたの番");
-    }
-    return {};
+    return tr("あなたの番");
 }
 
 void Announcer::Announce(const AnnouncedStep& step)

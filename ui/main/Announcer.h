@@ -10,22 +10,42 @@
 #include <QString>
 #include <QWidget>
 
+#include <variant>
+
 namespace kazura {
 
-// One step of play as it is told, to a screen reader and in the game's log.
-struct AnnouncedStep {
-    enum class Kind { Deal, Declaration, HitOrMiss, TileToTable, Place, Points, YourTurn };
-    Kind kind = Kind::YourTurn;
-    // Who acts; for the deal, who declares first (1 for the human).
-    int player = 0;
-    // Deal and Points: the players in the game; Declaration and TileToTable: the number;
-    // HitOrMiss: 1 for a hit, 0 for a miss; Place: the place.
-    int value = 0;
-    // TileToTable: the slot the tile leaves.
-    int slot = 0;
-    // Points: every player's points.
-    PlayerTable points{};
+// The steps of play as they are told, to a screen reader and in the game's log, each with its own facts.
+namespace told {
+struct Deal {
+    int playerCount;
+    int opener; // who declares first
 };
+struct Declaration {
+    int player;
+    int number;
+};
+struct HitOrMiss {
+    int player;
+    bool hit;
+};
+struct TileToTable {
+    int player;
+    int slot;
+    int number;
+};
+struct Place {
+    int player;
+    int place;
+};
+struct Points {
+    PlayerTable points;
+    int playerCount;
+};
+struct YourTurn {};
+} // namespace told
+
+using AnnouncedStep = std::variant<told::Deal, told::Declaration, told::HitOrMiss, told::TileToTable, told::Place,
+                                   told::Points, told::YourTurn>;
 
 class Announcer : public QWidget {
     Q_OBJECT

@@ -88,8 +88,7 @@ void TurnPlayback::Tell(const Step& step)
 {
     const bool ending = std::holds_alternative<EndStep>(step) || std::holds_alternative<EndToldStep>(step);
     turnToTell_ = !ending;
-    using Kind = AnnouncedStep::Kind;
-    AnnouncedStep told;
+    AnnouncedStep announced;
     if (std::holds_alternative<ClearStep>(step)) {
         dealing_ = true;
         declaringPlayer_ = 0;
@@ -104,29 +103,29 @@ void TurnPlayback::Tell(const Step& step)
         // The deal is told with whoever opens: the engine has already queued his first declaration.
         dealing_ = false;
         const auto* opening = steps_.empty() ? nullptr : std::get_if<DeclarationStep>(&steps_.front());
-        told = {Kind::Deal, opening ? opening->player : kHuman, dealPlayers_};
+        announced = told::Deal{dealPlayers_, opening ? opening->player : kHuman};
         turnToTell_ = opening != nullptr;
     } else if (const auto* declaration = std::get_if<DeclarationStep>(&step)) {
         declaredNumber_ = declaration->number;
         declaringPlayer_ = declaration->player;
-        told = {Kind::Declaration, declaration->player, declaration->number};
+        announced = told::Declaration{declaration->player, declaration->number};
     } else if (const auto* result = std::get_if<HitOrMissStep>(&step)) {
-        told = {Kind::HitOrMiss, result->player, result->hit ? 1 : 0};
+        announced = told::HitOrMiss{result->player, result->hit};
     } else if (const auto* reveal = std::get_if<RevealStep>(&step)) {
         // Only a hit reveals a tile: it bears the number just declared.
-        told = {Kind::TileToTable, reveal->player, declaredNumber_, reveal->slot};
+        announced = told::TileToTable{reveal->player, reveal->slot, declaredNumber_};
     } else if (const auto* place = std::get_if<PlaceStep>(&step)) {
-        told = {Kind::Place, place->player, place->place};
+        announced = told::Place{place->player, place->place};
     } else if (const auto* points = std::get_if<PointsStep>(&step)) {
-        told = {Kind::Points, 0, points->playerCount, 0, points->points};
+        announced = told::Points{points->points, points->playerCount};
     } else {
         if (std::holds_alternative<EndStep>(step))
             declaringPlayer_ = 0;
         return;
     }
     if (announcer_)
-        announcer_->Announce(told);
-    emit stepTold(Announcer::TextOf(told));
+        announcer_->Announce(announced);
+    emit stepTold(Announcer::TextOf(announced));
 }
 
 void TurnPlayback::Play()
@@ -148,7 +147,7 @@ void TurnPlayback::Play()
     playing_ = false;
     if (!isRunning()) {
         if (turnToTell_ && announcer_)
-            announcer_->Announce({AnnouncedStep::Kind::YourTurn, 1});
+            announcer_->Announce(told::YourTurn{});
         turnToTell_ = false;
         emit finished();
     }
