@@ -156,9 +156,7 @@ private slots:
         QFETCH(int, seed);
         auto window = MakeGame(seed, players);
         QCOMPARE(Shown(*window, QAccessible::Graphic), QStringList());
-        do
-            window->StartGame();
-        while (window->game().openerDraw != 1);
+        StartUntilOpener(*window, true);
         HumanPolicy human;
         for (int k = 0; k < 3; ++k) {
             QVERIFY(WaitForTurn(*window));

@@ -1,4 +1,5 @@
 // The settings dialog and the rules, operation and version windows, opened from the main window's menus.
+#include "tests/support/ModalWatch.h"
 #include "tests/support/PlayByClicks.h"
 #include "ui/common/Fonts.h"
 #include "ui/common/Layout.h"
@@ -43,18 +44,17 @@ QAction* MenuItem(const MainWindow& window, const char* name)
 // unless `inside` closed it. False when no modal window opened.
 template <class Window> bool WithOpened(MainWindow& main, const char* item, const std::function<void(Window&)>& inside)
 {
-    bool opened = false;
-    QTimer::singleShot(0, &main, [&] {
-        auto* window = qobject_cast<Window*>(QApplication::activeModalWidget());
+    ModalWatcher watcher([&](QWidget& modal) {
+        auto* window = qobject_cast<Window*>(&modal);
         if (!window)
-            return;
-        opened = true;
+            return false;
         inside(*window);
         if (window->isVisible())
             window->close();
+        return true;
     });
     MenuItem(main, item)->trigger();
-    return opened;
+    return watcher.seen > 0;
 }
 
 // A click as the window system delivers it, so a modal window can block it.
@@ -140,10 +140,7 @@ private slots:
         QFETCH(QSize, client);
         QFETCH(QColor, background);
         auto main = MakeWindow(4);
-        do {
-            main->StartGame();
-            QTRY_VERIFY(!main->playback().isRunning());
-        } while (!main->AcceptsDeclaration());
+        QVERIFY(StartUntilHumanMayDeclare(*main, [&] { main->StartGame(); }));
         const int declared = main->game().declarationsMade[1];
         for (const QPoint at : {QPoint(200, 150), QPoint(37, 411)}) {
             main->move(at);
@@ -522,7 +519,7 @@ private slots:
         QCOMPARE(listed.count(QStringLiteral("<file>help/operation@2x.png</file>")), 1);
     }
 
-    // Pictures of the four windows, for people to look at.
+    // Pictures of the four windows, for people to look at, saved as the windows draw themselves.
     void picturesOfTheWindows()
     {
         auto main = MakeWindow(1);
@@ -536,8 +533,24 @@ private slots:
                                                             {&version, "window-version.png"}};
         for (const auto& [window, file] : windows) {
             window->show();
-            QVERIFY(window->grab().save(QString::fromLatin1(file)));
+            const QImage shown = window->grab().toImage();
+            QVERIFY(shown.save(QString::fromLatin1(file)));
             window->hide();
+            // The file holds the window as drawn: its size, its background and more than one colour.
+            const QImage saved = QImage(QString::fromLatin1(file)).convertToFormat(QImage::Format_RGB32);
+            QCOMPARE(saved, shown.convertToFormat(QImage::Format_RGB32));
+            QCOMPARE(saved.size() / shown.devicePixelRatio(), window->size());
+            const QColor background = window->palette().color(QPalette::Window);
+            bool hasBackground = false;
+            bool hasOther = false;
+            for (int y = 0; y < saved.height(); ++y) {
+                for (int x = 0; x < saved.width(); ++x) {
+                    const bool same = saved.pixelColor(x, y) == background;
+                    hasBackground = hasBackground || same;
+                    hasOther = hasOther || !same;
+                }
+            }
+            QVERIFY2(hasBackground && hasOther, file);
         }
     }
 };

@@ -1,5 +1,6 @@
 // The whole game by keyboard: number keys, focus on the number buttons, Space and Enter, the shortcuts,
 // and Escape on every secondary window.
+#include "tests/support/ModalWatch.h"
 #include "tests/support/PlayByClicks.h"
 #include "ui/common/Fonts.h"
 #include "ui/main/MainWindow.h"
@@ -33,12 +34,10 @@ void Press(MainWindow& window, int key, Qt::KeyboardModifiers modifiers = Qt::No
     QTest::keyClick(target ? target : &window, static_cast<Qt::Key>(key), modifiers);
 }
 
-void StartUntilHumanOpens(MainWindow& window)
+// Starts games with Ctrl+N until the human may declare.
+bool StartByKeyUntilHumanMayDeclare(MainWindow& window)
 {
-    do {
-        Press(window, Qt::Key_N, Qt::ControlModifier);
-        QVERIFY(WaitForTurn(window));
-    } while (!window.AcceptsDeclaration());
+    return StartUntilHumanMayDeclare(window, [&] { Press(window, Qt::Key_N, Qt::ControlModifier); });
 }
 
 // The number whose bubble the human's declaration put up, 0 for none.
@@ -60,27 +59,6 @@ int FocusedButton(MainWindow& window)
     }
     return 0;
 }
-
-// Presses Escape on the first modal window that opens, and tells which it was.
-class ModalEscaper : public QObject {
-public:
-    ModalEscaper()
-    {
-        connect(&timer_, &QTimer::timeout, this, [this] {
-            QWidget* modal = QApplication::activeModalWidget();
-            if (!modal || !modal->isVisible())
-                return;
-            timer_.stop();
-            closed = modal->windowTitle();
-            QTest::keyClick(modal->focusWidget() ? modal->focusWidget() : modal, Qt::Key_Escape);
-        });
-        timer_.start(5);
-    }
-    QString closed;
-
-private:
-    QTimer timer_;
-};
 
 } // namespace
 
@@ -111,7 +89,7 @@ private slots:
         Press(*window, key, modifiers); // before the first game
         QCOMPARE(window->game().playerCount, 0);
 
-        StartUntilHumanOpens(*window);
+        QVERIFY(StartByKeyUntilHumanMayDeclare(*window));
         window->setPauseLength(60000);
         const int before = window->game().declarationsMade[1];
         Press(*window, key, modifiers);
@@ -182,7 +160,7 @@ private slots:
         window->board().numberButtons[2]->setFocus(Qt::TabFocusReason);
         Press(*window, key); // no game yet
         QCOMPARE(window->game().playerCount, 0);
-        StartUntilHumanOpens(*window);
+        QVERIFY(StartByKeyUntilHumanMayDeclare(*window));
         window->board().numberButtons[2]->setFocus(Qt::TabFocusReason);
         window->setPauseLength(60000);
         const int before = window->game().declarationsMade[1];
@@ -195,7 +173,7 @@ private slots:
     void wholeGameByKeys()
     {
         auto window = MakeGame(2026);
-        StartUntilHumanOpens(*window);
+        QVERIFY(StartByKeyUntilHumanMayDeclare(*window));
         HumanPolicy human;
         int way = 0;
         for (int declarations = 0; !window->GameOverShown(); ++declarations) {
@@ -276,20 +254,17 @@ private slots:
         window->settings().playerCount = 3;
         window->settings().gamesPerSeries = 7;
         QStringList visited;
-        QTimer poll;
-        connect(&poll, &QTimer::timeout, [&] {
-            QWidget* dialog = QApplication::activeModalWidget();
-            if (!dialog || !dialog->isActiveWindow() || !QApplication::focusWidget())
-                return;
-            poll.stop();
+        ModalWatcher watcher([&](QWidget& dialog) {
+            if (!dialog.isActiveWindow() || !QApplication::focusWidget())
+                return false;
             for (int i = 0; i < 4; ++i) {
                 auto* focused = qobject_cast<QAbstractButton*>(QApplication::focusWidget());
                 visited << (focused ? focused->text() : QString());
                 QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             }
-            QTest::keyClick(dialog, Qt::Key_Escape);
+            QTest::keyClick(&dialog, Qt::Key_Escape);
+            return true;
         });
-        poll.start(5);
         window->findChild<QAction*>(QStringLiteral("メニュー設定"))->trigger();
         QCOMPARE(visited, QStringList({"３人", "OK", "７回", "３人"}));
     }

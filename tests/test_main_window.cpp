@@ -2,6 +2,7 @@
 #include "records/RecordFile.h"
 #include "records/RecordLocation.h"
 #include "tests/support/BoardCheck.h"
+#include "tests/support/ModalWatch.h"
 #include "tests/support/PlayByClicks.h"
 #include "ui/common/Fonts.h"
 #include "ui/common/Layout.h"
@@ -415,7 +416,8 @@ private slots:
         QVERIFY(games > 0);
     }
 
-    // A picture of the window in the middle of a 5-player game, for people to look at.
+    // A picture of the window in the middle of a 5-player game, for people to look at, saved as the window draws
+    // itself.
     void pictureOfAGame()
     {
         auto window = MakeWindow(2026);
@@ -427,9 +429,15 @@ private slots:
         }
         window->setPauseLength(60000);
         Click(*window, 4); // his declaration bubble is up
+        auto* bubble = window->board().declarationBubbles[0];
+        QVERIFY(bubble->isVisible());
+        QCOMPARE(bubble->picture(), &Pictures::Get().Bubble(4));
         const QImage picture = window->grab().toImage();
-        QVERIFY(!picture.isNull());
         QVERIFY(picture.save(QStringLiteral("main-window-5-players.png")));
+        // The file holds the window as drawn, the bubble included.
+        const QImage saved = QImage(QStringLiteral("main-window-5-players.png")).convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(saved, picture.convertToFormat(QImage::Format_RGB32));
+        QCOMPARE(saved.size() / picture.devicePixelRatio(), window->size());
     }
 
     // Every start reads the record file afresh: a change made outside the program shows from then on.
@@ -456,15 +464,17 @@ private slots:
         window.settings().playerCount = 3;
         window.settings().gamesPerSeries = 2;
         int gamesOnDisk = -1;
-        QTimer watcher;
-        connect(&watcher, &QTimer::timeout, [&] {
-            if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+        ModalWatcher watcher(
+            [&](QWidget& modal) {
+                auto* dialog = qobject_cast<QDialog*>(&modal);
+                if (!dialog)
+                    return false;
                 QFile file(window.records().file().path());
                 gamesOnDisk = file.open(QIODevice::ReadOnly) ? ParseRecordFile(file.readAll()).stats.recordGames[2] : 0;
                 dialog->accept();
-            }
-        });
-        watcher.start(5);
+                return true;
+            },
+            true);
         window.StartGame();
         PlayToTheEnd(window);
         QCOMPARE(gamesOnDisk, 1);

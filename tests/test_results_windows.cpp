@@ -1,5 +1,6 @@
 // The series results and record windows: layout, texts, and how the main window opens them.
 #include "records/RecordFile.h"
+#include "tests/support/ModalWatch.h"
 #include "tests/support/PlayByClicks.h"
 #include "ui/common/Fonts.h"
 #include "ui/common/Layout.h"
@@ -20,27 +21,6 @@ using namespace kazura;
 namespace {
 
 constexpr auto Twips = layout::TwipRect;
-
-// Closes each modal window as it appears, after letting the test look at it.
-class ModalCloser : public QObject {
-public:
-    explicit ModalCloser(std::function<void(QDialog&)> look) : look_(std::move(look))
-    {
-        connect(&timer_, &QTimer::timeout, this, [this] {
-            if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
-                ++seen;
-                look_(*dialog);
-                dialog->close();
-            }
-        });
-        timer_.start(2);
-    }
-    int seen = 0;
-
-private:
-    std::function<void(QDialog&)> look_;
-    QTimer timer_;
-};
 
 } // namespace
 

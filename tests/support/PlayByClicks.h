@@ -49,6 +49,18 @@ inline bool WaitForTurn(kazura::MainWindow& window, int timeout = 10000)
     return QTest::qWaitFor([&] { return !window.playback().isRunning(); }, timeout);
 }
 
+// Starts games with `start` until the display has caught up on one where the human may declare; false when the
+// display did not catch up.
+inline bool StartUntilHumanMayDeclare(kazura::MainWindow& window, const std::function<void()>& start)
+{
+    do {
+        start();
+        if (!WaitForTurn(window))
+            return false;
+    } while (!window.AcceptsDeclaration());
+    return true;
+}
+
 // Plays the human's part of the game in progress until its end has been played back.
 inline void PlayToTheEnd(kazura::MainWindow& window)
 {
