@@ -10,18 +10,9 @@ import sys
 import tempfile
 import time
 
+from atspi_game import find_all, find_game
+
 SKIP = 77
-
-
-def find_all(node, found, depth=0):
-    if node is None or depth > 12:
-        return
-    found.append(node)
-    for i in range(node.childCount):
-        try:
-            find_all(node.getChildAtIndex(i), found, depth + 1)
-        except Exception:
-            pass
 
 
 def spoken(path):
@@ -70,14 +61,7 @@ def main():
             print("SKIP: Orca did not start")
             return SKIP
         game = subprocess.Popen([binary, "--lang", "ja"], env=env)
-        app = None
-        for _ in range(100):
-            desktop = pyatspi.Registry.getDesktop(0)
-            apps = [desktop.getChildAtIndex(i) for i in range(desktop.childCount)]
-            app = next((a for a in apps if a is not None and a.name.lower() == "kazura"), None)
-            if app is not None and app.childCount > 0:
-                break
-            time.sleep(0.1)
+        app = find_game(pyatspi)
         if app is None:
             print("SKIP: the game never appeared on the accessibility bus")
             return SKIP

@@ -7,18 +7,9 @@ import subprocess
 import sys
 import time
 
+from atspi_game import find_all, find_game
+
 SKIP = 77
-
-
-def find_all(node, found, depth=0):
-    if node is None or depth > 12:
-        return
-    found.append(node)
-    for i in range(node.childCount):
-        try:
-            find_all(node.getChildAtIndex(i), found, depth + 1)
-        except Exception:
-            pass
 
 
 def main():
@@ -31,14 +22,7 @@ def main():
     env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_ACCESSIBILITY="1", QT_QPA_PLATFORM="xcb")
     game = subprocess.Popen([binary], env=env)
     try:
-        app = None
-        for _ in range(100):
-            desktop = pyatspi.Registry.getDesktop(0)
-            apps = [desktop.getChildAtIndex(i) for i in range(desktop.childCount)]
-            app = next((a for a in apps if a is not None and a.name.lower() == "kazura"), None)
-            if app is not None and app.childCount > 0:
-                break
-            time.sleep(0.1)
+        app = find_game(pyatspi)
         if app is None:
             print("SKIP: the game never appeared on the accessibility bus")
             return SKIP
