@@ -20,8 +20,13 @@ for _ in $(seq 200); do
     sleep 0.1
 done
 [ -n "$window" ] || fail "no window within 20 s"
-# No window manager gives the focus here: the keys go to the window that has it.
-xdotool windowfocus "$window"
+# No window manager gives the focus here: the keys go to the window that has it. A window just shown may not
+# take it yet.
+for _ in $(seq 50); do
+    xdotool windowfocus "$window" 2>/dev/null && [ "$(xdotool getwindowfocus)" = "$window" ] && break
+    sleep 0.1
+done
+[ "$(xdotool getwindowfocus)" = "$window" ] || fail "the window does not take the focus"
 xdotool key ctrl+n
 
 end=$((SECONDS + 60))

@@ -16,7 +16,7 @@ skip() { echo "SKIP: $*"; exit 77; }
 status=$(dpkg-query -W -f='${db:Status-Status}' kazura 2>/dev/null) || true
 [ -z "$status" ] || [ "$status" = not-installed ] || skip "a package kazura is on this machine already ($status)"
 [ ! -e /usr/games/KIROKU.txt ] || skip "a record /usr/games/KIROKU.txt is on this machine already"
-for tool in lintian xvfb-run xdotool runuser apt-get; do
+for tool in lintian xvfb-run xdotool runuser apt-get desktop-file-validate appstreamcli; do
     command -v "$tool" >/dev/null || fail "$tool is not installed (bash scripts/test.sh installs it)"
 done
 player=nobody
@@ -46,7 +46,11 @@ cp "$package" "$work/"
 deb=$work/$(basename "$package")
 
 echo "== lintian"
-lintian --fail-on error "$deb" || fail "lintian reports an error"
+# lintian need not be root, and says so when it is.
+chmod 644 "$deb"
+install -d -o "$player" "$work/lintian"
+runuser -u "$player" -- env -i HOME="$work/lintian" PATH=/usr/bin:/bin lintian --fail-on error "$deb" ||
+    fail "lintian reports an error"
 
 # The control file: a synopsis and a paragraph; the libraries computed, with versions, not written by hand.
 control=$(dpkg-deb -f "$deb")
@@ -77,8 +81,11 @@ done
 echo "== install"
 installed=1
 apt-get install -y -o DPkg::Lock::Timeout=120 "$deb" >"$work/apt.log" 2>&1 || { cat "$work/apt.log"; fail "apt-get install"; }
-grep -qx 'Exec=/usr/games/kazura' /usr/share/applications/io.github.kazura_game.kazura.desktop ||
-    fail "the launcher does not start /usr/games/kazura"
+launcher=/usr/share/applications/io.github.kazura_game.kazura.desktop
+desktop-file-validate "$launcher" || fail "the launcher is rejected"
+grep -qx 'Exec=/usr/games/kazura' "$launcher" || fail "the launcher does not start /usr/games/kazura"
+appstreamcli validate --no-net /usr/share/metainfo/io.github.kazura_game.kazura.metainfo.xml >/dev/null ||
+    fail "the metadata is rejected"
 zcat /usr/share/man/man6/kazura.6.gz | grep -q '^\.SH FILES' || fail "the manual page does not read"
 
 # As the player would start it: his own home, no session bus (so nothing is started on one), a runtime folder
