@@ -97,12 +97,14 @@ as() {
     runuser -u "$user" -- env -i HOME="$home" XDG_RUNTIME_DIR="$home.run" PATH=/usr/local/bin:/usr/bin:/bin:/usr/games \
         LANG=C.UTF-8 DBUS_SESSION_BUS_ADDRESS="unix:path=$work/no-bus" "$@"
 }
+# A copy the player can read wherever the sources are (a clone in root's home is not his to read).
+install -m 644 "$root/tests/play_installed_game.sh" "$work/"
 for user in "$player" root; do
     home=$work/home-$user
     record=$home/.local/share/KAZURA/KIROKU.txt
     printed=$(as "$user" "$home" kazura --version) || fail "kazura --version as $user"
     [ "$printed" = "KAZURA $version" ] || fail "kazura --version as $user printed: $printed"
-    as "$user" "$home" xvfb-run -a bash "$root/tests/play_installed_game.sh" "$record" "$beside" ||
+    as "$user" "$home" xvfb-run -a bash "$work/play_installed_game.sh" "$record" "$beside" ||
         fail "a game played as $user"
     [ ! -e "$beside" ] || fail "the game played as $user wrote its record beside the program: $beside"
     [ "$(stat -c %U "$record")" = "$user" ] || fail "the record $record is not $user's"
