@@ -40,7 +40,9 @@ void RememberTold(const RecordFile& user, const QString& oldPath)
 bool IsInstalledProgram(const QString& programFolder, const QString& appId)
 {
     const QDir bin(programFolder);
-    return bin.dirName() == QStringLiteral("bin") &&
+    // Debian puts games in <prefix>/games rather than <prefix>/bin.
+    const QString name = bin.dirName();
+    return (name == QStringLiteral("bin") || name == QStringLiteral("games")) &&
            QFileInfo::exists(bin.absoluteFilePath(QStringLiteral("../share/metainfo/%1.metainfo.xml").arg(appId)));
 }
 

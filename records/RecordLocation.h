@@ -5,8 +5,8 @@
 
 namespace kazura {
 
-// True for an installed program: its folder is <prefix>/bin and <prefix>/share/metainfo holds the game's
-// metadata file <appId>.metainfo.xml, whatever the prefix.
+// True for an installed program: its folder is <prefix>/bin or <prefix>/games (the Debian package's) and
+// <prefix>/share/metainfo holds the game's metadata file <appId>.metainfo.xml, whatever the prefix.
 bool IsInstalledProgram(const QString& programFolder, const QString& appId);
 
 // The user's data folder for the game, by the XDG rule: $XDG_DATA_HOME/KAZURA when that is an absolute path,

@@ -9,10 +9,11 @@ fuzzSeconds=${KAZURA_FUZZ_SECONDS:-60}
 jobs=$(nproc)
 export QT_QPA_PLATFORM=offscreen
 
+# lintian, dpkg-dev and file are for the package test, which makes the package and checks it.
 if [ "${1:-}" = --quick ]; then
-    bash "$root/scripts/setup.sh"
+    bash "$root/scripts/setup.sh" lintian dpkg-dev file
 else
-    bash "$root/scripts/setup.sh" clang libclang-rt-14-dev
+    bash "$root/scripts/setup.sh" clang libclang-rt-14-dev lintian dpkg-dev file
 
     echo "== Build with sanitizers"
     cmake -S "$root" -B "$build-sanitize" -DCMAKE_BUILD_TYPE=Debug -DKAZURA_SANITIZE=ON >/dev/null

@@ -937,21 +937,36 @@ private slots:
         QVERIFY(!QFile::exists(inUser.temporaryPath()));
     }
 
-    // Installed: the folder is <prefix>/bin and <prefix>/share/metainfo holds the game's metadata.
+    // Installed: the folder is <prefix>/bin (cmake --install) or <prefix>/games (the Debian package), and
+    // <prefix>/share/metainfo holds the game's metadata.
+    void installedProgram_data()
+    {
+        QTest::addColumn<QString>("folder");
+        QTest::addColumn<bool>("installed");
+        QTest::newRow("bin") << "bin" << true;
+        QTest::newRow("games") << "games" << true;
+        QTest::newRow("build folder") << "build" << false;
+        QTest::newRow("a folder named like one") << "mygames" << false;
+    }
+
     void installedProgram()
     {
+        QFETCH(QString, folder);
+        QFETCH(bool, installed);
         QTemporaryDir prefix;
         const QString id = QStringLiteral("org.example.game");
-        QVERIFY(QDir().mkpath(prefix.path() + "/bin"));
+        const QString program = prefix.path() + "/" + folder;
+        QVERIFY(QDir().mkpath(program));
         QVERIFY(QDir().mkpath(prefix.path() + "/share/metainfo"));
-        QVERIFY(!IsInstalledProgram(prefix.path() + "/bin", id));
+        QVERIFY(!IsInstalledProgram(program, id));
         Write(prefix.path() + "/share/metainfo/" + id + ".metainfo.xml", "<component/>");
-        QVERIFY(IsInstalledProgram(prefix.path() + "/bin", id));
-        QVERIFY(IsInstalledProgram(prefix.path() + "/bin/", id));
-        QVERIFY(!IsInstalledProgram(prefix.path() + "/bin", QStringLiteral("org.example.other")));
-        QVERIFY(QDir().mkpath(prefix.path() + "/build"));
-        QVERIFY(!IsInstalledProgram(prefix.path() + "/build", id));
+        QCOMPARE(IsInstalledProgram(program, id), installed);
+        QCOMPARE(IsInstalledProgram(program + "/", id), installed);
+        QVERIFY(!IsInstalledProgram(program, QStringLiteral("org.example.other")));
+    }
 
+    void programFolder()
+    {
         QCOMPARE(WithOneSeparator(QStringLiteral("/")), QStringLiteral("/"));
         QCOMPARE(WithOneSeparator(QStringLiteral("/opt/kazura")), QStringLiteral("/opt/kazura/"));
         QCOMPARE(RecordFile(QStringLiteral("/")).path(), QStringLiteral("/KIROKU.txt"));
