@@ -47,11 +47,11 @@ QStringList ExpectedLines(const std::vector<std::string>& steps, const GameState
             lines << who(1) + ": " + kReadings[at(2) - 1];
             atPauses << lines;
         } else if (w[0] == "miss") {
-            lines.last() += QStringLiteral(" — はずれ");
+            lines.last() += QStringLiteral(" → はずれ");
             atPauses << lines;
         } else if (w[0] == "hit") {
             const QStringList hide = QString::fromStdString(steps.at(i + 1)).split(u' ');
-            lines.last() += QStringLiteral(" — 当たり、%1の%2枚目（%3）が場へ").arg(who(1), hide.at(2), declared);
+            lines.last() += QStringLiteral(" → 当たり、%1の%2枚目（%3）が場へ").arg(who(1), hide.at(2), declared);
             atPauses << lines;
         } else if (w[0] == "badge") {
             lines << QStringLiteral("%1が%2位で上がり").arg(who(1), w[2]);

@@ -253,9 +253,9 @@ private slots:
              "YOU: hit; your tile 3, a 5, goes to the table");
         both("hit told", 3, 1, "Ｂ: 当たり、Ｂの1枚目（5）が場へ", "B: hit; B's tile 1, a 5, goes to the table");
         both("miss told", 5, 0, "Ｄ: はずれ", "D: miss");
-        both("hit logged", 5, 3, "Ｄ: ご — 当たり、Ｄの3枚目（5）が場へ",
+        both("hit logged", 5, 3, "Ｄ: ご → 当たり、Ｄの3枚目（5）が場へ",
              "D: five — hit; D's tile 3, a 5, goes to the table");
-        both("miss logged", 1, 0, "ＹＯＵ: ご — はずれ", "YOU: five — miss");
+        both("miss logged", 1, 0, "ＹＯＵ: ご → はずれ", "YOU: five — miss");
         both("heading", 3, 2, "第2局（3局中）", "Game 2 of 3");
         both("heading", 1, 1, "第1局", "Game 1");
         both("points told", 1, 1, "終了。ＹＯＵ 1点、Ａ 0点", "Game over. YOU: 1 pt, A: 0 pts");

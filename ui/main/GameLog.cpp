@@ -35,7 +35,8 @@ QString GameLog::Heading(int gameNumber, int gamesPerSeries)
 
 QString GameLog::DeclarationLine(const told::Declaration& declaration, const told::HitOrMiss& result)
 {
-    return tr("%1 — %2").arg(Announcer::Declared(declaration), Announcer::Outcome(result));
+    // An arrow: in Japanese type a dash reads as the long-vowel mark after the kana of the number.
+    return tr("%1 → %2").arg(Announcer::Declared(declaration), Announcer::Outcome(result));
 }
 
 void GameLog::Append(const QString& line)

@@ -32,10 +32,12 @@ GameLogWindow::GameLogWindow(GameLog& log, QWidget& main) : QDialog(&main), log_
     list_->setTextElideMode(Qt::ElideNone);
     list_->setResizeMode(QListView::Adjust);
     list_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // Alternate shading keeps a wrapped line's two parts together.
+    list_->setAlternatingRowColors(true);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(6, 6, 6, 6);
     layout->addWidget(list_);
-    resize(380, main.height());
+    resize(440, main.height());
 
     QScrollBar* bar = list_->verticalScrollBar();
     // Scrolled up by the player, the view stays; back at the bottom, it follows again.
