@@ -181,7 +181,7 @@
         <translation>Game %1 of %2</translation>
     </message>
     <message>
-        <source>%1 — %2</source>
+        <source>%1 → %2</source>
         <translation>%1 — %2</translation>
     </message>
 </context>
