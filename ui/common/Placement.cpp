@@ -1,7 +1,10 @@
 // Placement of secondary windows relative to the main window.
 #include "ui/common/Placement.h"
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QMainWindow>
+#include <QPointer>
 #include <QScreen>
 #include <QWidget>
 
@@ -26,6 +29,28 @@ QPoint Inside(QPoint wanted, QSize size, QRect screen)
     const int y = std::clamp(wanted.y(), screen.top(), std::max(screen.top(), screen.bottom() + 1 - size.height()));
     return {x, y};
 }
+
+// Lets the window size itself on its show event, then places it before it is mapped; used once.
+class PlaceOnShow : public QObject {
+public:
+    PlaceOnShow(QWidget& window, const QWidget& main) : QObject(&window), main_(&main) {}
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::Show)
+            return false;
+        auto* window = static_cast<QWidget*>(watched);
+        window->removeEventFilter(this);
+        QCoreApplication::sendEvent(window, event);
+        if (main_)
+            PlaceOffBoard(*window, *main_);
+        deleteLater();
+        return true;
+    }
+
+private:
+    QPointer<const QWidget> main_;
+};
 
 long long Area(QRect rect) { return rect.isEmpty() ? 0 : static_cast<long long>(rect.width()) * rect.height(); }
 
@@ -84,6 +109,11 @@ void PlaceOffBoard(QWidget& window, const QWidget& main)
     const QRect boardArea = board ? QRect(board->mapToGlobal(QPoint(0, 0)), board->size())
                                   : QRect(main.mapToGlobal(QPoint(0, 0)), main.size());
     window.move(PlaceOffBoard(main.frameGeometry(), boardArea, window.size() + decoration, available));
+}
+
+void PlaceOffBoardWhenShown(QWidget& window, const QWidget& main)
+{
+    window.installEventFilter(new PlaceOnShow(window, main));
 }
 
 } // namespace kazura

@@ -25,4 +25,8 @@ QPoint PlaceOffBoard(QRect mainFrame, QRect board, QSize frameSize, QRect screen
 // screen; a window taller or wider than the screen is made to fit first.
 void PlaceOffBoard(QWidget& window, const QWidget& main);
 
+// The same for a window that takes its size only as it is shown (a message box): placed then, before it
+// appears on screen, once.
+void PlaceOffBoardWhenShown(QWidget& window, const QWidget& main);
+
 } // namespace kazura

@@ -220,9 +220,7 @@ int MainWindow::RunModal(QDialog& dialog)
 
 int MainWindow::RunMessageBox(QDialog& box)
 {
-    // Its size as it will open, so that it lands off the board; a moved dialog is not centred again.
-    box.adjustSize();
-    PlaceOffBoard(box, *this);
+    PlaceOffBoardWhenShown(box, *this);
     return RunModal(box);
 }
 
