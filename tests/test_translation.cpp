@@ -17,6 +17,7 @@
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
+#include <QMap>
 #include <QMenu>
 #include <QMenuBar>
 #include <QRadioButton>
@@ -206,12 +207,20 @@ private slots:
         end->setObjectName(QStringLiteral("end"));
         Examine(findings, *end);
         QStringList seen;
+        QMap<QString, QString> titles;
         ForEachSecondaryWindow(*main, [&](const QString& name, QDialog& window) {
             window.setObjectName(name);
             Examine(findings, window);
             seen << name;
+            titles[name] = window.windowTitle();
         });
         QCOMPARE(seen.size(), 7);
+        // The record and the series windows share their Japanese caption; in English each has its own name.
+        const bool english = language == QStringLiteral("en");
+        QCOMPARE(titles[QStringLiteral("record")],
+                 english ? QStringLiteral("KAZURA Record") : QStringLiteral("KAZURA成績"));
+        QCOMPARE(titles[QStringLiteral("series")],
+                 english ? QStringLiteral("KAZURA Results") : QStringLiteral("KAZURA成績"));
         QVERIFY2(findings.clipped.isEmpty(), qPrintable(findings.clipped.join(u'\n')));
         QVERIFY2(findings.brokenNames.isEmpty(), qPrintable(findings.brokenNames.join(u'\n')));
         if (language == QStringLiteral("en"))
