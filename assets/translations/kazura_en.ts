@@ -605,10 +605,6 @@ The original file is left as it was; the record is saved here from now on.
 <context>
     <name>kazura::ResultsWindow</name>
     <message>
-        <source>KAZURA成績</source>
-        <translation>KAZURA Results</translation>
-    </message>
-    <message>
         <source>位</source>
         <comment>after 1</comment>
         <translation>st</translation>
@@ -639,6 +635,16 @@ The original file is left as it was; the record is saved here from now on.
             <numerusform> pt</numerusform>
             <numerusform> pts</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>KAZURA成績</source>
+        <comment>record window</comment>
+        <translation>KAZURA Record</translation>
+    </message>
+    <message>
+        <source>KAZURA成績</source>
+        <comment>series window</comment>
+        <translation>KAZURA Results</translation>
     </message>
 </context>
 <context>
