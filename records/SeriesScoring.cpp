@@ -5,14 +5,20 @@
 
 namespace kazura {
 
-void SeriesScoring::RecordSeriesGame(int players, const PlayerTable& points, const PlayerTable& places,
-                                     int gamesPerSeries, int& gameNumber,
-                                     const std::function<void()>& ShowSeriesResults)
+int SeriesScoring::GameInSeries(int players, int gamesPerSeries, int gameNumber) const
 {
     // A setting lowered below the game in progress, or a different number of players, begins a new series.
     if (gameNumber < 1 || gameNumber > gamesPerSeries || gameNumber > kMostGames ||
         (gameNumber > 1 && players != seriesPlayerCount))
-        gameNumber = 1;
+        return 1;
+    return gameNumber;
+}
+
+void SeriesScoring::RecordSeriesGame(int players, const PlayerTable& points, const PlayerTable& places,
+                                     int gamesPerSeries, int& gameNumber,
+                                     const std::function<void()>& ShowSeriesResults)
+{
+    gameNumber = GameInSeries(players, gamesPerSeries, gameNumber);
     seriesPlayerCount = players;
 
     const int k = gameNumber;

@@ -21,6 +21,8 @@ struct SeriesScoring {
     // The number of players in the series in progress; a game of another count begins a new series.
     int seriesPlayerCount = 0;
 
+    // The number within its series that a game of this many players, played as game gameNumber, counts as.
+    int GameInSeries(int players, int gamesPerSeries, int gameNumber) const;
     // Stores the game just ended as game gameNumber, totals and ranks the series, lets the window show it,
     // then moves gameNumber on (back to 1 after the last game).
     void RecordSeriesGame(int players, const PlayerTable& points, const PlayerTable& places, int gamesPerSeries,

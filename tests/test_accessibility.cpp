@@ -110,13 +110,18 @@ QStringList ExpectedAnnouncements(const std::vector<std::string>& steps, const G
         } else if (w[0] == "declare") {
             declared = w[2].toInt();
             said << who(1) + ": " + kReadings[declared - 1];
-        } else if (w[0] == "hit" || w[0] == "miss") {
-            // Hit or miss says whose.
-            said << who(1) + ": " + (w[0] == "hit" ? "当たり" : "はずれ");
-        } else if (w[0] == "hide") {
-            said << QStringLiteral("%1 %2枚目 %3 が場へ").arg(who(1), w[2]).arg(declared);
+        } else if (w[0] == "miss") {
+            // Hit or miss says whose; a hit says which tile goes to the table, in the same sentence.
+            said << who(1) + ": はずれ";
+        } else if (w[0] == "hit") {
+            // The engine reports the tile it reveals right after the hit.
+            const QStringList hide = QString::fromStdString(steps.at(i + 1)).split(u' ');
+            if (hide[0] != QStringLiteral("hide"))
+                said << QStringLiteral("no tile after a hit");
+            else
+                said << QStringLiteral("%1: 当たり、%1の%2枚目（%3）が場へ").arg(who(1), hide[2]).arg(declared);
         } else if (w[0] == "badge") {
-            said << QStringLiteral("%1 %2位で上がり").arg(who(1), w[2]);
+            said << QStringLiteral("%1が%2位で上がり").arg(who(1), w[2]);
         } else if (w[0] == "points") {
             QStringList each;
             for (int p = 1; p <= end.playerCount; ++p)

@@ -80,9 +80,8 @@ private slots:
         const QString en = QStringLiteral("en_US.UTF-8");
         const QString ja = QStringLiteral("ja_JP.UTF-8");
         const QString none;
-        QTest::newRow("kazura --version")
-            << game << QStringList{"--version"} << c << none << false << 0 << "KAZURA 2.0\n"
-            << "" << 0;
+        QTest::newRow("kazura --version") << game << QStringList{"--version"} << c << none << false << 0 << "KAZURA 2\n"
+                                          << "" << 0;
 
         // The help: Qt's own lines too are in the language of the windows.
         QTest::newRow("--help, English") << game << QStringList{"--help"} << en << none << false << 0 << "Usage: "
@@ -126,7 +125,7 @@ private slots:
             << "kazura: Unexpected argument: extra\n"
             << 0;
         QTest::newRow("--lang de, French") << game << QStringList{"--lang", "de"} << fr << none << false << 2 << ""
-                                           << "kazura: --lang takes ja or en, not de\n"
+                                           << "kazura: --lang must be ja or en (got de)\n"
                                            << 0;
         QTest::newRow("--lang de, Japanese") << game << QStringList{"--lang", "de"} << ja << none << false << 2 << ""
                                              << "kazura: --lang に指定できるのは ja か en です: de\n"

@@ -6,6 +6,7 @@
 #include "tests/support/PlayByClicks.h"
 #include "ui/common/Fonts.h"
 #include "ui/common/Layout.h"
+#include "ui/common/Placement.h"
 #include "ui/main/MainWindow.h"
 
 #include <QAction>
@@ -14,7 +15,9 @@
 #include <QDir>
 #include <QFile>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QRandomGenerator>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -478,6 +481,32 @@ private slots:
         window.StartGame();
         PlayToTheEnd(window);
         QCOMPARE(gamesOnDisk, 1);
+    }
+
+    // The message box about a failed save opens where it covers least of the board, as the game log does,
+    // not centred over it; it is sized as it shows.
+    void messageBoxOpensOffTheBoard()
+    {
+        QTemporaryDir folder;
+        const RecordFile names(folder.path());
+        QVERIFY(QDir().mkdir(names.temporaryPath())); // in the way of every save
+        auto window = MakeWindow(21, 0, folder.path());
+        window->settings().playerCount = 2;
+        QRect box;
+        ModalWatcher closer([&](QWidget& modal) {
+            auto* message = qobject_cast<QMessageBox*>(&modal);
+            if (!message || !message->isVisible())
+                return false;
+            box = message->frameGeometry();
+            message->accept();
+            return true;
+        });
+        window->StartGame();
+        PlayToTheEnd(*window);
+        QTRY_COMPARE(closer.seen, 1);
+        const QRect board(window->board().mapToGlobal(QPoint(0, 0)), window->board().size());
+        QCOMPARE(box.topLeft(),
+                 PlaceOffBoard(window->frameGeometry(), board, box.size(), window->screen()->availableGeometry()));
     }
 
     // A save that fails is shown once after the game's end has been played back, the result is kept, and

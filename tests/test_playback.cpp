@@ -174,8 +174,8 @@ private slots:
                 checked << choice->text();
             QVERIFY(choice->actionGroup() && choice->actionGroup()->isExclusive());
         }
-        QCOMPARE(captions, QStringList({"ゆっくり", "ふつう", "はやい", "とてもはやい"}));
-        QCOMPARE(checked, QStringList({"ふつう"}));
+        QCOMPARE(captions, QStringList({"ゆっくり(&S)", "ふつう(&N)", "はやい(&F)", "とてもはやい(&V)"}));
+        QCOMPARE(checked, QStringList({"ふつう(&N)"}));
     }
 
     // A pace chosen while a computer sequence plays sets the length of the next pause, not the running one:

@@ -6,6 +6,7 @@
 #include "ui/common/Pictures.h"
 #include "ui/main/Announcer.h"
 #include "ui/main/BoardAccessibility.h"
+#include "ui/main/GameLog.h"
 #include "ui/main/RecordMessages.h"
 #include "ui/results/ResultsWindowParts.h"
 
@@ -16,6 +17,7 @@
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
+#include <QMap>
 #include <QMenu>
 #include <QMenuBar>
 #include <QRadioButton>
@@ -205,12 +207,20 @@ private slots:
         end->setObjectName(QStringLiteral("end"));
         Examine(findings, *end);
         QStringList seen;
+        QMap<QString, QString> titles;
         ForEachSecondaryWindow(*main, [&](const QString& name, QDialog& window) {
             window.setObjectName(name);
             Examine(findings, window);
             seen << name;
+            titles[name] = window.windowTitle();
         });
         QCOMPARE(seen.size(), 7);
+        // The record and the series windows share their Japanese caption; in English each has its own name.
+        const bool english = language == QStringLiteral("en");
+        QCOMPARE(titles[QStringLiteral("record")],
+                 english ? QStringLiteral("KAZURA Record") : QStringLiteral("KAZURA成績"));
+        QCOMPARE(titles[QStringLiteral("series")],
+                 english ? QStringLiteral("KAZURA Results") : QStringLiteral("KAZURA成績"));
         QVERIFY2(findings.clipped.isEmpty(), qPrintable(findings.clipped.join(u'\n')));
         QVERIFY2(findings.brokenNames.isEmpty(), qPrintable(findings.brokenNames.join(u'\n')));
         if (language == QStringLiteral("en"))
@@ -219,7 +229,8 @@ private slots:
             QVERIFY(!findings.japanese.isEmpty()); // the Japanese source texts are shown as they are
     }
 
-    // Counts and places read as English (one tile, two tiles; "You finish", "A finishes"); Japanese as it was.
+    // Counts and places read as English (one tile, two tiles; "You finish", "A finishes"); the told steps and
+    // the log's lines in each language.
     void countedTexts_data()
     {
         QTest::addColumn<QString>("language");
@@ -244,11 +255,18 @@ private slots:
         both("column", 5, 3, "場 5: 3枚", "Table: 3 tiles numbered 5");
         both("tile", 1, 3, "ＹＯＵ 3枚目 伏せ", "Your tile 3: face down");
         both("tile", 2, 2, "Ａ 2枚目 5", "A's tile 2: 5");
-        both("finish", 1, 3, "ＹＯＵ 3位で上がり", "You finish in 3rd place");
-        both("finish", 2, 1, "Ａ 1位で上がり", "A finishes in 1st place");
-        both("finish", 5, 2, "Ｄ 2位で上がり", "D finishes in 2nd place");
-        both("to the table", 1, 3, "ＹＯＵ 3枚目 5 が場へ", "Your tile 3, a 5, goes to the table");
-        both("to the table", 3, 1, "Ｂ 1枚目 5 が場へ", "B's tile 1, a 5, goes to the table");
+        both("finish", 1, 3, "ＹＯＵが3位で上がり", "You finish in 3rd place");
+        both("finish", 2, 1, "Ａが1位で上がり", "A finishes in 1st place");
+        both("finish", 5, 2, "Ｄが2位で上がり", "D finishes in 2nd place");
+        both("hit told", 1, 3, "ＹＯＵ: 当たり、ＹＯＵの3枚目（5）が場へ",
+             "YOU: hit; your tile 3, a 5, goes to the table");
+        both("hit told", 3, 1, "Ｂ: 当たり、Ｂの1枚目（5）が場へ", "B: hit; B's tile 1, a 5, goes to the table");
+        both("miss told", 5, 0, "Ｄ: はずれ", "D: miss");
+        both("hit logged", 5, 3, "Ｄ: ご → 当たり、Ｄの3枚目（5）が場へ",
+             "D: five — hit; D's tile 3, a 5, goes to the table");
+        both("miss logged", 1, 0, "ＹＯＵ: ご → はずれ", "YOU: five — miss");
+        both("heading", 3, 2, "第2局（3局中）", "Game 2 of 3");
+        both("heading", 1, 1, "第1局", "Game 1");
         both("points told", 1, 1, "終了。ＹＯＵ 1点、Ａ 0点", "Game over. YOU: 1 pt, A: 0 pts");
         both("deal", 2, 3, "3人で開始。Ａから", "New game with 3 players. A goes first");
     }
@@ -282,8 +300,12 @@ private slots:
             shown = BoardAccessibility::TileName(player, count, player == 1 ? 0 : 5);
         else if (kind == QStringLiteral("finish"))
             shown = Announcer::TextOf(told::Place{player, count});
-        else if (kind == QStringLiteral("to the table"))
-            shown = Announcer::TextOf(told::TileToTable{player, count, 5});
+        else if (kind == QStringLiteral("hit told") || kind == QStringLiteral("miss told"))
+            shown = Announcer::TextOf(told::HitOrMiss{player, count > 0, count, 5});
+        else if (kind == QStringLiteral("hit logged") || kind == QStringLiteral("miss logged"))
+            shown = GameLog::DeclarationLine({player, 5}, {player, count > 0, count, 5});
+        else if (kind == QStringLiteral("heading"))
+            shown = GameLog::Heading(count, player);
         else if (kind == QStringLiteral("points told"))
             shown = Announcer::TextOf(told::Points{PlayerTable{0, count, 0}, 2});
         else if (kind == QStringLiteral("deal"))

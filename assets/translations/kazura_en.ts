@@ -17,11 +17,11 @@
     </message>
     <message>
         <source>当たり</source>
-        <translation>Hit</translation>
+        <translation>hit</translation>
     </message>
     <message>
         <source>はずれ</source>
-        <translation>Miss</translation>
+        <translation>miss</translation>
     </message>
     <message>
         <source>終了。%1</source>
@@ -42,28 +42,32 @@
             <numerusform>New game with %n players. %1</numerusform>
         </translation>
     </message>
-    <message>
-        <source>ＹＯＵ %1枚目 %2 が場へ</source>
-        <translation>Your tile %1, a %2, goes to the table</translation>
-    </message>
-    <message>
-        <source>%1 %2枚目 %3 が場へ</source>
-        <translation>%1&apos;s tile %2, a %3, goes to the table</translation>
-    </message>
-    <message>
-        <source>ＹＯＵ %1で上がり</source>
-        <translation>You finish in %1</translation>
-    </message>
-    <message>
-        <source>%1 %2で上がり</source>
-        <translation>%1 finishes in %2</translation>
-    </message>
     <message numerus="yes">
         <source>%1 %n点</source>
         <translation>
             <numerusform>%1: %n pt</numerusform>
             <numerusform>%1: %n pts</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>ＹＯＵの%1枚目（%2）が場へ</source>
+        <translation>your tile %1, a %2, goes to the table</translation>
+    </message>
+    <message>
+        <source>%1の%2枚目（%3）が場へ</source>
+        <translation>%1&apos;s tile %2, a %3, goes to the table</translation>
+    </message>
+    <message>
+        <source>当たり、%1</source>
+        <translation>hit; %1</translation>
+    </message>
+    <message>
+        <source>ＹＯＵが%1で上がり</source>
+        <translation>You finish in %1</translation>
+    </message>
+    <message>
+        <source>%1が%2で上がり</source>
+        <translation>%1 finishes in %2</translation>
     </message>
 </context>
 <context>
@@ -172,6 +176,14 @@
         <source>第%1局</source>
         <translation>Game %1</translation>
     </message>
+    <message>
+        <source>第%1局（%2局中）</source>
+        <translation>Game %1 of %2</translation>
+    </message>
+    <message>
+        <source>%1 → %2</source>
+        <translation>%1 — %2</translation>
+    </message>
 </context>
 <context>
     <name>kazura::GameLogWindow</name>
@@ -181,7 +193,7 @@
     </message>
     <message>
         <source>経過</source>
-        <translation>Game log</translation>
+        <translation>Game Log</translation>
     </message>
 </context>
 <context>
@@ -196,7 +208,7 @@
     </message>
     <message>
         <source>終了(&amp;X)</source>
-        <translation>E&amp;xit</translation>
+        <translation>&amp;Quit</translation>
     </message>
     <message>
         <source>オプション(&amp;O)</source>
@@ -243,20 +255,20 @@
         <translation>&amp;Pace</translation>
     </message>
     <message>
-        <source>ゆっくり</source>
-        <translation>Slow</translation>
+        <source>ゆっくり(&amp;S)</source>
+        <translation>&amp;Slow</translation>
     </message>
     <message>
-        <source>ふつう</source>
-        <translation>Normal</translation>
+        <source>ふつう(&amp;N)</source>
+        <translation>&amp;Normal</translation>
     </message>
     <message>
-        <source>はやい</source>
-        <translation>Fast</translation>
+        <source>はやい(&amp;F)</source>
+        <translation>&amp;Fast</translation>
     </message>
     <message>
-        <source>とてもはやい</source>
-        <translation>Very fast</translation>
+        <source>とてもはやい(&amp;V)</source>
+        <translation>&amp;Very fast</translation>
     </message>
 </context>
 <context>
@@ -300,92 +312,6 @@
 <context>
     <name>kazura::RecordMessages</name>
     <message>
-        <source>成績を保存できませんでした。
-
-%1
-（%2）
-
-この結果は覚えておき、次のゲームの後にもう一度保存します。</source>
-        <translation>The record could not be saved.
-
-%1
-(%2)
-
-This result is kept and will be saved again after the next game.</translation>
-    </message>
-    <message>
-        <source>成績のファイルを読み込めませんでした。
-
-%1
-（%2）
-
-このファイルはそのまま残し、書き換えません。読めるようになるまで、結果は覚えておきます。</source>
-        <translation>The record file could not be read.
-
-%1
-(%2)
-
-The file is left as it is and not overwritten. Results are kept until it can be read.</translation>
-    </message>
-    <message>
-        <source>成績のファイルに読めない部分がありました。
-
-%1
-（%2）
-
-読めた値を使います。元のファイルは、次に保存する前に %3 として残します。</source>
-        <translation>Part of the record file could not be read.
-
-%1
-(%2)
-
-The values that could be read are used. The original file will be kept as %3 before the next save.</translation>
-    </message>
-    <message>
-        <source>成績のファイルをここに移しました。今後の成績はここに保存します。
-
-%1
-
-元のファイルはそのまま残してあります。
-%2</source>
-        <translation>The record file has been moved here; the record is saved here from now on.
-
-%1
-
-The original file is left as it was.
-%2</translation>
-    </message>
-    <message>
-        <source>成績はここに保存します。
-
-%1
-
-プログラムのフォルダーにある成績のファイルは使わず、そのまま残してあります。
-%2</source>
-        <translation>The record is saved here.
-
-%1
-
-The record file in the program&apos;s folder is not used and is left as it was.
-%2</translation>
-    </message>
-    <message>
-        <source>成績のファイルを移せませんでした。
-
-%1
-（%2）
-
-元のファイルはそのまま残し、今後の成績はここに保存します。
-%3</source>
-        <translation>The record file could not be moved.
-
-%1
-(%2)
-
-The original file is left as it was; the record is saved here from now on.
-%3</translation>
-    </message>
-    <message>
         <source>保存できていない成績があります。
 
 %1
@@ -401,7 +327,7 @@ Try saving again before quitting?</translation>
     </message>
     <message>
         <source>もう一度保存する</source>
-        <translation>Save again</translation>
+        <translation>Try Again</translation>
     </message>
     <message>
         <source>保存せずに終了する</source>
@@ -452,16 +378,8 @@ Try saving again before quitting?</translation>
         <translation>the file is too large</translation>
     </message>
     <message>
-        <source>同じ名前のものがすでにあります</source>
-        <translation>something of that name is already there</translation>
-    </message>
-    <message>
         <source>開いているファイルが多すぎます</source>
         <translation>too many open files</translation>
-    </message>
-    <message>
-        <source>使用中です</source>
-        <translation>it is busy</translation>
     </message>
     <message>
         <source>システムのエラー（番号 %1）</source>
@@ -488,10 +406,6 @@ Try saving again before quitting?</translation>
         <translation>there is no folder to keep the record in (neither XDG_DATA_HOME nor HOME is an absolute path)</translation>
     </message>
     <message>
-        <source>ファイルが長すぎます</source>
-        <translation>the file is far too long</translation>
-    </message>
-    <message>
         <source>Shift_JIS の文字ではないバイトがあります</source>
         <translation>bytes that are not Shift_JIS text</translation>
     </message>
@@ -512,10 +426,6 @@ Try saving again before quitting?</translation>
         <translation>more than 32 values</translation>
     </message>
     <message>
-        <source>%1 番目の値が数ではありません</source>
-        <translation>value %1 is not a count</translation>
-    </message>
-    <message>
         <source>%1 番目の値が平均点の文字列ではありません</source>
         <translation>value %1 is not an average text</translation>
     </message>
@@ -526,6 +436,104 @@ Try saving again before quitting?</translation>
     <message>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>同じ名前のファイルかフォルダーがすでにあります</source>
+        <translation>a file or folder with that name already exists</translation>
+    </message>
+    <message>
+        <source>ファイルかデバイスが使用中です</source>
+        <translation>the file or device is busy</translation>
+    </message>
+    <message>
+        <source>%1 番目の値が整数ではありません</source>
+        <translation>value %1 is not a whole number</translation>
+    </message>
+    <message>
+        <source>成績を保存できませんでした。
+
+%1
+（%2）
+
+この結果は保持し、次の局が終わったら保存します。</source>
+        <translation>The record could not be saved.
+
+%1
+(%2)
+
+This result is kept and will be saved after the next game.</translation>
+    </message>
+    <message>
+        <source>成績ファイルを読み込めませんでした。
+
+%1
+（%2）
+
+このファイルはそのまま残し、書き換えません。結果は保持します（終了すると失われます）。</source>
+        <translation>The record file could not be read.
+
+%1
+(%2)
+
+The file is left as it is and not overwritten. Results are kept while the game is open (they are lost when you quit).</translation>
+    </message>
+    <message>
+        <source>成績ファイルに読めない部分がありました。
+
+%1
+（%2）
+
+読めた値を使います。元のファイルは、次に保存する前に %3 として残します。</source>
+        <translation>Part of the record file could not be read.
+
+%1
+(%2)
+
+The values that could be read are used. The original file will be kept as %3 before the next save.</translation>
+    </message>
+    <message>
+        <source>成績ファイルをここにコピーしました。今後の成績はここに保存します。
+
+%1
+
+元のファイルはそのまま残してあります。
+%2</source>
+        <translation>The record file has been copied here; the record is saved here from now on.
+
+%1
+
+The original file is left as it was.
+%2</translation>
+    </message>
+    <message>
+        <source>成績はここに保存します。
+
+%1
+
+プログラムのフォルダーにある成績ファイルは使わず、そのまま残してあります。
+%2</source>
+        <translation>The record is saved here.
+
+%1
+
+The record file in the program&apos;s folder is not used and is left as it was.
+%2</translation>
+    </message>
+    <message>
+        <source>成績ファイルをここにコピーできませんでした。
+
+%1
+（%2）
+
+元のファイルはそのまま残し、今後の成績はここに保存します。
+%3</source>
+        <translation>The record file could not be copied here.
+
+%1
+(%2)
+
+The original file is left as it was; the record is saved here from now on.
+%3</translation>
     </message>
 </context>
 <context>
@@ -597,10 +605,6 @@ Try saving again before quitting?</translation>
 <context>
     <name>kazura::ResultsWindow</name>
     <message>
-        <source>KAZURA成績</source>
-        <translation>KAZURA Results</translation>
-    </message>
-    <message>
         <source>位</source>
         <comment>after 1</comment>
         <translation>st</translation>
@@ -631,6 +635,16 @@ Try saving again before quitting?</translation>
             <numerusform> pt</numerusform>
             <numerusform> pts</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>KAZURA成績</source>
+        <comment>record window</comment>
+        <translation>KAZURA Record</translation>
+    </message>
+    <message>
+        <source>KAZURA成績</source>
+        <comment>series window</comment>
+        <translation>KAZURA Results</translation>
     </message>
 </context>
 <context>
@@ -694,15 +708,15 @@ player.<byte value="xd"/>
         <translation>Picture of the game set</translation>
     </message>
     <message>
-        <source>１から７までの数字のタイル２８枚と、それを立てる台</source>
-        <translation>28 tiles numbered 1 to 7 and the racks that hold them</translation>
-    </message>
-    <message>
         <source>人数ごとのタイル枚数の表</source>
         <translation>Table of tiles by number of players</translation>
     </message>
     <message>
-        <source>１人の手札枚数、場のタイル枚数、伏せタイル枚数の順に、２人：7、7、7。３人：7、0、7。４人：5、4、4。５人：4、4、4。</source>
+        <source>1から7までの数字のタイル28枚と、それを立てる台</source>
+        <translation>28 tiles numbered 1 to 7 and the racks that hold them</translation>
+    </message>
+    <message>
+        <source>1人の手札枚数、場のタイル枚数、伏せタイル枚数の順に、2人：7、7、7。3人：7、0、7。4人：5、4、4。5人：4、4、4。</source>
         <translation>Tiles per hand, tiles face up on the table and tiles face down: 2 players: 7, 7, 7. 3 players: 7, 0, 7. 4 players: 5, 4, 4. 5 players: 4, 4, 4.</translation>
     </message>
 </context>
@@ -860,7 +874,7 @@ player.<byte value="xd"/>
 <context>
     <name>main</name>
     <message>
-        <source>KAZURA: コンピューターを相手に、自分の手の数を当て合うゲームです。</source>
+        <source>KAZURA: コンピューターを相手に、自分のタイルの数字を推理して当てるゲームです。</source>
         <translation>KAZURA, a game of deduction against computer players: work out the numbers on your own tiles.</translation>
     </message>
     <message numerus="yes">
@@ -871,12 +885,12 @@ player.<byte value="xd"/>
         </translation>
     </message>
     <message>
-        <source>ウィンドウの言語: ja（日本語）または en（英語）。</source>
-        <translation>Language of the windows: ja (Japanese) or en (English).</translation>
+        <source>--lang に指定できるのは ja か en です: %1</source>
+        <translation>--lang must be ja or en (got %1)</translation>
     </message>
     <message>
-        <source>--lang に指定できるのは ja か en です: %1</source>
-        <translation>--lang takes ja or en, not %1</translation>
+        <source>表示言語: ja（日本語）または en（英語）。</source>
+        <translation>Interface language: ja (Japanese) or en (English).</translation>
     </message>
 </context>
 </TS>

@@ -85,7 +85,7 @@ def main():
         lines = wait_for(log_list, 5)
         assert lines is not None, "no list 経過"
         assert wait_for(lambda: any("List with" in s for s in spoken(debug)), 5), spoken(debug)
-        # Two lines when the human opens (he has not declared yet), more when a computer player does.
+        # Two lines when the human opens (they have not declared yet), more when a computer player does.
         first = [lines.getChildAtIndex(i).name for i in range(min(3, lines.childCount))]
         print("first lines:", first)
         assert first[0] == "第1局" and "人で開始" in first[1], first
@@ -100,7 +100,8 @@ def main():
         moves = (("Home", 0), ("Down", 1), ("Down", 2), ("Up", 1)) if len(first) == 3 else \
             (("Home", 0), ("Down", 1), ("Up", 0))
         for key, row in moves:
-            if not press(key, lambda s: s.rstrip(".") == first[row]):
+            # A declaration's line gains its outcome when the outcome is shown: it only grows.
+            if not press(key, lambda s: s.rstrip(".").startswith(first[row])):
                 if orca.poll() is not None:
                     # Another test started its own Orca in its place: nothing to judge.
                     print("SKIP: Orca was replaced while the log was read")

@@ -35,11 +35,11 @@ SPEECH = re.compile(r"SPEECH OUTPUT: '(.*)'(?: voice=\S+)?\s*(?:\{.*\})?$")
 WORDS = {
     "ja": {"settings item": "設定変更(N)", "record key": "m", "players": "プレイヤー人数", "five": "５人",
            "games": "プレイ回数", "one game": "１回", "two games": "２回", "results": "KAZURA成績",
-           "series": "シリーズの成績", "record": "成績", "you": "ＹＯＵ", "a": "Ａ", "total": "合計点",
+           "series": "シリーズの成績", "record": "成績", "record title": "KAZURA成績", "you": "ＹＯＵ", "a": "Ａ", "total": "合計点",
            "2 players": "２人", "3 players": "３人", "first": "１位"},
     "en": {"settings item": "Settings", "record key": "o", "players": "Players", "five": "5",
            "games": "Games in a series", "one game": "1", "two games": "2", "results": "KAZURA Results",
-           "series": "Series results", "record": "Record", "you": "YOU", "a": "A", "total": "Total",
+           "series": "Series results", "record": "Record", "record title": "KAZURA Record", "you": "YOU", "a": "A", "total": "Total",
            "2 players": "2", "3 players": "3", "first": "1st"},
 }
 
@@ -166,7 +166,7 @@ def RecordWindow(log, w):
     """The record window reads as a table: its first cell with its row and column headers, then each cell
     the arrows reach."""
     Press(log, "alt+o", lambda said: w["settings item"] in said, "the options menu")
-    said = Press(log, w["record key"], lambda said: InOrder(said, w["results"] + " dialog", w["record"], w["2 players"]),
+    said = Press(log, w["record key"], lambda said: InOrder(said, w["record title"] + " dialog", w["record"], w["2 players"]),
                  "the record window")
     moved = Press(log, "Right", lambda said: any(line.startswith(w["first"] + " ") for line in said),
                   "the next column with its header")

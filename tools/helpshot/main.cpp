@@ -216,9 +216,9 @@ QImage Compose(const QImage& shot, int menuHeight, const Targets& targets, int s
         {{QStringLiteral("A hit"), QStringLiteral("shows"), QStringLiteral("Hit!")},
          {shown({890, 0}).x(), shown({0, 440}).y()},
          targets.hitOrMiss},
-        {{QStringLiteral("Your"), QStringLiteral("call")}, {22, bottom}, targets.bubble},
+        {{QStringLiteral("Number"), QStringLiteral("declared")}, {40, bottom}, targets.bubble},
         {{QStringLiteral("Your tiles"), QStringLiteral("All gone: your place and points")},
-         {150, bottom},
+         {162, bottom},
          targets.ownTile},
         {{QStringLiteral("Buttons to declare")}, {340, bottom}, targets.buttons},
     };

@@ -1,11 +1,15 @@
 // kazura-screenshot: renders the main window in play and every secondary window offscreen, in one language;
-// usage: kazura-screenshot ja|en OUTPUT_DIR (writes main.png, end.png, settings.png, rules.png, ... there).
+// usage: kazura-screenshot ja|en OUTPUT_DIR (writes main.png, end.png, settings.png, rules.png, ... there, and
+// log-beside-main-ja.png or -en.png: the game log beside the board at the end of a whole game).
 #include "tools/screenshot/WindowGallery.h"
 #include "ui/common/Fonts.h"
 #include "ui/common/Language.h"
+#include "ui/main/GameLogWindow.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QListView>
+#include <QPainter>
 #include <QTemporaryDir>
 
 #include <cstdio>
@@ -42,7 +46,28 @@ int main(int argc, char** argv)
     QTemporaryDir records; // the scene's game must not touch a real record file
     const auto main = MainWindowInPlay(records.path());
     save(QStringLiteral("main"), *main);
-    save(QStringLiteral("end"), *MainWindowAtEnd(records.path()));
+    const auto end = MainWindowAtEnd(records.path());
+    save(QStringLiteral("end"), *end);
+    // The two windows side by side, as the log opens beside the main window.
+    end->ShowGameLog();
+    GameLogWindow& log = *end->gameLogWindow();
+    log.list()->doItemsLayout();
+    log.list()->scrollToBottom();
+    const QPixmap board = end->grab();
+    const QPixmap lines = log.grab();
+    QPixmap both(QSize(board.width() + lines.width(), std::max(board.height(), lines.height())) *
+                 board.devicePixelRatio());
+    both.setDevicePixelRatio(board.devicePixelRatio());
+    both.fill(Qt::white);
+    QPainter painter(&both);
+    painter.drawPixmap(0, 0, board);
+    painter.drawPixmap(board.width() / int(board.devicePixelRatio()), 0, lines);
+    painter.end();
+    const QString bothFile = out.filePath(QStringLiteral("log-beside-main-%1.png").arg(args[1]));
+    if (!both.save(bothFile, "PNG")) {
+        std::fprintf(stderr, "cannot write %s\n", qPrintable(bothFile));
+        ok = false;
+    }
     ForEachSecondaryWindow(*main, [&](const QString& name, QDialog& window) { save(name, window); });
     if (ok)
         std::printf("windows in %s written to %s\n", qPrintable(args[1]), qPrintable(out.absolutePath()));

@@ -72,10 +72,9 @@ QString WrittenPicture(const QString& path)
 
 void AddLanguageOption(QCommandLineParser& parser)
 {
-    parser.addOption(
-        QCommandLineOption(QStringLiteral("lang"),
-                           QCoreApplication::translate("main", "ウィンドウの言語: ja（日本語）または en（英語）。"),
-                           QStringLiteral("ja|en")));
+    parser.addOption(QCommandLineOption(
+        QStringLiteral("lang"), QCoreApplication::translate("main", "表示言語: ja（日本語）または en（英語）。"),
+        QStringLiteral("ja|en")));
 }
 
 bool IsLanguage(const QString& value) { return value.isEmpty() || value == kJapanese || value == kEnglish; }

@@ -1,7 +1,9 @@
-// Where the program's other windows open: offset from the main window by a tenth of its outer size.
+// Where the program's other windows open: offset from the main window by a tenth of its outer size, or
+// beside it, off the board.
 #pragma once
 
 #include <QPoint>
+#include <QRect>
 #include <QSizeF>
 
 class QWidget;
@@ -13,5 +15,18 @@ QPoint PlacementTwips(QPoint mainTopLeft, QSizeF mainOuterSize);
 
 // Moves the window's outer frame to its place relative to the main window.
 void PlaceBesideMain(QWidget& window, const QWidget& main);
+
+// The top-left corner of a window frame of the given size beside the main window's frame, inside the
+// screen: to the right or the left, below or above where one has room; otherwise where it covers least of
+// the board (ties: the first of right, left, below, above).
+QPoint PlaceOffBoard(QRect mainFrame, QRect board, QSize frameSize, QRect screen);
+
+// Moves a window that stays open during play beside the main window, off its board, on the main window's
+// screen; a window taller or wider than the screen is made to fit first.
+void PlaceOffBoard(QWidget& window, const QWidget& main);
+
+// The same for a window that takes its size only as it is shown (a message box): placed then, before it
+// appears on screen, once.
+void PlaceOffBoardWhenShown(QWidget& window, const QWidget& main);
 
 } // namespace kazura

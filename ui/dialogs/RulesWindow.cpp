@@ -81,12 +81,12 @@ RulesWindow::RulesWindow(QWidget& main) : QDialog(&main)
     tilesText = MakeTextBox(this, tr(kText3), TwipRect(240, 6120, 5055, 855), tr("タイルの枚数"));
     gameSetPicture = new HelpPicture(QStringLiteral(":/help/gameset"), TwipRect(5760, 240, 4500, 3000), this);
     gameSetPicture->setAccessibleName(tr("ゲームセットの絵"));
-    gameSetPicture->setAccessibleDescription(tr("１から７までの数字のタイル２８枚と、それを立てる台"));
+    gameSetPicture->setAccessibleDescription(tr("1から7までの数字のタイル28枚と、それを立てる台"));
     setupTablePicture =
         new HelpPicture(WrittenPicture(QStringLiteral("help/setup-table")), TwipRect(5760, 3480, 4455, 3855), this);
     setupTablePicture->setAccessibleName(tr("人数ごとのタイル枚数の表"));
-    setupTablePicture->setAccessibleDescription(tr("１人の手札枚数、場のタイル枚数、伏せタイル枚数の順に、"
-                                                   "２人：7、7、7。３人：7、0、7。４人：5、4、4。５人：4、4、4。"));
+    setupTablePicture->setAccessibleDescription(tr("1人の手札枚数、場のタイル枚数、伏せタイル枚数の順に、"
+                                                   "2人：7、7、7。3人：7、0、7。4人：5、4、4。5人：4、4、4。"));
     PlaceBesideMain(*this, main);
 }
 

@@ -53,6 +53,28 @@ Announcer::Announcer(QWidget* board) : QWidget(board)
     setFocusPolicy(Qt::NoFocus);
 }
 
+QString Announcer::Declared(const told::Declaration& declaration)
+{
+    return tr("%1: %2").arg(PlayerName(declaration.player), BoardAccessibility::Reading(declaration.number));
+}
+
+QString Announcer::TileToTable(int player, int slot, int number)
+{
+    // English says "your tile" but "A's tile".
+    if (player == kHuman)
+        return tr("ＹＯＵの%1枚目（%2）が場へ").arg(slot).arg(number);
+    return tr("%1の%2枚目（%3）が場へ").arg(PlayerName(player)).arg(slot).arg(number);
+}
+
+QString Announcer::Outcome(const told::HitOrMiss& result)
+{
+    if (!result.hit)
+        return tr("はずれ");
+    if (result.slot == 0)
+        return tr("当たり");
+    return tr("当たり、%1").arg(TileToTable(result.player, result.slot, result.number));
+}
+
 QString Announcer::TextOf(const AnnouncedStep& step)
 {
     if (const auto* deal = std::get_if<told::Deal>(&step)) {
@@ -60,20 +82,14 @@ QString Announcer::TextOf(const AnnouncedStep& step)
         return tr("%n人で開始。%1", nullptr, deal->playerCount).arg(next);
     }
     if (const auto* declaration = std::get_if<told::Declaration>(&step))
-        return tr("%1: %2").arg(PlayerName(declaration->player), BoardAccessibility::Reading(declaration->number));
+        return Declared(*declaration);
     if (const auto* result = std::get_if<told::HitOrMiss>(&step))
-        return tr("%1: %2").arg(PlayerName(result->player), result->hit ? tr("当たり") : tr("はずれ"));
-    if (const auto* tile = std::get_if<told::TileToTable>(&step)) {
-        // English says "Your tile" but "A's tile".
-        if (tile->player == kHuman)
-            return tr("ＹＯＵ %1枚目 %2 が場へ").arg(tile->slot).arg(tile->number);
-        return tr("%1 %2枚目 %3 が場へ").arg(PlayerName(tile->player)).arg(tile->slot).arg(tile->number);
-    }
+        return tr("%1: %2").arg(PlayerName(result->player), Outcome(*result));
     if (const auto* place = std::get_if<told::Place>(&step)) {
         // English says "You finish" but "A finishes".
         if (place->player == kHuman)
-            return tr("ＹＯＵ %1で上がり").arg(BoardAccessibility::Place(place->place));
-        return tr("%1 %2で上がり").arg(PlayerName(place->player), BoardAccessibility::Place(place->place));
+            return tr("ＹＯＵが%1で上がり").arg(BoardAccessibility::Place(place->place));
+        return tr("%1が%2で上がり").arg(PlayerName(place->player), BoardAccessibility::Place(place->place));
     }
     if (const auto* points = std::get_if<told::Points>(&step)) {
         QStringList each;

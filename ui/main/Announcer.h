@@ -24,14 +24,12 @@ struct Declaration {
     int player;
     int number;
 };
+// On a hit, the tile that goes to the table with it: its slot (0 when none is told) and number.
 struct HitOrMiss {
     int player;
     bool hit;
-};
-struct TileToTable {
-    int player;
-    int slot;
-    int number;
+    int slot = 0;
+    int number = 0;
 };
 struct Place {
     int player;
@@ -44,8 +42,8 @@ struct Points {
 struct YourTurn {};
 } // namespace told
 
-using AnnouncedStep = std::variant<told::Deal, told::Declaration, told::HitOrMiss, told::TileToTable, told::Place,
-                                   told::Points, told::YourTurn>;
+using AnnouncedStep =
+    std::variant<told::Deal, told::Declaration, told::HitOrMiss, told::Place, told::Points, told::YourTurn>;
 
 class Announcer : public QWidget {
     Q_OBJECT
@@ -55,6 +53,12 @@ public:
 
     // The words of one step in the window's language, as a screen reader speaks them.
     static QString TextOf(const AnnouncedStep& step);
+    // The phrases the steps are told in, shared with the game log: "Ｄ: ろく".
+    static QString Declared(const told::Declaration& declaration);
+    // "当たり、Ｄの3枚目（7）が場へ" or "はずれ", without the player.
+    static QString Outcome(const told::HitOrMiss& result);
+    // "Ｄの3枚目（7）が場へ".
+    static QString TileToTable(int player, int slot, int number);
 
     // The status object's accessible name: the steps shown together last, one sentence each.
     const QString& text() const { return text_; }

@@ -3,12 +3,10 @@
 
 #include "ui/common/Fonts.h"
 #include "ui/common/Pictures.h"
-#include "ui/common/Placement.h"
 #include "ui/common/WindowLook.h"
 #include "ui/main/GameLog.h"
 
 #include <QListView>
-#include <QScreen>
 #include <QScrollBar>
 #include <QVBoxLayout>
 
@@ -29,12 +27,17 @@ GameLogWindow::GameLogWindow(GameLog& log, QWidget& main) : QDialog(&main), log_
     list_->setFont(GothicFont(12, false));
     list_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     list_->setSelectionMode(QAbstractItemView::NoSelection);
-    list_->setUniformItemSizes(true);
-    list_->setWordWrap(false);
+    // A long line (the end with every player's points) wraps rather than being cut off.
+    list_->setWordWrap(true);
+    list_->setTextElideMode(Qt::ElideNone);
+    list_->setResizeMode(QListView::Adjust);
+    list_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // Alternate shading keeps a wrapped line's two parts together.
+    list_->setAlternatingRowColors(true);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(6, 6, 6, 6);
     layout->addWidget(list_);
-    resize(380, main.height());
+    resize(440, main.height());
 
     QScrollBar* bar = list_->verticalScrollBar();
     // Scrolled up by the player, the view stays; back at the bottom, it follows again.
@@ -61,17 +64,6 @@ void GameLogWindow::showEvent(QShowEvent* event)
     if (following_)
         list_->scrollToBottom();
     QDialog::showEvent(event);
-}
-
-void GameLogWindow::PlaceBeside(const QWidget& main)
-{
-    const QRect frame = main.frameGeometry();
-    const QScreen* screen = main.screen();
-    const int decoration = frame.width() - main.width();
-    if (screen && frame.right() + width() + decoration < screen->availableGeometry().right())
-        move(frame.right() + 1, frame.top());
-    else
-        PlaceBesideMain(*this, main);
 }
 
 } // namespace kazura

@@ -17,9 +17,6 @@ public:
 
     QListView* list() const { return list_; }
 
-    // To the right of the main window where the screen has room, otherwise where the other windows open.
-    void PlaceBeside(const QWidget& main);
-
 protected:
     void showEvent(QShowEvent* event) override;
 

@@ -38,7 +38,10 @@ MainWindow::MainWindow(std::unique_ptr<RandomSource> random, const QString& reco
     connect(playback_, &TurnPlayback::gameEnded, this, &MainWindow::EndGameShown);
     // The game log and the turn cue follow the steps as the board shows them.
     log_ = new GameLog(this);
-    connect(playback_, &TurnPlayback::newGameShown, log_, &GameLog::NewGame);
+    connect(playback_, &TurnPlayback::newGameShown, log_, [this] {
+        const int games = settings_.gamesPerSeries;
+        log_->NewGame(series_.GameInSeries(game().playerCount, games, settings_.gameNumber), games);
+    });
     connect(playback_, &TurnPlayback::stepTold, log_, &GameLog::Add);
     turnCue_ = new TurnCue(
         *board_, *playback_, [this] { return AcceptsDeclaration(); }, this);
@@ -126,10 +129,10 @@ void MainWindow::AddPaceMenu(QMenu& options)
         const char* name;
         QString caption;
         int milliseconds;
-    } paces[] = {{"ゆっくり", tr("ゆっくり"), 2000},
-                 {"ふつう", tr("ふつう"), 1000},
-                 {"はやい", tr("はやい"), 500},
-                 {"とてもはやい", tr("とてもはやい"), 250}};
+    } paces[] = {{"ゆっくり", tr("ゆっくり(&S)"), 2000},
+                 {"ふつう", tr("ふつう(&N)"), 1000},
+                 {"はやい", tr("はやい(&F)"), 500},
+                 {"とてもはやい", tr("とてもはやい(&V)"), 250}};
     for (const auto& each : paces) {
         QAction* choice = pace->addAction(each.caption);
         choice->setObjectName(QStringLiteral("メニュー速さ") + QString::fromUtf8(each.name));
@@ -143,10 +146,11 @@ void MainWindow::AddPaceMenu(QMenu& options)
 
 void MainWindow::ShowGameLog()
 {
-    if (!logWindow_) {
+    if (!logWindow_)
         logWindow_ = new GameLogWindow(*log_, *this);
-        logWindow_->PlaceBeside(*this);
-    }
+    // Each opening finds the main window where it is now.
+    if (!logWindow_->isVisible())
+        PlaceOffBoard(*logWindow_, *this);
     logWindow_->show();
     logWindow_->raise();
     logWindow_->activateWindow();
@@ -212,6 +216,12 @@ int MainWindow::RunModal(QDialog& dialog)
     const int result = dialog.exec();
     playback_->Resume();
     return result;
+}
+
+int MainWindow::RunMessageBox(QDialog& box)
+{
+    PlaceOffBoardWhenShown(box, *this);
+    return RunModal(box);
 }
 
 void MainWindow::ShowRecordWindow()

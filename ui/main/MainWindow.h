@@ -53,6 +53,8 @@ public:
 
     // Shows a window modally; the running sequence waits until it is closed.
     int RunModal(QDialog& dialog);
+    // Shows one of the program's own message boxes modally, beside the board rather than over it.
+    int RunMessageBox(QDialog& box);
 
     // The human may declare now: his turn, and the display has caught up with the game.
     bool AcceptsDeclaration() const { return !playback_->isRunning() && game_.HumanToDeclare(); }
@@ -107,7 +109,7 @@ private:
     bool gameOverShown_ = false;
     // The game of the series whose window waits for the end to be told; 0 for none.
     int seriesGameToShow_ = 0;
-    RecordMessages messages_{*this, [this](QDialog& dialog) { return RunModal(dialog); }};
+    RecordMessages messages_{*this, [this](QDialog& box) { return RunMessageBox(box); }};
 };
 
 } // namespace kazura

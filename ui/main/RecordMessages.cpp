@@ -50,12 +50,12 @@ QString RecordMessages::SystemReason(int number)
     case EFBIG:
         return tr("ファイルが大きすぎます");
     case EEXIST:
-        return tr("同じ名前のものがすでにあります");
+        return tr("同じ名前のファイルかフォルダーがすでにあります");
     case EMFILE:
     case ENFILE:
         return tr("開いているファイルが多すぎます");
     case EBUSY:
-        return tr("使用中です");
+        return tr("ファイルかデバイスが使用中です");
     }
     return tr("システムのエラー（番号 %1）").arg(number);
 }
@@ -86,7 +86,7 @@ QString RecordMessages::Reason(const RecordReason& reason)
         text = tr("成績を置くフォルダーが決まりません（XDG_DATA_HOME も HOME も絶対パスではありません）");
         break;
     case Code::TooLong:
-        text = tr("ファイルが長すぎます");
+        text = tr("ファイルが大きすぎます");
         break;
     case Code::NotShiftJis:
         text = tr("Shift_JIS の文字ではないバイトがあります");
@@ -104,7 +104,7 @@ QString RecordMessages::Reason(const RecordReason& reason)
         text = tr("値が 32 個より多くあります");
         break;
     case Code::NotACount:
-        text = tr("%1 番目の値が数ではありません").arg(reason.number);
+        text = tr("%1 番目の値が整数ではありません").arg(reason.number);
         break;
     case Code::NotAPlainText:
         text = tr("%1 番目の値が平均点の文字列ではありません").arg(reason.number);
@@ -123,26 +123,26 @@ QString RecordMessages::Text(const RecordProblem& problem)
     switch (problem.kind) {
     case Kind::SaveFailed:
         return tr("成績を保存できませんでした。\n\n%1\n（%2）\n\n"
-                  "この結果は覚えておき、次のゲームの後にもう一度保存します。")
+                  "この結果は保持し、次の局が終わったら保存します。")
             .arg(Native(problem.path), Reason(problem.reason));
     case Kind::Unreadable:
-        return tr("成績のファイルを読み込めませんでした。\n\n%1\n（%2）\n\n"
-                  "このファイルはそのまま残し、書き換えません。読めるようになるまで、結果は覚えておきます。")
+        return tr("成績ファイルを読み込めませんでした。\n\n%1\n（%2）\n\n"
+                  "このファイルはそのまま残し、書き換えません。結果は保持します（終了すると失われます）。")
             .arg(Native(problem.path), Reason(problem.reason));
     case Kind::Damaged:
-        return tr("成績のファイルに読めない部分がありました。\n\n%1\n（%2）\n\n"
+        return tr("成績ファイルに読めない部分がありました。\n\n%1\n（%2）\n\n"
                   "読めた値を使います。元のファイルは、次に保存する前に %3 として残します。")
             .arg(Native(problem.path), Reason(problem.reason), Native(problem.path + QStringLiteral(".bak")));
     case Kind::Moved:
-        return tr("成績のファイルをここに移しました。今後の成績はここに保存します。\n\n%1\n\n"
+        return tr("成績ファイルをここにコピーしました。今後の成績はここに保存します。\n\n%1\n\n"
                   "元のファイルはそのまま残してあります。\n%2")
             .arg(Native(problem.path), Native(problem.other));
     case Kind::KeptUserRecord:
         return tr("成績はここに保存します。\n\n%1\n\n"
-                  "プログラムのフォルダーにある成績のファイルは使わず、そのまま残してあります。\n%2")
+                  "プログラムのフォルダーにある成績ファイルは使わず、そのまま残してあります。\n%2")
             .arg(Native(problem.path), Native(problem.other));
     case Kind::NotCarried:
-        return tr("成績のファイルを移せませんでした。\n\n%1\n（%2）\n\n"
+        return tr("成績ファイルをここにコピーできませんでした。\n\n%1\n（%2）\n\n"
                   "元のファイルはそのまま残し、今後の成績はここに保存します。\n%3")
             .arg(Native(problem.other), Reason(problem.reason), Native(problem.path));
     }

@@ -110,10 +110,15 @@ void TurnPlayback::Tell(const Step& step)
         declaringPlayer_ = declaration->player;
         announced = told::Declaration{declaration->player, declaration->number};
     } else if (const auto* result = std::get_if<HitOrMissStep>(&step)) {
-        announced = told::HitOrMiss{result->player, result->hit};
-    } else if (const auto* reveal = std::get_if<RevealStep>(&step)) {
-        // Only a hit reveals a tile: it bears the number just declared.
-        announced = told::TileToTable{reveal->player, reveal->slot, declaredNumber_};
+        // A hit is told with the tile it sends to the table, which the board shows after the pause; the
+        // engine has already queued it. It bears the number just declared.
+        const auto* reveal = steps_.empty() ? nullptr : std::get_if<RevealStep>(&steps_.front());
+        told::HitOrMiss told{result->player, result->hit};
+        if (result->hit && reveal && reveal->player == result->player) {
+            told.slot = reveal->slot;
+            told.number = declaredNumber_;
+        }
+        announced = told;
     } else if (const auto* place = std::get_if<PlaceStep>(&step)) {
         announced = told::Place{place->player, place->place};
     } else if (const auto* points = std::get_if<PointsStep>(&step)) {
@@ -125,7 +130,7 @@ void TurnPlayback::Tell(const Step& step)
     }
     if (announcer_)
         announcer_->Announce(announced);
-    emit stepTold(Announcer::TextOf(announced));
+    emit stepTold(announced);
 }
 
 void TurnPlayback::Play()

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/GameObserver.h"
+#include "ui/main/Announcer.h"
 
 #include <QObject>
 #include <QTimer>
@@ -11,7 +12,6 @@
 
 namespace kazura {
 
-class Announcer;
 class BoardView;
 
 class TurnPlayback : public QObject, public GameObserver {
@@ -64,8 +64,8 @@ signals:
     void paused();
     // A new game's board is being shown.
     void newGameShown();
-    // A step is being shown, in the words a screen reader speaks.
-    void stepTold(const QString& words);
+    // A step is being shown, as a screen reader is told it.
+    void stepTold(const AnnouncedStep& step);
 
 private:
     // The engine's steps as they wait to be shown, each with only its own facts.

@@ -55,8 +55,8 @@ int ReadCommandLine(int argc, char** argv, QString& language)
 
     QCommandLineParser parser;
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    parser.setApplicationDescription(
-        QCoreApplication::translate("main", "KAZURA: コンピューターを相手に、自分の手の数を当て合うゲームです。"));
+    parser.setApplicationDescription(QCoreApplication::translate(
+        "main", "KAZURA: コンピューターを相手に、自分のタイルの数字を推理して当てるゲームです。"));
     // Qt's own words for its options, so that they come from Qt's translations.
     static const char* const qtContext = "QCommandLineParser";
     static const char* const helpText = "Displays this help.";

@@ -26,7 +26,7 @@ int RowTop(int row) { return 1560 + 960 * row; }
 
 RecordWindow::RecordWindow(const RecordStatistics& stats, QWidget* parent) : QDialog(parent)
 {
-    SetUpResultsWindow(*this, 10965, 5310);
+    SetUpResultsWindow(*this, 10965, 5310, ResultsKind::Record);
 
     playersHeader = ResultsLabel(this, tr("人数"), 360, 600, 975, kHeight, kPoints, true);
     gamesHeader = ResultsLabel(this, tr("回数"), 1560, 600, 735, kHeight, kPoints, false);

@@ -14,11 +14,13 @@
 
 namespace kazura {
 
-void SetUpResultsWindow(QDialog& window, int widthTwips, int heightTwips)
+void SetUpResultsWindow(QDialog& window, int widthTwips, int heightTwips, ResultsKind kind)
 {
     InstallResultsAccessibility();
-    SetUpWindow(window, QCoreApplication::translate("kazura::ResultsWindow", "KAZURA成績"), widthTwips, heightTwips,
-                kResultsBackground);
+    const QString caption = kind == ResultsKind::Record
+                                ? QCoreApplication::translate("kazura::ResultsWindow", "KAZURA成績", "record window")
+                                : QCoreApplication::translate("kazura::ResultsWindow", "KAZURA成績", "series window");
+    SetUpWindow(window, caption, widthTwips, heightTwips, kResultsBackground);
 }
 
 QLabel* ResultsLabel(QWidget* parent, const QString& text, int left, int top, int width, int height, qreal points,

@@ -54,7 +54,9 @@ inline QString AverageShown(const QString& stored)
 }
 
 // Prepares a results window of the given client size: caption "KAZURA成績", colour, icon, close box only.
-void SetUpResultsWindow(QDialog& window, int widthTwips, int heightTwips);
+// The one Japanese caption is two in English: "KAZURA Record" and "KAZURA Results".
+enum class ResultsKind { Record, Series };
+void SetUpResultsWindow(QDialog& window, int widthTwips, int heightTwips, ResultsKind kind);
 
 // A label in twips with the bold Japanese face on the window's colour; centred or left-aligned.
 QLabel* ResultsLabel(QWidget* parent, const QString& text, int left, int top, int width, int height, qreal points,

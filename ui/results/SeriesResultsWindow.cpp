@@ -29,7 +29,7 @@ SeriesResultsWindow::SeriesResultsWindow(const SeriesScoring& series, int player
     const int n = playerCount;
     const int k = gameNumber;
     const QSize twips = OuterSizeTwips(k, n);
-    SetUpResultsWindow(*this, twips.width(), twips.height());
+    SetUpResultsWindow(*this, twips.width(), twips.height(), ResultsKind::Series);
 
     for (int i = 0; i < 5; ++i)
         playerNames[i] = ResultsLabel(this, PlayerName(i + 1), 240, 1320 + 960 * i, 975, 375, 15.75, true);
