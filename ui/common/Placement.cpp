@@ -1,6 +1,7 @@
 // Placement of secondary windows relative to the main window.
 #include "ui/common/Placement.h"
 
+#include <QScreen>
 #include <QWidget>
 
 #include <cmath>
@@ -28,6 +29,17 @@ void PlaceBesideMain(QWidget& window, const QWidget& main)
     const QRect frame = main.frameGeometry();
     const QPoint twips = PlacementTwips(frame.topLeft() * 15, QSizeF(frame.size()) * 15.0);
     window.move(static_cast<int>(std::lround(twips.x() / 15.0)), static_cast<int>(std::lround(twips.y() / 15.0)));
+}
+
+void PlaceRightOf(QWidget& window, const QWidget& anchor, const QWidget& main)
+{
+    const QRect frame = anchor.frameGeometry();
+    const QScreen* screen = anchor.screen();
+    const int decoration = frame.width() - anchor.width();
+    if (screen && frame.right() + window.width() + decoration < screen->availableGeometry().right())
+        window.move(frame.right() + 1, frame.top());
+    else
+        PlaceBesideMain(window, main);
 }
 
 } // namespace kazura

@@ -14,4 +14,8 @@ QPoint PlacementTwips(QPoint mainTopLeft, QSizeF mainOuterSize);
 // Moves the window's outer frame to its place relative to the main window.
 void PlaceBesideMain(QWidget& window, const QWidget& main);
 
+// A window that stays open while the game goes on: just right of `anchor` (the main window or a window beside
+// it), top edges level, where the screen has room; otherwise where the other windows open.
+void PlaceRightOf(QWidget& window, const QWidget& anchor, const QWidget& main);
+
 } // namespace kazura

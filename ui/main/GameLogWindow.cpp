@@ -8,7 +8,6 @@
 #include "ui/main/GameLog.h"
 
 #include <QListView>
-#include <QScreen>
 #include <QScrollBar>
 #include <QVBoxLayout>
 
@@ -63,15 +62,6 @@ void GameLogWindow::showEvent(QShowEvent* event)
     QDialog::showEvent(event);
 }
 
-void GameLogWindow::PlaceBeside(const QWidget& main)
-{
-    const QRect frame = main.frameGeometry();
-    const QScreen* screen = main.screen();
-    const int decoration = frame.width() - main.width();
-    if (screen && frame.right() + width() + decoration < screen->availableGeometry().right())
-        move(frame.right() + 1, frame.top());
-    else
-        PlaceBesideMain(*this, main);
-}
+void GameLogWindow::PlaceBeside(const QWidget& main) { PlaceRightOf(*this, main, main); }
 
 } // namespace kazura

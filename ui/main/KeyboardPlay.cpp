@@ -20,6 +20,8 @@ void InstallKeyboardPlay(MainWindow& window)
     add(QKeySequence(Qt::CTRL | Qt::Key_Q), [&window] { window.QuitGame(); });
     add(QKeySequence(Qt::Key_F1), [&window] { window.ShowRulesWindow(); });
     add(QKeySequence(Qt::CTRL | Qt::Key_L), [&window] { window.ShowGameLog(); });
+    add(QKeySequence(Qt::CTRL | Qt::Key_D), [&window] { window.ShowNotes(); });
+    add(QKeySequence(Qt::Key_H), [&window] { window.GiveHint(); });
 }
 
 } // namespace kazura
