@@ -6,6 +6,7 @@
 #include "ui/common/Pictures.h"
 #include "ui/main/Announcer.h"
 #include "ui/main/BoardAccessibility.h"
+#include "ui/main/NotesTable.h"
 #include "ui/main/RecordMessages.h"
 #include "ui/results/ResultsWindowParts.h"
 
@@ -210,7 +211,7 @@ private slots:
             Examine(findings, window);
             seen << name;
         });
-        QCOMPARE(seen.size(), 7);
+        QCOMPARE(seen.size(), 9);
         QVERIFY2(findings.clipped.isEmpty(), qPrintable(findings.clipped.join(u'\n')));
         QVERIFY2(findings.brokenNames.isEmpty(), qPrintable(findings.brokenNames.join(u'\n')));
         if (language == QStringLiteral("en"))
@@ -251,6 +252,8 @@ private slots:
         both("to the table", 3, 1, "Ｂ 1枚目 5 が場へ", "B's tile 1, a 5, goes to the table");
         both("points told", 1, 1, "終了。ＹＯＵ 1点、Ａ 0点", "Game over. YOU: 1 pt, A: 0 pts");
         both("deal", 2, 3, "3人で開始。Ａから", "New game with 3 players. A goes first");
+        both("hint", 5, 3, "ヒント: ご（見えていない 5 が 3 枚）", "Hint: five (3 fives still unseen)");
+        both("hint", 6, 1, "ヒント: ろく（見えていない 6 が 1 枚）", "Hint: six (1 six still unseen)");
     }
     // A record with no games keeps no average: the window shows nothing there rather than cut a character.
     void averageWithoutNumberShownAsStored()
@@ -288,6 +291,8 @@ private slots:
             shown = Announcer::TextOf(told::Points{PlayerTable{0, count, 0}, 2});
         else if (kind == QStringLiteral("deal"))
             shown = Announcer::TextOf(told::Deal{count, player});
+        else if (kind == QStringLiteral("hint"))
+            shown = NotesTable::Hint(player, count);
         QCOMPARE(shown, expected);
     }
 

@@ -46,7 +46,12 @@ QString NotesTable::HintText() const
     const int number = notes_.HintNumber();
     if (number == 0)
         return tr("ヒントはありません。");
-    return tr("ヒント: %1（%2）").arg(BoardAccessibility::Reading(number), UnseenText(number, notes_.Unseen(number)));
+    return Hint(number, notes_.Unseen(number));
+}
+
+QString NotesTable::Hint(int number, int unseen)
+{
+    return tr("ヒント: %1（%2）").arg(BoardAccessibility::Reading(number), UnseenText(number, unseen));
 }
 
 QVariant NotesTable::data(const QModelIndex& index, int role) const

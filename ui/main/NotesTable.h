@@ -21,6 +21,8 @@ public:
     QString Summary() const;
     // The hint for the position shown, or why there is none.
     QString HintText() const;
+    // The hint's words for `number` with `unseen` tiles of it still unseen.
+    static QString Hint(int number, int unseen);
     // The words "3 fives still unseen" for `count` tiles of `number`.
     static QString UnseenText(int number, int count);
 
