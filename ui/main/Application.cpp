@@ -9,7 +9,6 @@
 #include <QApplication>
 
 #include <cstdio>
-#include <optional>
 
 namespace kazura {
 
@@ -22,17 +21,10 @@ void TellChoicesProblem(const QString& problem)
         std::fprintf(stderr, "kazura: %s\n", problem.toLocal8Bit().constData());
 }
 
-// A whole decimal number from the environment within [0, most]; none when unset or not such a number.
-std::optional<qulonglong> TestSetting(const char* name, qulonglong most)
-{
-    bool ok = false;
-    const qulonglong value = qEnvironmentVariable(name).toULongLong(&ok);
-    return ok && value <= most ? std::optional(value) : std::nullopt;
-}
-
 } // namespace
 
-std::unique_ptr<MainWindow> OpenMainWindow(const QString& languageOverride)
+std::unique_ptr<MainWindow> OpenMainWindow(const QString& languageOverride, std::unique_ptr<RandomSource> random,
+                                           const QString& recordFolder)
 {
     InstallLanguage(UserLanguage(languageOverride));
     QApplication::setApplicationName(QStringLiteral("KAZURA"));
@@ -42,9 +34,7 @@ std::unique_ptr<MainWindow> OpenMainWindow(const QString& languageOverride)
     RegisterFontSubstitutes();
     // Menus and captions in the same Japanese face as the labels: one font to load, and no boxes.
     QApplication::setFont(GothicFont(9, false));
-    // For the end-to-end tests alone: a game dealt from a fixed seed, at a shorter pace.
-    const auto seed = TestSetting("KAZURA_TEST_SEED", ~0ULL);
-    auto window = std::make_unique<MainWindow>(seed ? std::make_unique<SplitMix64>(*seed) : nullptr);
+    auto window = std::make_unique<MainWindow>(std::move(random), recordFolder);
     window->show();
     // The player's own choices come back from the last run and are kept for the next.
     const QString choicesFile = DefaultChoicesFile();
@@ -56,8 +46,6 @@ std::unique_ptr<MainWindow> OpenMainWindow(const QString& languageOverride)
         SaveChoices(window->Choices(), choicesFile, problem);
         TellChoicesProblem(problem);
     });
-    if (const auto pause = TestSetting("KAZURA_TEST_PAUSE_MS", 10000))
-        window->setPauseLength(static_cast<int>(*pause));
     return window;
 }
 
