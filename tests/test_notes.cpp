@@ -217,7 +217,7 @@ private slots:
     }
 
     // H gives the hint on the human's turn only, in the notes window and to a screen reader; elsewhere it says
-    // why not. A hint holds until the next step is shown.
+    // why not. A hint holds until the next step is shown; the turn's keys work from the notes window too.
     void hintOnTheHumansTurnOnly()
     {
         auto window = MakeWindow(1, 60000);
@@ -248,7 +248,11 @@ private slots:
         QCOMPARE(notes->hint()->text(), expected);
         QVERIFY(told.wait(1000));
         QVERIFY(told.last().first().toString().endsWith(expected));
-        Click(*window, number);
+        // With the keyboard in the notes, the number keys still declare.
+        QApplication::setActiveWindow(notes);
+        const int declared = window->game().declarationsMade[kHuman];
+        QTest::keyClick(notes->table(), Qt::Key_0 + number);
+        QCOMPARE(window->game().declarationsMade[kHuman], declared + 1);
         QCOMPARE(notes->hint()->text(), QString());
     }
 

@@ -108,8 +108,8 @@ def Expected(tool, language):
     output = subprocess.run([tool, str(PLAYERS), str(SEED), language], check=True, capture_output=True,
                             text=True, timeout=60).stdout
     steps = [line.split(" ", 1) for line in output.splitlines() if line]
-    assert steps and all(kind in ("say", "key") for kind, _ in steps), output
-    return [(kind, Plain(text) if kind == "say" else text) for kind, text in steps]
+    assert steps and all(kind in ("say", "key", "hint") for kind, _ in steps), output
+    return [(kind, text if kind == "key" else Plain(text)) for kind, text in steps]
 
 
 def Key(key):
@@ -139,6 +139,12 @@ def Press(log, key, heard, what, tries=3, timeout=10):
                 raise
 
 
+def MainWindowAgain(said):
+    """Orca names the main window as the focus comes back to it, with the open notes window after it once the
+    hint has opened them ("KAZURA frame 1 unfocused dialog")."""
+    return any(line == "KAZURA frame" or line.startswith("KAZURA frame ") for line in said)
+
+
 def InOrder(said, *words):
     """The words are among the lines said, in this order."""
     at = 0
@@ -162,7 +168,7 @@ def SettingsDialog(log, w):
     assert InOrder(said, w["games"], w["one game"]), said
     assert sum(w["games"] in line for line in said) == 1, "the games group said more than once: %r" % said
     said = Press(log, "Right", lambda said: w["two games"] in said, "two games")
-    Press(log, "Return", lambda said: "KAZURA frame" in said, "the main window again")
+    Press(log, "Return", MainWindowAgain, "the main window again")
     print("settings dialog:", said)
 
 
@@ -176,7 +182,7 @@ def SeriesWindow(log, w, start):
     moved = Press(log, "Down", lambda said: w["a"] in said, "the next row")
     moved += Press(log, "Right", lambda said: any(line.startswith(w["total"] + " ") for line in said),
                    "the next column with its header")
-    Press(log, "Escape", lambda said: "KAZURA frame" in said, "the main window again")
+    Press(log, "Escape", MainWindowAgain, "the main window again")
     print("series window:", said, moved)
 
 
@@ -189,7 +195,7 @@ def RecordWindow(log, w):
     moved = Press(log, "Right", lambda said: any(line.startswith(w["first"] + " ") for line in said),
                   "the next column with its header")
     moved += Press(log, "Down", lambda said: w["3 players"] in said, "the next row")
-    Press(log, "Escape", lambda said: "KAZURA frame" in said, "the main window again")
+    Press(log, "Escape", MainWindowAgain, "the main window again")
     print("record window:", said, moved)
 
 
@@ -212,7 +218,12 @@ def PlayTheGame(log, expected):
         if kind == "say":
             said += 1
             continue
-        log.wait_for(lambda speech: len(game_heard(speech)) >= said, "the steps before key %s: %r" % (text, told[said - 1]))
+        log.wait_for(lambda speech: len(game_heard(speech)) >= said, "the steps before %s %s: %r" % (kind, text, told[said - 1]))
+        if kind == "hint":
+            # H on his turn: the hint is spoken, and the keyboard stays with the board for the keys that follow.
+            heard = Press(log, "h", lambda heard, text=text: text in heard, "the hint %r" % text)
+            print("hint:", heard)
+            continue
         # A key pressed out of turn is ignored by the game, so a second try cannot declare twice.
         Press(log, text, lambda heard: len(game_heard(heard)) >= 1, "the declaration by key %s" % text)
     log.wait_for(lambda speech: len(game_heard(speech)) >= len(told), "the end: %r" % told[-1])

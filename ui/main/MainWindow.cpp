@@ -169,6 +169,8 @@ void MainWindow::ShowNotes(bool activate)
 {
     if (!notesWindow_) {
         notesWindow_ = new NotesWindow(*notes_, *this);
+        // The window manager may give the notes the keyboard: the turn's keys work there too.
+        InstallTurnKeys(*this, *notesWindow_);
         // Beside the game log when it is open there, otherwise beside the board.
         const bool besideLog = logWindow_ && logWindow_->isVisible();
         PlaceRightOf(*notesWindow_, besideLog ? static_cast<const QWidget&>(*logWindow_) : *this, *this);
