@@ -137,7 +137,7 @@ private slots:
         QCOMPARE(window->playback().pauseLength(), 250);
         QVERIFY(window->turnCue().isShown());
         QVERIFY(window->gameLogWindow()->isVisible());
-        QCOMPARE(window->gameLogWindow()->pos(), choices.log.geometry.topLeft());
+        QCOMPARE(window->gameLogWindow()->geometry(), choices.log.geometry);
         QVERIFY(window->notesWindow()->isVisible());
         QCOMPARE(window->notesWindow()->size(), choices.notes.geometry.size());
         QCOMPARE(window->Choices(), choices);

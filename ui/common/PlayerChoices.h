@@ -10,7 +10,7 @@ namespace kazura {
 struct PlayerChoices {
     struct Window {
         bool open = false;
-        // The window's place and client size; empty for "where it opens by itself".
+        // The window's client area on the screen; empty for "where it opens by itself".
         QRect geometry;
         bool operator==(const Window&) const = default;
     };

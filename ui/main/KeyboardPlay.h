@@ -11,8 +11,8 @@ class MainWindow;
 // the rules. The menus keep their captions: the shortcuts are not shown there.
 void InstallKeyboardPlay(MainWindow& window);
 
-// The keys of a turn, 1 to 7 and H, also in a window that stands beside the main window and may have the
-// keyboard (the notes, which a hint opens).
-void InstallTurnKeys(MainWindow& window, QWidget& beside);
+// The same keys, and H for a hint, in `keysIn`: the main window, or a window beside it that the window manager
+// may give the keyboard (the game log, the notes).
+void InstallGameKeys(MainWindow& window, QWidget& keysIn);
 
 } // namespace kazura

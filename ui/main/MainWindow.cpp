@@ -158,6 +158,7 @@ void MainWindow::ShowGameLog()
 {
     if (!logWindow_) {
         logWindow_ = new GameLogWindow(*log_, *this);
+        InstallGameKeys(*this, *logWindow_);
         logWindow_->PlaceBeside(*this);
     }
     logWindow_->show();
@@ -169,8 +170,8 @@ void MainWindow::ShowNotes(bool activate)
 {
     if (!notesWindow_) {
         notesWindow_ = new NotesWindow(*notes_, *this);
-        // The window manager may give the notes the keyboard: the turn's keys work there too.
-        InstallTurnKeys(*this, *notesWindow_);
+        // The window manager may give the notes the keyboard: the game's keys work there too.
+        InstallGameKeys(*this, *notesWindow_);
         // Beside the game log when it is open there, otherwise beside the board.
         const bool besideLog = logWindow_ && logWindow_->isVisible();
         PlaceRightOf(*notesWindow_, besideLog ? static_cast<const QWidget&>(*logWindow_) : *this, *this);
@@ -200,7 +201,8 @@ PlayerChoices::Window WindowChoice(const QWidget* window)
 {
     if (!window)
         return {};
-    return {window->isVisible(), QRect(window->pos(), window->size())};
+    // The client area: unlike the frame's corner, it reads back as it was set under every window manager.
+    return {window->isVisible(), window->geometry()};
 }
 
 // Puts a window back where the player left it, if that is still on a screen.
@@ -208,8 +210,7 @@ bool RestorePlace(QWidget& window, const QRect& geometry)
 {
     if (!geometry.isValid() || !QGuiApplication::screenAt(geometry.center()))
         return false;
-    window.resize(geometry.size());
-    window.move(geometry.topLeft());
+    window.setGeometry(geometry);
     return true;
 }
 
@@ -265,7 +266,12 @@ void MainWindow::StartGame()
 
 void MainWindow::QuitGame()
 {
-    emit quitting();
+    // Quitting closes every window, and closing the main window asks again: the windows are told of as they
+    // stood at the first asking.
+    if (!quitAsked_) {
+        quitAsked_ = true;
+        emit quitting();
+    }
     messages_.OfferSaveBeforeQuit(records_);
     QApplication::quit();
 }

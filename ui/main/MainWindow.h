@@ -126,6 +126,7 @@ private:
     TurnCue* turnCue_ = nullptr;
     QAction* startAction_ = nullptr;
     bool gameOverShown_ = false;
+    bool quitAsked_ = false;
     // The game of the series whose window waits for the end to be told; 0 for none.
     int seriesGameToShow_ = 0;
     RecordMessages messages_{*this, [this](QDialog& dialog) { return RunModal(dialog); }};
