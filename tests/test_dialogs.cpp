@@ -5,6 +5,7 @@
 #include "ui/common/Layout.h"
 #include "ui/common/Pictures.h"
 #include "ui/common/Placement.h"
+#include "ui/dialogs/GuideWindow.h"
 #include "ui/dialogs/HelpPicture.h"
 #include "ui/dialogs/OperationWindow.h"
 #include "ui/dialogs/RulesWindow.h"
@@ -26,6 +27,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBlock>
+#include <QTextBrowser>
 #include <QTextEdit>
 #include <QTimer>
 
@@ -132,6 +134,8 @@ private slots:
                                     << "操作の説明" << QSize(459, 414) << QColor(192, 255, 192);
         QTest::newRow("バージョン情報") << "メニューバージョン"
                                         << "バージョン情報" << QSize(346, 142) << QColor(192, 192, 255);
+        QTest::newRow("遊び方ガイド") << "メニューガイド"
+                                      << "遊び方ガイド" << QSize(889, 420) << QColor(192, 255, 192);
     }
     void windowsOpenModalAndPlaced()
     {
@@ -482,6 +486,27 @@ private slots:
              {static_cast<QWidget*>(rules.gameSetPicture), static_cast<QWidget*>(rules.setupTablePicture),
               static_cast<QWidget*>(operation.picture), static_cast<QWidget*>(version.logoPicture)})
             QVERIFY(!picture->accessibleName().isEmpty());
+    }
+
+    // The guide opens with the keyboard in its page, which a screen reader reads as text: how points are
+    // scored, the notes and the hint's rule; the picture of the board is named; Escape closes it.
+    void guideReadsAndCloses()
+    {
+        auto main = MakeWindow(1);
+        const bool opened = WithOpened<GuideWindow>(*main, "メニューガイド", [&](GuideWindow& guide) {
+            QCOMPARE(QApplication::focusWidget(), guide.text);
+            QAccessibleInterface* page = QAccessible::queryAccessibleInterface(guide.text);
+            QVERIFY(page && page->textInterface());
+            const QString read = page->textInterface()->text(0, page->textInterface()->characterCount());
+            for (const char* part : {"最後の人は 0 点", "全員が上がるまで", "Ctrl+D", "いちばん多い数", "次のゲーム"})
+                QVERIFY2(read.contains(QString::fromUtf8(part)), part);
+            QVERIFY(!guide.picture->accessibleName().isEmpty());
+            // Every line is in view: one page, nothing to scroll.
+            QCOMPARE(guide.text->verticalScrollBar()->maximum(), 0);
+            QTest::keyClick(guide.text, Qt::Key_Escape);
+            QVERIFY(!guide.isVisible());
+        });
+        QVERIFY(opened);
     }
 
     // The generator draws the operation picture from a live main window: both sizes, callouts on white,

@@ -7,6 +7,7 @@
 #include "ui/main/Announcer.h"
 #include "ui/main/BoardAccessibility.h"
 #include "ui/main/GameLog.h"
+#include "ui/main/NotesTable.h"
 #include "ui/main/RecordMessages.h"
 #include "ui/results/ResultsWindowParts.h"
 
@@ -214,7 +215,7 @@ private slots:
             seen << name;
             titles[name] = window.windowTitle();
         });
-        QCOMPARE(seen.size(), 7);
+        QCOMPARE(seen.size(), 9);
         // The record and the series windows share their Japanese caption; in English each has its own name.
         const bool english = language == QStringLiteral("en");
         QCOMPARE(titles[QStringLiteral("record")],
@@ -269,6 +270,8 @@ private slots:
         both("heading", 1, 1, "第1局", "Game 1");
         both("points told", 1, 1, "終了。ＹＯＵ 1点、Ａ 0点", "Game over. YOU: 1 pt, A: 0 pts");
         both("deal", 2, 3, "3人で開始。Ａから", "New game with 3 players. A goes first");
+        both("hint", 5, 3, "ヒント: ご（見えていない 5 が 3 枚）", "Hint: five (3 fives still unseen)");
+        both("hint", 6, 1, "ヒント: ろく（見えていない 6 が 1 枚）", "Hint: six (1 six still unseen)");
     }
     // A record with no games keeps no average: the window shows nothing there rather than cut a character.
     void averageWithoutNumberShownAsStored()
@@ -310,6 +313,8 @@ private slots:
             shown = Announcer::TextOf(told::Points{PlayerTable{0, count, 0}, 2});
         else if (kind == QStringLiteral("deal"))
             shown = Announcer::TextOf(told::Deal{count, player});
+        else if (kind == QStringLiteral("hint"))
+            shown = NotesTable::Hint(player, count);
         QCOMPARE(shown, expected);
     }
 

@@ -197,6 +197,45 @@
     </message>
 </context>
 <context>
+    <name>kazura::GuideWindow</name>
+    <message>
+        <source>遊び方ガイド</source>
+        <translation>Quick Guide</translation>
+    </message>
+    <message>
+        <source>盤面の絵</source>
+        <translation>Picture of the board</translation>
+    </message>
+    <message>
+        <source>上の段に相手のタイル、中央の緑に場のタイル、下の段にあなたの伏せたタイル、右下に１から７の宣言ボタン。</source>
+        <translation>Top rows: the other players' tiles; the green middle: the tiles on the table; the bottom row: your hidden tiles; bottom right: the buttons 1 to 7 to declare.</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;b&gt;始める&lt;/b&gt;　「ゲーム」の「開始」(Ctrl+N) でタイルが配られます。人数と何回戦かは「オプション」の「設定変更」で選びます。&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;b&gt;Starting.&lt;/b&gt; Choose Start in the Game menu (Ctrl+N) to deal. The number of players and of games in a series are chosen in Settings in the Options menu.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;b&gt;手番&lt;/b&gt;　ほかの人のタイルは見えますが、自分のタイルは見えません。自分の番には、自分のタイルにあると思う数を右下のボタンか数字キー 1〜7 で宣言します。持っていれば「当たり」で、そのタイルが場へ出ます。2、3人なら当たると続けて宣言でき、4、5人ならいつも次の人の番です。&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;b&gt;Your turn.&lt;/b&gt; You see everyone's tiles but your own. On your turn, declare a number you think one of your hidden tiles bears, with the buttons at the bottom right or the keys 1 to 7. If you hold it, it is a hit and that tile goes to the table. With 2 or 3 players a hit lets you declare again; with 4 or 5 the turn always passes.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;b&gt;得点&lt;/b&gt;　タイルを全部出した人から順位がつき、そのときまだ全員の手に伏せて残っている数の合計が得点になります。最後の人は 0 点です。ゲームは全員が上がるまで続きます。&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;b&gt;Points.&lt;/b&gt; Whoever has revealed all his tiles takes the next place and scores the sum of the numbers still hidden in all hands at that moment. The last to finish scores 0. The game goes on until everyone has finished.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;b&gt;推理メモとヒント&lt;/b&gt;　「推理メモ」(Ctrl+D) は数ごとに、全部の枚数、あなたに見えている枚数 (ほかの人の手と場)、見えていない枚数、宣言してはずれたかを表にします。見えていない枚数があり、はずれていない数だけが、あなたのタイルでありえます。「ヒント」(H) はあなたの番に、ありうる数のうち見えていない枚数がいちばん多い数を教えます (同じなら小さい数)。&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;b&gt;Notes and hint.&lt;/b&gt; Deduction Notes (Ctrl+D) lists for each number the tiles in all, those you see (in the other hands and on the table), those still unseen, and whether you declared it and missed. Only a number with tiles still unseen that you have not missed can be on your tiles. Hint (H), on your turn, names the possible number with the most tiles still unseen (the smaller on a tie).&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;b&gt;続けて遊ぶ&lt;/b&gt;　何回戦かのシリーズでは、ゲームの後に成績の窓が開きます。閉じてから「開始」で次のゲームへ進みます。&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;b&gt;Playing on.&lt;/b&gt; In a series, a results window opens after each game. Close it and choose Start for the next game.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;b&gt;覚えておくこと&lt;/b&gt;　速さ、手番の表示、経過と推理メモの窓が開いていたかとその場所は、次に起動したときも同じです。&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;b&gt;Remembered.&lt;/b&gt; The pace, the turn cue, and whether the game log and notes windows were open and where, stay the same at the next start.&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
     <name>kazura::MainWindow</name>
     <message>
         <source>ゲーム(&amp;G)</source>
@@ -270,6 +309,139 @@
         <source>とてもはやい(&amp;V)</source>
         <translation>&amp;Very fast</translation>
     </message>
+    <message>
+        <source>推理メモ(&amp;D)</source>
+        <translation>Deduction &amp;Notes</translation>
+    </message>
+    <message>
+        <source>ヒント(&amp;H)</source>
+        <translation>&amp;Hint</translation>
+    </message>
+    <message>
+        <source>遊び方ガイド(&amp;G)</source>
+        <translation>Quick &amp;Guide</translation>
+    </message>
+    <message>
+        <source>ヒントはあなたの番に出せます。</source>
+        <translation>A hint is given on your turn only.</translation>
+    </message>
+</context>
+<context>
+    <name>kazura::NotesTable</name>
+    <message numerus="yes">
+        <source>見えていない 1 が %n 枚</source>
+        <translation>
+            <numerusform>%n one still unseen</numerusform>
+            <numerusform>%n ones still unseen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>見えていない 2 が %n 枚</source>
+        <translation>
+            <numerusform>%n two still unseen</numerusform>
+            <numerusform>%n twos still unseen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>見えていない 3 が %n 枚</source>
+        <translation>
+            <numerusform>%n three still unseen</numerusform>
+            <numerusform>%n threes still unseen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>見えていない 4 が %n 枚</source>
+        <translation>
+            <numerusform>%n four still unseen</numerusform>
+            <numerusform>%n fours still unseen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>見えていない 5 が %n 枚</source>
+        <translation>
+            <numerusform>%n five still unseen</numerusform>
+            <numerusform>%n fives still unseen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>見えていない 6 が %n 枚</source>
+        <translation>
+            <numerusform>%n six still unseen</numerusform>
+            <numerusform>%n sixes still unseen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>見えていない 7 が %n 枚</source>
+        <translation>
+            <numerusform>%n seven still unseen</numerusform>
+            <numerusform>%n sevens still unseen</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>ゲームが配られると記入します。</source>
+        <translation>Filled in once a game is dealt.</translation>
+    </message>
+    <message numerus="yes">
+        <source>あなたの伏せたタイル: %n 枚。</source>
+        <translation>
+            <numerusform>You have %n hidden tile.</numerusform>
+            <numerusform>You have %n hidden tiles.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>あなたの伏せたタイル: %n 枚。ありうる数: %1</source>
+        <translation>
+            <numerusform>You have %n hidden tile. It can be: %1</numerusform>
+            <numerusform>You have %n hidden tiles. They can be: %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>、</source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>ヒントはありません。</source>
+        <translation>No hint now.</translation>
+    </message>
+    <message>
+        <source>ヒント: %1（%2）</source>
+        <translation>Hint: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>はずれ</source>
+        <translation>Missed</translation>
+    </message>
+    <message>
+        <source>数</source>
+        <translation>Number</translation>
+    </message>
+    <message>
+        <source>全部</source>
+        <translation>In all</translation>
+    </message>
+    <message>
+        <source>見えている</source>
+        <translation>Seen by you</translation>
+    </message>
+    <message>
+        <source>見えていない</source>
+        <translation>Still unseen</translation>
+    </message>
+    <message>
+        <source>宣言してはずれ</source>
+        <translation>You missed</translation>
+    </message>
+</context>
+<context>
+    <name>kazura::NotesWindow</name>
+    <message>
+        <source>KAZURA推理メモ</source>
+        <translation>KAZURA Notes</translation>
+    </message>
+    <message>
+        <source>推理メモ</source>
+        <translation>Deduction notes</translation>
+    </message>
 </context>
 <context>
     <name>kazura::OperationWindow</name>
@@ -284,6 +456,25 @@
     <message>
         <source>上の段は相手のタイル、中央の緑は場のタイル。自分のタイルは下の段に伏せて表示され、すべて無くなると順位・得点表示。宣言時は右下の１から７のボタンを押す。宣言した数字は名前の横に出て、当たれば当たりと表示される。</source>
         <translation>The top rows are the opponents&apos; tiles; the green middle is the table. Your own tiles lie face down in the bottom row; when they are all gone, your place and points appear. To declare, press a button 1 to 7 at the bottom right. The declared number appears beside the player&apos;s name, and a hit shows “Hit!”.</translation>
+    </message>
+</context>
+<context>
+    <name>kazura::PlayerChoices</name>
+    <message>
+        <source>設定ファイル %1 を読めないので、既定の設定で始めます</source>
+        <translation>cannot read the settings file %1; starting with the defaults</translation>
+    </message>
+    <message>
+        <source>設定ファイル %1 が壊れているので、既定の設定で始めます</source>
+        <translation>the settings file %1 is damaged; starting with the defaults</translation>
+    </message>
+    <message>
+        <source>設定を保存する場所がありません (HOME が絶対パスではありません)</source>
+        <translation>nowhere to save the settings (HOME is not an absolute path)</translation>
+    </message>
+    <message>
+        <source>設定ファイル %1 に保存できませんでした</source>
+        <translation>could not save the settings file %1</translation>
     </message>
 </context>
 <context>

@@ -1,9 +1,11 @@
 // Prints what a screen reader must hear in a seeded game, as the game itself tells it, and the human's keys:
-// "say TEXT" for each notification, "key N" where the human declares N. Used by the Orca test.
+// "say TEXT" for each notification, "key N" where the human declares N, and "hint TEXT" for the hint he is to
+// ask for at his first turn. Used by the Orca test.
 // Usage: expected_speech PLAYERS SEED LANGUAGE
 #include "players/HumanPolicy.h"
 #include "ui/common/Language.h"
 #include "ui/main/MainWindow.h"
+#include "ui/main/NotesTable.h"
 
 #include <QApplication>
 #include <QTemporaryDir>
@@ -38,6 +40,8 @@ int main(int argc, char** argv)
             return 1;
         if (window.GameOverShown())
             return std::fflush(stdout) == 0 ? 0 : 1;
+        if (declarations == 0)
+            std::printf("hint %s\n", window.notes().HintText().toUtf8().constData());
         const int number = human.Next(window.game());
         std::printf("key %d\n", number);
         window.Declare(number);

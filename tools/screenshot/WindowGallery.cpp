@@ -4,11 +4,14 @@
 #include "engine/RandomSource.h"
 #include "records/RecordStatistics.h"
 #include "records/SeriesScoring.h"
+#include "ui/dialogs/GuideWindow.h"
 #include "ui/dialogs/OperationWindow.h"
 #include "ui/dialogs/RulesWindow.h"
 #include "ui/dialogs/SettingsDialog.h"
 #include "ui/dialogs/VersionWindow.h"
 #include "ui/main/GameLogWindow.h"
+#include "ui/main/NotesTable.h"
+#include "ui/main/NotesWindow.h"
 #include "ui/results/RecordWindow.h"
 #include "ui/results/SeriesResultsWindow.h"
 
@@ -16,7 +19,7 @@
 
 namespace kazura {
 
-std::unique_ptr<MainWindow> MainWindowInPlay(const QString& recordFolder)
+std::unique_ptr<MainWindow> MainWindowOnHisTurn(const QString& recordFolder)
 {
     auto window = std::make_unique<MainWindow>(std::make_unique<SplitMix64>(20090314), recordFolder);
     window->setPauseLength(0);
@@ -39,6 +42,12 @@ std::unique_ptr<MainWindow> MainWindowInPlay(const QString& recordFolder)
             }
         }
     }
+    return window;
+}
+
+std::unique_ptr<MainWindow> MainWindowInPlay(const QString& recordFolder)
+{
+    auto window = MainWindowOnHisTurn(recordFolder);
     // His next declaration stays up, its bubble on screen.
     window->setPauseLength(60000);
     for (int n = 7; n >= 1; --n) {
@@ -98,6 +107,16 @@ void ForEachSecondaryWindow(MainWindow& main, const std::function<void(const QSt
         // The steps of the scene's game so far.
         GameLogWindow window(main.gameLog(), main);
         shown(QStringLiteral("log"), window);
+    }
+    {
+        // The notes of the scene's game as shown, with the hint of the position.
+        NotesWindow window(main.notes(), main);
+        window.ShowHint(main.notes().HintText());
+        shown(QStringLiteral("notes"), window);
+    }
+    {
+        GuideWindow window(main);
+        shown(QStringLiteral("guide"), window);
     }
     {
         RecordStatistics stats;

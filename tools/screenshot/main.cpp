@@ -1,10 +1,12 @@
 // kazura-screenshot: renders the main window in play and every secondary window offscreen, in one language;
-// usage: kazura-screenshot ja|en OUTPUT_DIR (writes main.png, end.png, settings.png, rules.png, ... there, and
-// log-beside-main-ja.png or -en.png: the game log beside the board at the end of a whole game).
+// usage: kazura-screenshot ja|en OUTPUT_DIR (writes main.png, end.png, settings.png, rules.png, ... there,
+// log-beside-main-ja.png or -en.png: the game log beside the board at the end of a whole game, and
+// notes-beside-main-ja.png or -en.png: the notes beside the board with a hint on the human's turn).
 #include "tools/screenshot/WindowGallery.h"
 #include "ui/common/Fonts.h"
 #include "ui/common/Language.h"
 #include "ui/main/GameLogWindow.h"
+#include "ui/main/NotesWindow.h"
 
 #include <QApplication>
 #include <QDir>
@@ -12,6 +14,7 @@
 #include <QPainter>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <cstdio>
 
 using namespace kazura;
@@ -46,6 +49,24 @@ int main(int argc, char** argv)
     QTemporaryDir records; // the scene's game must not touch a real record file
     const auto main = MainWindowInPlay(records.path());
     save(QStringLiteral("main"), *main);
+    const auto sideBySide = [&](const QString& name, QWidget& board, QWidget& beside) {
+        const QPixmap left = board.grab();
+        const QPixmap right = beside.grab();
+        const qreal ratio = left.devicePixelRatio();
+        QPixmap both(QSize(left.width() + right.width(), std::max(left.height(), right.height())));
+        both.setDevicePixelRatio(ratio);
+        both.fill(Qt::white);
+        QPainter painter(&both);
+        painter.drawPixmap(0, 0, left);
+        painter.drawPixmap(int(left.width() / ratio), 0, right);
+        painter.end();
+        const QString file = out.filePath(QStringLiteral("%1-%2.png").arg(name, args[1]));
+        if (!both.save(file, "PNG")) {
+            std::fprintf(stderr, "cannot write %s
+", qPrintable(file));
+            ok = false;
+        }
+    };
     const auto end = MainWindowAtEnd(records.path());
     save(QStringLiteral("end"), *end);
     // The two windows side by side, as the log opens beside the main window.
@@ -53,21 +74,11 @@ int main(int argc, char** argv)
     GameLogWindow& log = *end->gameLogWindow();
     log.list()->doItemsLayout();
     log.list()->scrollToBottom();
-    const QPixmap board = end->grab();
-    const QPixmap lines = log.grab();
-    QPixmap both(QSize(board.width() + lines.width(), std::max(board.height(), lines.height())) *
-                 board.devicePixelRatio());
-    both.setDevicePixelRatio(board.devicePixelRatio());
-    both.fill(Qt::white);
-    QPainter painter(&both);
-    painter.drawPixmap(0, 0, board);
-    painter.drawPixmap(board.width() / int(board.devicePixelRatio()), 0, lines);
-    painter.end();
-    const QString bothFile = out.filePath(QStringLiteral("log-beside-main-%1.png").arg(args[1]));
-    if (!both.save(bothFile, "PNG")) {
-        std::fprintf(stderr, "cannot write %s\n", qPrintable(bothFile));
-        ok = false;
-    }
+    sideBySide(QStringLiteral("log-beside-main"), *end, log);
+    // The notes beside the board with a hint asked for on the human's turn, as the player sees them.
+    const auto hinted = MainWindowOnHisTurn(records.path());
+    hinted->GiveHint();
+    sideBySide(QStringLiteral("notes-beside-main"), *hinted, *hinted->notesWindow());
     ForEachSecondaryWindow(*main, [&](const QString& name, QDialog& window) { save(name, window); });
     if (ok)
         std::printf("windows in %s written to %s\n", qPrintable(args[1]), qPrintable(out.absolutePath()));

@@ -116,4 +116,15 @@ void PlaceOffBoardWhenShown(QWidget& window, const QWidget& main)
     window.installEventFilter(new PlaceOnShow(window, main));
 }
 
+void PlaceRightOf(QWidget& window, const QWidget& anchor, const QWidget& main)
+{
+    const QRect frame = anchor.frameGeometry();
+    const QScreen* screen = anchor.screen();
+    const int decoration = frame.width() - anchor.width();
+    if (screen && frame.right() + window.width() + decoration < screen->availableGeometry().right())
+        window.move(frame.right() + 1, frame.top());
+    else
+        PlaceOffBoard(window, main);
+}
+
 } // namespace kazura

@@ -29,4 +29,8 @@ void PlaceOffBoard(QWidget& window, const QWidget& main);
 // appears on screen, once.
 void PlaceOffBoardWhenShown(QWidget& window, const QWidget& main);
 
+// A window that stays open while the game goes on: just right of `anchor` (the main window or a window beside
+// it), top edges level, where the screen has room; otherwise off the board like the others.
+void PlaceRightOf(QWidget& window, const QWidget& anchor, const QWidget& main);
+
 } // namespace kazura

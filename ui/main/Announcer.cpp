@@ -100,9 +100,8 @@ QString Announcer::TextOf(const AnnouncedStep& step)
     return tr("あなたの番");
 }
 
-void Announcer::Announce(const AnnouncedStep& step)
+void Announcer::Say(const QString& text)
 {
-    const QString text = TextOf(step);
     // Steps shown at one go (a reveal and the next declaration) are told together once control returns to
     // the event loop, so that none replaces another before a screen reader reads it.
     if (pending_.isEmpty())

@@ -64,7 +64,9 @@ public:
     const QString& text() const { return text_; }
 
     // Tells a step as it is shown.
-    void Announce(const AnnouncedStep& step);
+    void Announce(const AnnouncedStep& step) { Say(TextOf(step)); }
+    // Tells words that are no step of play (a hint) the same way.
+    void Say(const QString& text);
     // The steps told since the last notification, as the next one will carry them.
     QString Pending() const { return pending_.join(tr("。")); }
 

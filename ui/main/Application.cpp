@@ -4,26 +4,27 @@
 #include "ui/common/Fonts.h"
 #include "ui/common/Language.h"
 #include "ui/common/Pictures.h"
+#include "ui/common/PlayerChoices.h"
 
 #include <QApplication>
 
-#include <optional>
+#include <cstdio>
 
 namespace kazura {
 
 namespace {
 
-// A whole decimal number from the environment within [0, most]; none when unset or not such a number.
-std::optional<qulonglong> TestSetting(const char* name, qulonglong most)
+// A problem with the settings file never stops the game: one line on standard error.
+void TellChoicesProblem(const QString& problem)
 {
-    bool ok = false;
-    const qulonglong value = qEnvironmentVariable(name).toULongLong(&ok);
-    return ok && value <= most ? std::optional(value) : std::nullopt;
+    if (!problem.isEmpty())
+        std::fprintf(stderr, "kazura: %s\n", problem.toLocal8Bit().constData());
 }
 
 } // namespace
 
-std::unique_ptr<MainWindow> OpenMainWindow(const QString& languageOverride)
+std::unique_ptr<MainWindow> OpenMainWindow(const QString& languageOverride, std::unique_ptr<RandomSource> random,
+                                           const QString& recordFolder)
 {
     InstallLanguage(UserLanguage(languageOverride));
     QApplication::setApplicationName(QStringLiteral("KAZURA"));
@@ -33,12 +34,18 @@ std::unique_ptr<MainWindow> OpenMainWindow(const QString& languageOverride)
     RegisterFontSubstitutes();
     // Menus and captions in the same Japanese face as the labels: one font to load, and no boxes.
     QApplication::setFont(GothicFont(9, false));
-    // For the end-to-end tests alone: a game dealt from a fixed seed, at a shorter pace.
-    const auto seed = TestSetting("KAZURA_TEST_SEED", ~0ULL);
-    auto window = std::make_unique<MainWindow>(seed ? std::make_unique<SplitMix64>(*seed) : nullptr);
-    if (const auto pause = TestSetting("KAZURA_TEST_PAUSE_MS", 10000))
-        window->setPauseLength(static_cast<int>(*pause));
+    auto window = std::make_unique<MainWindow>(std::move(random), recordFolder);
     window->show();
+    // The player's own choices come back from the last run and are kept for the next.
+    const QString choicesFile = DefaultChoicesFile();
+    QString problem;
+    window->ApplyChoices(LoadChoices(choicesFile, problem));
+    TellChoicesProblem(problem);
+    QObject::connect(window.get(), &MainWindow::quitting, window.get(), [window = window.get(), choicesFile] {
+        QString problem;
+        SaveChoices(window->Choices(), choicesFile, problem);
+        TellChoicesProblem(problem);
+    });
     return window;
 }
 

@@ -6,6 +6,8 @@
 #include "ui/common/Placement.h"
 #include "ui/main/GameLogWindow.h"
 #include "ui/main/KeyboardPlay.h"
+#include "ui/main/NotesTable.h"
+#include "ui/main/NotesWindow.h"
 #include "ui/results/RecordWindow.h"
 #include "ui/results/SeriesResultsWindow.h"
 
@@ -15,6 +17,7 @@
 #include <QDialog>
 #include <QLayout>
 #include <QMenuBar>
+#include <QScreen>
 #include <QTimer>
 
 #include <utility>
@@ -43,6 +46,9 @@ MainWindow::MainWindow(std::unique_ptr<RandomSource> random, const QString& reco
         log_->NewGame(series_.GameInSeries(game().playerCount, games, settings_.gameNumber), games);
     });
     connect(playback_, &TurnPlayback::stepTold, log_, &GameLog::Add);
+    // So do the deduction notes, which count only what the board shows.
+    notes_ = new NotesTable(this);
+    playback_->AddShownObserver(notes_);
     turnCue_ = new TurnCue(
         *board_, *playback_, [this] { return AcceptsDeclaration(); }, this);
     connect(playback_, &TurnPlayback::gameEndTold, this, &MainWindow::EndGameTold);
@@ -85,6 +91,10 @@ void MainWindow::CreateMenus()
     startAction_ = addItem(gameMenu, QStringLiteral("メニュー開始"), tr("開始(&S)"));
     connect(addItem(gameMenu, QStringLiteral("メニュー経過"), tr("経過(&L)")), &QAction::triggered, this,
             &MainWindow::ShowGameLog);
+    connect(addItem(gameMenu, QStringLiteral("メニュー推理メモ"), tr("推理メモ(&D)")), &QAction::triggered, this,
+            [this] { ShowNotes(); });
+    connect(addItem(gameMenu, QStringLiteral("メニューヒント"), tr("ヒント(&H)")), &QAction::triggered, this,
+            &MainWindow::GiveHint);
     gameMenu->addSeparator()->setObjectName(QStringLiteral("separatorBelowLog"));
     gameMenu->addSeparator()->setObjectName(QStringLiteral("separatorAboveQuit"));
     QAction* quit = addItem(gameMenu, QStringLiteral("メニュー終了"), tr("終了(&X)"));
@@ -112,6 +122,8 @@ void MainWindow::CreateMenus()
     QMenu* help = bar->addMenu(tr("ヘルプ(&H)"));
     help->setObjectName(QStringLiteral("メニューヘルプ"));
     help->setSeparatorsCollapsible(false);
+    connect(addItem(help, QStringLiteral("メニューガイド"), tr("遊び方ガイド(&G)")), &QAction::triggered, this,
+            &MainWindow::ShowGuide);
     connect(addItem(help, QStringLiteral("メニュールール"), tr("ルールの説明(&R)")), &QAction::triggered, this,
             &MainWindow::ShowRulesWindow);
     connect(addItem(help, QStringLiteral("メニュー操作"), tr("操作の説明(&T)")), &QAction::triggered, this,
@@ -137,6 +149,7 @@ void MainWindow::AddPaceMenu(QMenu& options)
         QAction* choice = pace->addAction(each.caption);
         choice->setObjectName(QStringLiteral("メニュー速さ") + QString::fromUtf8(each.name));
         choice->setCheckable(true);
+        choice->setData(each.milliseconds);
         choice->setChecked(each.milliseconds == playback_->pauseLength());
         choices->addAction(choice);
         const int milliseconds = each.milliseconds;
@@ -146,14 +159,106 @@ void MainWindow::AddPaceMenu(QMenu& options)
 
 void MainWindow::ShowGameLog()
 {
-    if (!logWindow_)
+    if (!logWindow_) {
         logWindow_ = new GameLogWindow(*log_, *this);
+        // The window manager may give the log the keyboard: the game's keys work there too.
+        InstallGameKeys(*this, *logWindow_);
+    }
     // Each opening finds the main window where it is now.
     if (!logWindow_->isVisible())
         PlaceOffBoard(*logWindow_, *this);
     logWindow_->show();
     logWindow_->raise();
     logWindow_->activateWindow();
+}
+
+void MainWindow::ShowNotes(bool activate)
+{
+    if (!notesWindow_) {
+        notesWindow_ = new NotesWindow(*notes_, *this);
+        // The window manager may give the notes the keyboard: the game's keys work there too.
+        InstallGameKeys(*this, *notesWindow_);
+    }
+    if (!notesWindow_->isVisible()) {
+        // Beside the game log when it is open, otherwise off the board where the main window is now.
+        if (logWindow_ && logWindow_->isVisible())
+            PlaceRightOf(*notesWindow_, *logWindow_, *this);
+        else
+            PlaceOffBoard(*notesWindow_, *this);
+        notesWindow_->setAttribute(Qt::WA_ShowWithoutActivating, !activate);
+        notesWindow_->show();
+    }
+    notesWindow_->raise();
+    if (activate)
+        notesWindow_->activateWindow();
+}
+
+void MainWindow::GiveHint()
+{
+    // Only on his turn is the board he deduces from the one he declares on.
+    const QString text = AcceptsDeclaration() ? notes_->HintText() : tr("ヒントはあなたの番に出せます。");
+    // The keyboard stays with the number buttons.
+    ShowNotes(false);
+    notesWindow_->ShowHint(text);
+    announcer_->Say(text);
+}
+
+namespace {
+
+PlayerChoices::Window WindowChoice(const QWidget* window)
+{
+    if (!window)
+        return {};
+    // The client area: unlike the frame's corner, it reads back as it was set under every window manager.
+    return {window->isVisible(), window->geometry()};
+}
+
+// Puts a window back where the player left it, if that is still on a screen.
+bool RestorePlace(QWidget& window, const QRect& geometry)
+{
+    if (!geometry.isValid() || !QGuiApplication::screenAt(geometry.center()))
+        return false;
+    window.setGeometry(geometry);
+    return true;
+}
+
+} // namespace
+
+PlayerChoices MainWindow::Choices() const
+{
+    PlayerChoices choices;
+    // The pace chosen in the menu, which a shorter pause for a test does not change.
+    for (QAction* pace : findChildren<QAction*>()) {
+        if (pace->objectName().startsWith(QStringLiteral("メニュー速さ")) && pace->isChecked())
+            choices.pace = pace->data().toInt();
+    }
+    choices.turnCue = turnCue_->isShown();
+    choices.log = WindowChoice(logWindow_);
+    choices.notes = WindowChoice(notesWindow_);
+    return choices;
+}
+
+void MainWindow::ApplyChoices(const PlayerChoices& choices)
+{
+    if (IsPace(choices.pace)) {
+        for (QAction* pace : findChildren<QAction*>()) {
+            if (pace->objectName().startsWith(QStringLiteral("メニュー速さ")) && pace->isCheckable() &&
+                pace->data().toInt() == choices.pace)
+                pace->trigger();
+        }
+    }
+    findChild<QAction*>(QStringLiteral("メニュー手番"))->setChecked(choices.turnCue);
+    if (choices.log.open) {
+        ShowGameLog();
+        RestorePlace(*logWindow_, choices.log.geometry);
+    }
+    if (choices.notes.open) {
+        ShowNotes();
+        RestorePlace(*notesWindow_, choices.notes.geometry);
+    }
+    // The keyboard starts on the board, as without them.
+    if (choices.log.open || choices.notes.open)
+        activateWindow();
 }
 
 void MainWindow::StartGame()
@@ -169,6 +274,12 @@ void MainWindow::StartGame()
 
 void MainWindow::QuitGame()
 {
+    // Quitting closes every window, and closing the main window asks again: the windows are told of as they
+    // stood at the first asking.
+    if (!quitAsked_) {
+        quitAsked_ = true;
+        emit quitting();
+    }
     messages_.OfferSaveBeforeQuit(records_);
     QApplication::quit();
 }

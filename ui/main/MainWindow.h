@@ -6,6 +6,7 @@
 #include "records/RecordBook.h"
 #include "records/SeriesScoring.h"
 #include "ui/common/GameSettings.h"
+#include "ui/common/PlayerChoices.h"
 #include "ui/main/Announcer.h"
 #include "ui/main/BoardView.h"
 #include "ui/main/GameLog.h"
@@ -24,6 +25,8 @@ class QMenu;
 namespace kazura {
 
 class GameLogWindow;
+class NotesTable;
+class NotesWindow;
 
 class MainWindow : public QMainWindow {
     Q_OBJECT
@@ -50,6 +53,17 @@ public:
     void ShowVersionWindow();
     // Opens the game log beside the main window, or brings it to the front; it does not hold the game.
     void ShowGameLog();
+    // Opens the deduction notes beside the main window (or brings them to the front), taking the keyboard
+    // when `activate`.
+    void ShowNotes(bool activate = true);
+    // On the human's turn, names a number his tiles may bear and why, in the notes and to a screen reader;
+    // otherwise says that it waits for his turn.
+    void GiveHint();
+    void ShowGuide();
+
+    // The player's own choices as they stand, and taking them back at a start.
+    PlayerChoices Choices() const;
+    void ApplyChoices(const PlayerChoices& choices);
 
     // Shows a window modally; the running sequence waits until it is closed.
     int RunModal(QDialog& dialog);
@@ -73,6 +87,9 @@ public:
     GameLog& gameLog() { return *log_; }
     // nullptr until the log is first opened.
     GameLogWindow* gameLogWindow() const { return logWindow_; }
+    NotesTable& notes() { return *notes_; }
+    // nullptr until the notes are first opened.
+    NotesWindow* notesWindow() const { return notesWindow_; }
     TurnCue& turnCue() { return *turnCue_; }
 
     QAction* startAction() const { return startAction_; }
@@ -80,6 +97,8 @@ public:
 signals:
     // The end of a game has been played back, after the points.
     void gameEndShown();
+    // The program is about to end, its windows still as the player left them.
+    void quitting();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -104,9 +123,12 @@ private:
     Announcer* announcer_ = nullptr;
     GameLog* log_ = nullptr;
     GameLogWindow* logWindow_ = nullptr;
+    NotesTable* notes_ = nullptr;
+    NotesWindow* notesWindow_ = nullptr;
     TurnCue* turnCue_ = nullptr;
     QAction* startAction_ = nullptr;
     bool gameOverShown_ = false;
+    bool quitAsked_ = false;
     // The game of the series whose window waits for the end to be told; 0 for none.
     int seriesGameToShow_ = 0;
     RecordMessages messages_{*this, [this](QDialog& box) { return RunMessageBox(box); }};

@@ -1,6 +1,7 @@
 // The main window's handlers that open the settings dialog and the help windows.
 #include "ui/main/MainWindow.h"
 
+#include "ui/dialogs/GuideWindow.h"
 #include "ui/dialogs/OperationWindow.h"
 #include "ui/dialogs/RulesWindow.h"
 #include "ui/dialogs/SettingsDialog.h"
@@ -14,6 +15,12 @@ void MainWindow::ShowSettingsDialog()
 {
     SettingsDialog dialog(settings_, *this);
     RunModal(dialog);
+}
+
+void MainWindow::ShowGuide()
+{
+    GuideWindow window(*this);
+    RunModal(window);
 }
 
 void MainWindow::ShowRulesWindow()

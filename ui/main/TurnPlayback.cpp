@@ -133,6 +133,32 @@ void TurnPlayback::Tell(const Step& step)
     emit stepTold(announced);
 }
 
+void TurnPlayback::Forward(const Step& step)
+{
+    for (GameObserver* view : shownObservers_) {
+        if (std::holds_alternative<ClearStep>(step))
+            view->OnBoardCleared();
+        else if (const auto* names = std::get_if<NamesStep>(&step))
+            view->OnPlayerNames(names->playerCount);
+        else if (const auto* hands = std::get_if<HandsStep>(&step))
+            view->OnHands(hands->hand, hands->playerCount, hands->handSize);
+        else if (const auto* faceUp = std::get_if<FaceUpStep>(&step))
+            view->OnFaceUpTiles(faceUp->perNumber);
+        else if (const auto* declaration = std::get_if<DeclarationStep>(&step))
+            view->OnDeclaration(declaration->player, declaration->number, "");
+        else if (const auto* result = std::get_if<HitOrMissStep>(&step))
+            view->OnHitOrMiss(result->player, result->hit ? 1 : 0);
+        else if (const auto* reveal = std::get_if<RevealStep>(&step))
+            view->OnTileRevealed(reveal->player, reveal->slot);
+        else if (const auto* place = std::get_if<PlaceStep>(&step))
+            view->OnPlaceBadge(place->player, place->place);
+        else if (const auto* points = std::get_if<PointsStep>(&step))
+            view->OnPoints(points->points, points->playerCount);
+        else if (std::holds_alternative<EndStep>(step))
+            view->OnGameEnded();
+    }
+}
+
 void TurnPlayback::Play()
 {
     // A step that opens a modal window can come back here; the outer call goes on by itself.
@@ -142,7 +168,9 @@ void TurnPlayback::Play()
     while (!steps_.empty()) {
         const Step step = steps_.front();
         steps_.pop_front();
-        if (Apply(step)) {
+        const bool pause = Apply(step);
+        Forward(step);
+        if (pause) {
             bubbleUp_ = true;
             timer_.start(std::holds_alternative<EndStep>(step) ? EndPause() : pauseLength_);
             emit paused();

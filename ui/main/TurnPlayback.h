@@ -9,6 +9,7 @@
 
 #include <deque>
 #include <variant>
+#include <vector>
 
 namespace kazura {
 
@@ -27,6 +28,8 @@ public:
     int runningPause() const { return timer_.isActive() ? timer_.interval() : 0; }
     // Tells each step to assistive technology as it is shown.
     void setAnnouncer(Announcer* announcer) { announcer_ = announcer; }
+    // Hands each step to `view` once the board shows it, as the engine reported it.
+    void AddShownObserver(GameObserver* view) { shownObservers_.push_back(view); }
 
     // Steps are waiting or a bubble is on screen: the sequence has not come back yet.
     bool isRunning() const { return !steps_.empty() || bubbleUp_; }
@@ -113,6 +116,7 @@ private:
     bool Apply(const Step& step);
     void PauseOver();
     void Tell(const Step& step);
+    void Forward(const Step& step);
     // How long the end of the game is left to be heard before a window opens over it.
     int EndPause() const;
 
@@ -125,6 +129,7 @@ private:
     int heldRemaining_ = -1;
     bool playing_ = false;
     Announcer* announcer_ = nullptr;
+    std::vector<GameObserver*> shownObservers_;
     bool dealing_ = false;
     int dealPlayers_ = 0;
     int declaredNumber_ = 0;

@@ -1,0 +1,316 @@
+// The deduction notes and the hint: the notes count what the board shows after every shown step and nothing the
+// engine has not shown yet, never the human's own hidden tiles; his misses are marked; the hint never names a
+// number he missed or one with nothing unseen, and comes only on his turn; the window reads as a table.
+#include "players/DeductionNotes.h"
+#include "tests/support/PlayByClicks.h"
+#include "tests/support/StepLog.h"
+#include "ui/common/Fonts.h"
+#include "ui/common/Pictures.h"
+#include "ui/main/GameLogWindow.h"
+#include "ui/main/NotesTable.h"
+#include "ui/main/NotesWindow.h"
+
+#include <QAccessible>
+#include <QLabel>
+#include <QRandomGenerator>
+#include <QSignalSpy>
+#include <QTableView>
+#include <QTest>
+
+using namespace kazura;
+
+namespace {
+
+// What the board shows, counted from its visible pictures alone.
+struct BoardCount {
+    NumberTable seen{};
+    int hidden = 0;
+};
+
+BoardCount CountBoard(MainWindow& window)
+{
+    const Pictures& pictures = Pictures::Get();
+    BoardView& board = window.board();
+    BoardCount count;
+    const auto tally = [&](const PictureBox* place) {
+        if (!place->isVisibleTo(&board))
+            return;
+        for (int n = 1; n <= kHighestNumber; ++n)
+            count.seen[n] += place->picture() == &pictures.Tile(n) ? 1 : 0;
+    };
+    for (int i = 0; i < 7; ++i)
+        count.hidden +=
+            board.handPlaces[i]->isVisibleTo(&board) && board.handPlaces[i]->picture() == &pictures.BlankTile() ? 1 : 0;
+    for (int i = 7; i < 35; ++i)
+        tally(board.handPlaces[i]);
+    for (const PictureBox* place : board.tablePlaces)
+        tally(place);
+    return count;
+}
+
+// The first difference between the notes and the board, or an empty text.
+QString NotesMismatch(MainWindow& window)
+{
+    const DeductionNotes& notes = window.notes().notes();
+    const BoardCount board = CountBoard(window);
+    if (notes.HiddenTiles() != board.hidden)
+        return QStringLiteral("hidden tiles: notes %1, board %2").arg(notes.HiddenTiles()).arg(board.hidden);
+    for (int n = 1; n <= kHighestNumber; ++n) {
+        if (notes.Seen(n) != board.seen[n])
+            return QStringLiteral("seen %1: notes %2, board %3").arg(n).arg(notes.Seen(n)).arg(board.seen[n]);
+        if (notes.Unseen(n) != n - board.seen[n])
+            return QStringLiteral("unseen %1").arg(n);
+    }
+    return {};
+}
+
+// The tiles of each number the human cannot see in the engine's state: not in the other hands, not on the table.
+NumberTable UnseenInEngine(const GameState& game)
+{
+    NumberTable unseen{};
+    for (int n = 1; n <= kHighestNumber; ++n) {
+        unseen[n] = n - game.faceUpPerNumber[n];
+        for (int p = 2; p <= game.playerCount; ++p)
+            unseen[n] -= game.hiddenTally[p][n];
+    }
+    return unseen;
+}
+
+} // namespace
+
+class TestNotes : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { RegisterFontSubstitutes(); }
+
+    // After every shown step of seeded games, the notes hold what the board's visible tiles show; at each of
+    // the human's turns his misses, told by his hidden tiles staying as many, are the ones marked.
+    void notesFollowTheBoard_data()
+    {
+        QTest::addColumn<int>("players");
+        QTest::addColumn<int>("seed");
+        QTest::newRow("2 players") << 2 << 11;
+        QTest::newRow("3 players") << 3 << 5;
+        QTest::newRow("4 players") << 4 << 7;
+        QTest::newRow("5 players") << 5 << 2026;
+    }
+    void notesFollowTheBoard()
+    {
+        QFETCH(int, players);
+        QFETCH(int, seed);
+        auto window = MakeWindow(seed);
+        window->settings().playerCount = players;
+        int checks = 0;
+        QString firstMismatch;
+        connect(&window->notes(), &NotesTable::changed, this, [&] {
+            ++checks;
+            if (firstMismatch.isEmpty())
+                firstMismatch = NotesMismatch(*window);
+        });
+        window->StartGame();
+        QRandomGenerator choice(seed);
+        unsigned missed = 0;
+        int misses = 0;
+        while (!window->GameOverShown()) {
+            QVERIFY(WaitForTurn(*window));
+            if (window->GameOverShown())
+                break;
+            for (int n = 1; n <= kHighestNumber; ++n)
+                QCOMPARE(window->notes().notes().Missed(n), (missed >> n & 1u) != 0);
+            const int hiddenBefore = CountBoard(*window).hidden;
+            const int number = 1 + static_cast<int>(choice.bounded(7));
+            Click(*window, number);
+            QVERIFY(WaitForTurn(*window));
+            if (CountBoard(*window).hidden == hiddenBefore) {
+                missed |= 1u << number;
+                ++misses;
+            }
+        }
+        QCOMPARE(firstMismatch, QString());
+        QVERIFY(checks > 30);
+        QVERIFY(misses > 0);
+    }
+
+    // The engine has already played the human's declaration when its bubble goes up; the notes take his
+    // revealed tile and his miss only as the board shows them.
+    void aStepNotYetShownIsNotCounted()
+    {
+        auto window = MakeWindow(2026, 5);
+        window->settings().playerCount = 4;
+        QVERIFY(StartUntilHumanMayDeclare(*window, [&] { window->StartGame(); }));
+        const DeductionNotes& notes = window->notes().notes();
+        struct AtPause {
+            int hidden;
+            int unseen;
+            bool missed;
+        };
+        QList<AtPause> pauses;
+        int number = 0;
+        connect(&window->playback(), &TurnPlayback::paused, this, [&] {
+            pauses << AtPause{notes.HiddenTiles(), notes.Unseen(number), notes.Missed(number)};
+        });
+        const auto declare = [&](bool held) {
+            const GameState& game = window->game();
+            for (number = 1; number <= 7 && (game.hiddenTally[kHuman][number] > 0) != held; ++number) {
+            }
+            QVERIFY(number <= 7);
+            const int hidden = notes.HiddenTiles();
+            const int unseen = notes.Unseen(number);
+            pauses.clear();
+            Click(*window, number);
+            QCOMPARE(UnseenInEngine(window->game())[number], held ? unseen - 1 : unseen); // the engine is ahead
+            QVERIFY(WaitForTurn(*window));
+            QVERIFY(pauses.size() >= 2);
+            // The declaration bubble, then the hit or miss bubble: the tile is still in his hand.
+            for (int k = 0; k < 2; ++k) {
+                QCOMPARE(pauses[k].hidden, hidden);
+                QCOMPARE(pauses[k].unseen, unseen);
+            }
+            QCOMPARE(pauses[0].missed, false);
+            QCOMPARE(pauses[1].missed, !held);
+            if (held && pauses.size() > 2) {
+                QCOMPARE(pauses[2].hidden, hidden - 1);
+                QCOMPARE(pauses[2].unseen, unseen - 1);
+            }
+        };
+        declare(false);
+        QVERIFY(StartUntilHumanMayDeclare(*window, [&] { window->StartGame(); }));
+        declare(true);
+        QCOMPARE(NotesMismatch(*window), QString());
+    }
+
+    // Over many seeded games played headless, the notes fed the steps never rule out a number the human
+    // holds, and the hint at each of his turns names a number still possible: some tile unseen, not missed,
+    // the most unseen of those.
+    void hintNeverNamesAnImpossibleNumber()
+    {
+        int hints = 0;
+        for (int players = 2; players <= 5; ++players) {
+            for (std::uint64_t seed = 1; seed <= 150; ++seed) {
+                SplitMix64 random(seed);
+                ComputerPlayers computers;
+                DeductionNotes notes;
+                Game game(random, computers, &notes);
+                game.StartGame(players);
+                QRandomGenerator choice(seed);
+                while (!game.IsOver()) {
+                    const GameState& state = game.state();
+                    const NumberTable unseen = UnseenInEngine(state);
+                    for (int n = 1; n <= kHighestNumber; ++n) {
+                        QCOMPARE(notes.Unseen(n), unseen[n]);
+                        if (state.hiddenTally[kHuman][n] > 0)
+                            QVERIFY(notes.Possible(n));
+                    }
+                    const int hint = notes.HintNumber();
+                    QVERIFY(hint >= 1 && hint <= 7);
+                    QVERIFY(!notes.Missed(hint));
+                    QVERIFY(notes.Unseen(hint) > 0);
+                    for (int n = 1; n <= kHighestNumber; ++n)
+                        QVERIFY(!notes.Possible(n) || notes.Unseen(n) <= notes.Unseen(hint));
+                    ++hints;
+                    game.Declare(1 + static_cast<int>(choice.bounded(7)));
+                }
+            }
+        }
+        QVERIFY(hints > 5000);
+    }
+
+    // H gives the hint on the human's turn only, in the notes window and to a screen reader; elsewhere it says
+    // why not. A hint holds until the next step is shown; the turn's keys work from the notes window too.
+    void hintOnTheHumansTurnOnly()
+    {
+        auto window = MakeWindow(1, 60000);
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        QSignalSpy told(&window->announcer(), &Announcer::notified);
+        window->StartGame(); // seed 1: a computer opens; his bubble is up
+        QVERIFY(!window->AcceptsDeclaration());
+        QTest::keyClick(window.get(), Qt::Key_H);
+        NotesWindow* notes = window->notesWindow();
+        QVERIFY(notes && notes->isVisible());
+        const QString notYet = notes->hint()->text();
+        QVERIFY(!notYet.isEmpty());
+        QVERIFY(!notYet.contains(QStringLiteral("ヒント:")));
+        QVERIFY(told.wait(1000));
+        QVERIFY(told.last().first().toString().contains(notYet));
+
+        window->setPauseLength(0);
+        QVERIFY(StartUntilHumanMayDeclare(*window, [&] { window->StartGame(); }));
+        told.clear();
+        // The keyboard is back on the board, as a player who clicked it.
+        QApplication::setActiveWindow(window.get());
+        QTest::keyClick(window.get(), Qt::Key_H);
+        const int number = window->notes().notes().HintNumber();
+        const QString expected = QStringLiteral("ヒント: %1（見えていない %2 が %3 枚）")
+                                     .arg(BoardAccessibility::Reading(number))
+                                     .arg(number)
+                                     .arg(window->notes().notes().Unseen(number));
+        QCOMPARE(notes->hint()->text(), expected);
+        QVERIFY(told.wait(1000));
+        QVERIFY(told.last().first().toString().endsWith(expected));
+        // With the keyboard in the notes, the number keys still declare.
+        QApplication::setActiveWindow(notes);
+        const int declared = window->game().declarationsMade[kHuman];
+        QTest::keyClick(notes->table(), Qt::Key_0 + number);
+        QCOMPARE(window->game().declarationsMade[kHuman], declared + 1);
+        QCOMPARE(notes->hint()->text(), QString());
+    }
+
+    // Ctrl+D opens the notes without holding the game; a screen reader finds a table with column headers and reads each
+    // cell; Escape closes it.
+    void windowReadsAsATable()
+    {
+        auto window = MakeWindow(2026);
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        window->ShowGameLog();
+        QTest::keyClick(window.get(), Qt::Key_D, Qt::ControlModifier);
+        NotesWindow* notes = window->notesWindow();
+        QVERIFY(notes && notes->isVisible());
+        QVERIFY(!notes->isModal());
+        QCOMPARE(notes->windowTitle(), QStringLiteral("KAZURA推理メモ"));
+
+        QVERIFY(StartUntilHumanMayDeclare(*window, [&] { window->StartGame(); }));
+        QAccessibleInterface* table = QAccessible::queryAccessibleInterface(notes->table());
+        QCOMPARE(table->role(), QAccessible::Table);
+        QAccessibleTableInterface* cells = table->tableInterface();
+        QVERIFY(cells);
+        QCOMPARE(cells->rowCount(), 7);
+        QCOMPARE(cells->columnCount(), 5);
+        const QString headers[5] = {"数", "全部", "見えている", "見えていない", "宣言してはずれ"};
+        const DeductionNotes& counted = window->notes().notes();
+        for (int row : {0, 4, 6}) {
+            QAccessibleTableCellInterface* unseen = cells->cellAt(row, NotesTable::UnseenColumn)->tableCellInterface();
+            QCOMPARE(unseen->columnHeaderCells().first()->text(QAccessible::Name), headers[3]);
+            QCOMPARE(cells->cellAt(row, NotesTable::UnseenColumn)->text(QAccessible::Name),
+                     QString::number(counted.Unseen(row + 1)));
+            QCOMPARE(cells->cellAt(row, NotesTable::NumberColumn)->text(QAccessible::Name), QString::number(row + 1));
+        }
+        for (int c = 0; c < 5; ++c)
+            QCOMPARE(cells->columnDescription(c), headers[c]);
+        QVERIFY(notes->summary()->text().contains(QString::number(counted.HiddenTiles())));
+
+        QTest::keyClick(notes->table(), Qt::Key_Escape);
+        QVERIFY(!notes->isVisible());
+        window->ShowNotes();
+        QCOMPARE(window->notesWindow(), notes);
+    }
+
+    // Notes open, a hint given: the main window draws as one without them, pixel for pixel.
+    void mainWindowUnchanged()
+    {
+        auto plain = MakeWindow(2026);
+        auto noted = MakeWindow(2026);
+        noted->ShowNotes();
+        noted->GiveHint();
+        QCOMPARE(noted->grab().toImage(), plain->grab().toImage());
+        for (MainWindow* window : {plain.get(), noted.get()}) {
+            QVERIFY(StartUntilHumanMayDeclare(*window, [window] { window->StartGame(); }));
+        }
+        noted->GiveHint();
+        QVERIFY(noted->notesWindow()->hint()->text().startsWith(QStringLiteral("ヒント:")));
+        QCOMPARE(noted->grab().toImage(), plain->grab().toImage());
+    }
+};
+
+QTEST_MAIN(TestNotes)
+#include "test_notes.moc"

@@ -1,0 +1,75 @@
+// The deduction notes as a table, one row per number, filled from the steps as the board shows them.
+#pragma once
+
+#include "players/DeductionNotes.h"
+
+#include <QAbstractTableModel>
+
+namespace kazura {
+
+class NotesTable : public QAbstractTableModel, public GameObserver {
+    Q_OBJECT
+
+public:
+    enum Column { NumberColumn, InAllColumn, SeenColumn, UnseenColumn, MissedColumn, kColumns };
+
+    explicit NotesTable(QObject* parent = nullptr) : QAbstractTableModel(parent) {}
+
+    const DeductionNotes& notes() const { return notes_; }
+
+    // Below the table: his hidden tiles and the numbers they can still be.
+    QString Summary() const;
+    // The hint for the position shown, or why there is none.
+    QString HintText() const;
+    // The hint's words for `number` with `unseen` tiles of it still unseen.
+    static QString Hint(int number, int unseen);
+    // The words "3 fives still unseen" for `count` tiles of `number`.
+    static QString UnseenText(int number, int count);
+
+    int rowCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : kHighestNumber; }
+    int columnCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : kColumns; }
+    QVariant data(const QModelIndex& index, int role) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+
+    // The steps, as they are shown.
+    void OnBoardCleared() override
+    {
+        Update([this] { notes_.OnBoardCleared(); });
+    }
+    void OnHands(const HandTable& hand, int playerCount, int handSize) override
+    {
+        Update([&] { notes_.OnHands(hand, playerCount, handSize); });
+    }
+    void OnFaceUpTiles(const NumberTable& faceUpPerNumber) override
+    {
+        Update([&] { notes_.OnFaceUpTiles(faceUpPerNumber); });
+    }
+    void OnDeclaration(int player, int number, const char* how) override
+    {
+        Update([&] { notes_.OnDeclaration(player, number, how); });
+    }
+    void OnHitOrMiss(int player, int matchingTiles) override
+    {
+        Update([&] { notes_.OnHitOrMiss(player, matchingTiles); });
+    }
+    void OnTileRevealed(int player, int slot) override
+    {
+        Update([&] { notes_.OnTileRevealed(player, slot); });
+    }
+
+signals:
+    // A shown step has changed the notes.
+    void changed();
+
+private:
+    template <typename Step> void Update(Step step)
+    {
+        step();
+        emit dataChanged(index(0, 0), index(kHighestNumber - 1, kColumns - 1));
+        emit changed();
+    }
+
+    DeductionNotes notes_;
+};
+
+} // namespace kazura
