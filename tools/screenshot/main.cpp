@@ -62,8 +62,7 @@ int main(int argc, char** argv)
         painter.end();
         const QString file = out.filePath(QStringLiteral("%1-%2.png").arg(name, args[1]));
         if (!both.save(file, "PNG")) {
-            std::fprintf(stderr, "cannot write %s
-", qPrintable(file));
+            std::fprintf(stderr, "cannot write %s\n", qPrintable(file));
             ok = false;
         }
     };
