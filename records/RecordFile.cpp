@@ -1,11 +1,13 @@
 // Reading and writing KIROKU.txt.
 #include "records/RecordFile.h"
 
+#include "records/FolderTrust.h"
+#include "records/RecordLock.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QLockFile>
 #include <QStringDecoder>
 #include <QStringEncoder>
 
@@ -151,17 +153,51 @@ bool ReadCount(const Field& field, int& value)
     return true;
 }
 
-// An average text as shown in the record window; nothing that could break the file when written back.
-bool ReadText(const Field& field, QString& value)
+// A text that could be an average as the program writes it: short, printable, no quote.
+bool IsPlainText(const QString& text)
 {
-    QString text;
-    for (QChar c : field.text) {
-        if (c.isPrint() && c != u'"' && c != QChar::ReplacementCharacter)
-            text += c;
+    for (QChar c : text) {
+        if (!c.isPrint() || c == u'"' || c == QChar::ReplacementCharacter)
+            return false;
     }
-    const bool clean = text == field.text && text.size() <= kLongestText;
-    value = text.left(kLongestText);
-    return clean;
+    return text.size() <= kLongestText;
+}
+
+// The average text the program formats from a slot's own numbers; empty for a slot without games.
+QString FormattedAverage(const RecordStatistics& stats, int slot)
+{
+    if (stats.recordGames[slot] <= 0)
+        return {};
+    return RecordStatistics::AverageText(stats.recordPoints[slot], stats.recordGames[slot]);
+}
+
+// Whether the bytes are Shift_JIS text: no byte-order mark, every character whole, and not UTF-8 text, whose
+// Japanese would read as other Shift_JIS characters (Shift_JIS's own, like 点, is never valid UTF-8).
+bool IsShiftJisText(const QByteArray& bytes)
+{
+    if (bytes.startsWith("\xEF\xBB\xBF"))
+        return false;
+    bool beyondAscii = false;
+    for (qsizetype i = 0; i < bytes.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(bytes[i]);
+        if (byte < 0x80)
+            continue;
+        beyondAscii = true;
+        if (byte >= 0xA1 && byte <= 0xDF) // a half-width kana
+            continue;
+        if ((byte < 0x81 || byte > 0x9F) && (byte < 0xE0 || byte > 0xFC))
+            return false;
+        if (i + 1 >= bytes.size()) // the first byte of a character cut off
+            return false;
+        const auto second = static_cast<unsigned char>(bytes[++i]);
+        if (second < 0x40 || second == 0x7F || second > 0xFC)
+            return false;
+    }
+    if (!beyondAscii)
+        return true;
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    [[maybe_unused]] const QString decoded = utf8(bytes);
+    return utf8.hasError();
 }
 
 } // namespace
@@ -176,7 +212,7 @@ ParsedRecords ParseRecordFile(const QByteArray& bytes)
         result.damaged = true;
         result.problem = {Code::TooLong};
     }
-    if (decoder.hasError() && !result.damaged) {
+    if ((decoder.hasError() || !IsShiftJisText(bytes.left(kMostRecordBytes))) && !result.damaged) {
         result.damaged = true;
         result.problem = {Code::NotShiftJis};
     }
@@ -194,8 +230,14 @@ ParsedRecords ParseRecordFile(const QByteArray& bytes)
             if (!ReadCount(fields[index], value))
                 note(index, Code::NotACount);
             CountOf(stats, line) = value;
-        } else if (!ReadText(fields[index], stats.recordAverage[line.slot])) {
-            note(index, Code::NotAPlainText);
+        } else {
+            // Never the file's own text: it is formatted afresh from the counts, so that a save writes only what
+            // the program formats. A file that gives none keeps none.
+            const QString& text = fields[index].text;
+            QString& average = stats.recordAverage[line.slot];
+            average = text.isEmpty() ? QString() : FormattedAverage(stats, line.slot);
+            if (!text.isEmpty() && text != average)
+                note(index, IsPlainText(text) ? Code::NotTheAverage : Code::NotAPlainText);
         }
     }
     return result;
@@ -207,7 +249,8 @@ QByteArray FormatRecordFile(const RecordStatistics& stats)
     QString text;
     for (const RecordLine& line : kRecordFileLayout) {
         if (line.table == RecordLine::Table::Average)
-            text += u'"' + stats.recordAverage[line.slot] + u'"';
+            text += u'"' + (stats.recordAverage[line.slot].isEmpty() ? QString() : FormattedAverage(stats, line.slot)) +
+                    u'"';
         else
             text += QString::number(CountOf(values, line));
         text += QStringLiteral("\r\n");
@@ -244,6 +287,9 @@ QString EnglishReason(const RecordReason& reason)
     case Code::Folder:
         text = QStringLiteral("a folder is in the way of the file");
         break;
+    case Code::Link:
+        text = QStringLiteral("a symbolic link is in the place of the file");
+        break;
     case Code::ReadOnly:
         text = QStringLiteral("the file is read-only");
         break;
@@ -252,6 +298,13 @@ QString EnglishReason(const RecordReason& reason)
         break;
     case Code::NoDataFolder:
         text = QStringLiteral("no data folder: neither XDG_DATA_HOME nor HOME is an absolute path");
+        break;
+    case Code::NotOwnFolder:
+        text = QStringLiteral("the folder belongs to another user; keep the game and its record in a folder of your "
+                              "own");
+        break;
+    case Code::SharedFolder:
+        text = QStringLiteral("other users may write in this folder; let only yourself write in it (chmod go-w)");
         break;
     case Code::TooLong:
         text = QStringLiteral("far too long");
@@ -277,6 +330,9 @@ QString EnglishReason(const RecordReason& reason)
     case Code::NotAPlainText:
         text = QStringLiteral("value %1 is not a plain text").arg(reason.number);
         break;
+    case Code::NotTheAverage:
+        text = QStringLiteral("value %1 is not the average of the games and points").arg(reason.number);
+        break;
     }
     if (reason.backup)
         return QStringLiteral("the damaged file could not be kept as %1: %2").arg(reason.file, text);
@@ -293,7 +349,8 @@ QByteArray Encoded(const QString& path) { return QFile::encodeName(path); }
 
 RecordReason NotRegular(mode_t mode, const QString& file = {})
 {
-    return {S_ISDIR(mode) ? RecordReason::Code::Folder : RecordReason::Code::NotAFile, 0, file};
+    using Code = RecordReason::Code;
+    return {S_ISLNK(mode) ? Code::Link : S_ISDIR(mode) ? Code::Folder : Code::NotAFile, 0, file};
 }
 
 // Makes a finished rename last through a power cut; a folder that cannot be synced changes nothing.
@@ -325,12 +382,13 @@ bool WriteAll(int file, const QByteArray& bytes)
 
 } // namespace
 
-ReadResult ReadRegularFile(const QString& path, qsizetype most, QByteArray& bytes, RecordReason& reason)
+ReadResult ReadRegularFile(const QString& path, qsizetype most, QByteArray& bytes, RecordReason& reason,
+                           bool followLinks)
 {
     bytes.clear();
     const QByteArray name = Encoded(path);
     struct stat target {};
-    if (::stat(name.constData(), &target) != 0) {
+    if ((followLinks ? ::stat(name.constData(), &target) : ::lstat(name.constData(), &target)) != 0) {
         struct stat link {};
         // Nothing there, or a folder on the way that is missing: no file yet.
         if ((errno == ENOENT || errno == ENOTDIR) && ::lstat(name.constData(), &link) != 0)
@@ -343,9 +401,10 @@ ReadResult ReadRegularFile(const QString& path, qsizetype most, QByteArray& byte
         reason = NotRegular(target.st_mode);
         return ReadResult::Refused;
     }
-    const int file = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    const int file =
+        ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC | (followLinks ? 0 : O_NOFOLLOW));
     if (file < 0) {
-        reason = SystemError(errno);
+        reason = !followLinks && errno == ELOOP ? NotRegular(S_IFLNK) : SystemError(errno);
         return ReadResult::Refused;
     }
     struct stat opened {};
@@ -425,8 +484,7 @@ bool WriteWholeFile(const QString& path, const QString& temporary, const QByteAr
         reason = SystemError(errno, temporary);
         return false;
     }
-    const int file =
-        ::open(temporaryName.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode < 0 ? 0666 : 0600);
+    const int file = ::open(temporaryName.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
     if (file < 0) {
         reason = SystemError(errno, temporary);
         return false;
@@ -452,44 +510,21 @@ bool WriteWholeFile(const QString& path, const QString& temporary, const QByteAr
     return true;
 }
 
-bool TakeRecordLock(QLockFile& lock, const QString& lockPath, int waitMilliseconds, RecordReason& reason)
-{
-    struct stat info {};
-    if (::lstat(Encoded(lockPath).constData(), &info) == 0 && !S_ISREG(info.st_mode) && !S_ISLNK(info.st_mode)) {
-        reason = NotRegular(info.st_mode, lockPath); // never a lock that anyone will let go
-        return false;
-    }
-    lock.setStaleLockTime(RecordFile::kStaleLockMilliseconds);
-    if (lock.tryLock(waitMilliseconds))
-        return true;
-    if (lock.error() == QLockFile::LockFailedError) {
-        reason = {RecordReason::Code::LockHeld, 0, lockPath};
-        return false;
-    }
-    // The lock file could not be made or written: make it once more to learn why (a full disk, a read-only
-    // folder), and remove it again at once, as it is this program's own.
-    const QByteArray name = Encoded(lockPath);
-    const int probe = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
-    int error = errno;
-    if (probe >= 0) {
-        error = WriteAll(probe, QByteArray(64, '\n')) && ::fsync(probe) == 0 ? EIO : errno;
-        ::close(probe);
-        ::unlink(name.constData());
-    }
-    reason = SystemError(error, lockPath);
-    return false;
-}
-
 RecordFile::RecordFile(QString folder) : folder_(folder.isEmpty() ? QString() : WithOneSeparator(folder)) {}
 
 RecordFile::State RecordFile::ReadBytes(QByteArray& bytes)
 {
     if (!placed())
         return State::Missing;
-    switch (ReadRegularFile(path(), kMostRecordBytes, bytes, lastError_)) {
+    // Only in the player's own folder is a link in the record's place his own doing.
+    RecordReason distrust;
+    const bool trusted = TrustedFolder(folder_, distrust);
+    switch (ReadRegularFile(path(), kMostRecordBytes, bytes, lastError_, trusted)) {
     case ReadResult::Missing:
         return State::Missing;
     case ReadResult::Refused:
+        if (!trusted && lastError_.code == RecordReason::Code::Link)
+            lastError_ = distrust;
         return State::Unreadable;
     case ReadResult::Read:
         break;
@@ -524,28 +559,27 @@ bool RecordFile::Update(const std::function<void(RecordStatistics&)>& change, Re
         lastError_ = {RecordReason::Code::NoDataFolder};
         return false;
     }
-    if (!MakeFolder(folder_, lastError_))
+    if (!MakeFolder(folder_, lastError_) || !TrustedFolder(folder_, lastError_))
         return false;
     if (QFileInfo::exists(path()) && !MarkedWritable(path())) {
         lastError_ = {RecordReason::Code::ReadOnly};
         return false;
     }
-    QLockFile lock(lockPath());
-    if (!TakeRecordLock(lock, lockPath(), lockTimeout_, lastError_))
+    RecordLock lock;
+    if (!lock.Take(lockPath(), lockTimeout_, lastError_))
         return false;
     QByteArray bytes;
     const State state = ReadBytes(bytes);
     if (state == State::Unreadable) // never overwrite what cannot be read
         return false;
     RecordStatistics stats;
-    // The player's own file keeps its permissions in the new copy and in the backup; a backup of anything
-    // else (a link to another file) is private.
+    // The player's own file keeps its permissions in the new copy and in the backup; anything else (a link to
+    // another file, no file yet) gives private ones.
     const int mode = OwnFileMode(path());
     if (state == State::Read) {
         const ParsedRecords parsed = ParseRecordFile(bytes);
         stats = parsed.stats;
-        if (parsed.damaged &&
-            !WriteWholeFile(backupPath(), backupTemporaryPath(), bytes, mode < 0 ? 0600 : mode, lastError_)) {
+        if (parsed.damaged && !WriteWholeFile(backupPath(), backupTemporaryPath(), bytes, mode, lastError_)) {
             lastError_.backup = true;
             lastError_.file = backupPath();
             return false;
@@ -564,10 +598,10 @@ void RecordFile::RemoveLeftovers()
                       !QFileInfo::exists(backupTemporaryPath()) && !QFileInfo(backupTemporaryPath()).isSymLink() &&
                       !QFileInfo::exists(lockPath())))
         return;
-    // A lock left by a killed save is taken over here and removed again.
-    QLockFile lock(lockPath());
+    // A lock left by a killed save is taken over here and removed again; nothing is done in another's folder.
     RecordReason ignored;
-    if (!TakeRecordLock(lock, lockPath(), 0, ignored))
+    RecordLock lock;
+    if (!TrustedFolder(folder_, ignored) || !lock.Take(lockPath(), 0, ignored))
         return;
     QFile::remove(temporaryPath());
     QFile::remove(backupTemporaryPath());

@@ -76,6 +76,9 @@ QString RecordMessages::Reason(const RecordReason& reason)
     case Code::Folder:
         text = tr("同じ名前のフォルダーがあります");
         break;
+    case Code::Link:
+        text = tr("同じ名前のシンボリックリンクがあります");
+        break;
     case Code::ReadOnly:
         text = tr("ファイルが読み取り専用です");
         break;
@@ -84,6 +87,12 @@ QString RecordMessages::Reason(const RecordReason& reason)
         break;
     case Code::NoDataFolder:
         text = tr("成績を置くフォルダーが決まりません（XDG_DATA_HOME も HOME も絶対パスではありません）");
+        break;
+    case Code::NotOwnFolder:
+        text = tr("ほかのユーザーのフォルダーです。ゲームと成績は自分のフォルダーに置いてください");
+        break;
+    case Code::SharedFolder:
+        text = tr("ほかのユーザーも書き込めるフォルダーです。自分だけが書き込めるようにしてください（chmod go-w）");
         break;
     case Code::TooLong:
         text = tr("ファイルが長すぎます");
@@ -108,6 +117,9 @@ QString RecordMessages::Reason(const RecordReason& reason)
         break;
     case Code::NotAPlainText:
         text = tr("%1 番目の値が平均点の文字列ではありません").arg(reason.number);
+        break;
+    case Code::NotTheAverage:
+        text = tr("%1 番目の値が回数と点数から求めた平均点と合いません").arg(reason.number);
         break;
     }
     if (reason.backup)
