@@ -2,7 +2,7 @@
 // link or file planted to make the game read or overwrite something else.
 #pragma once
 
-#include "records/RecordFile.h"
+#include "records/RecordReason.h"
 
 #include <QString>
 

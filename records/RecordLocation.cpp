@@ -2,6 +2,7 @@
 #include "records/RecordLocation.h"
 
 #include "records/FolderTrust.h"
+#include "records/ProgramFolder.h"
 #include "records/RecordFile.h"
 #include "records/RecordLock.h"
 
@@ -111,7 +112,7 @@ RecordLocation FindRecordLocation(const QString& programFolder, const QString& u
 
 RecordLocation DefaultRecordLocation(const QString& appId)
 {
-    const QString program = MYpath();
+    const QString program = ProgramFolder();
     return FindRecordLocation(program,
                               UserDataFolder(qEnvironmentVariable("XDG_DATA_HOME"), qEnvironmentVariable("HOME")),
                               IsInstalledProgram(program, appId));

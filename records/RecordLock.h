@@ -1,7 +1,7 @@
 // The lock that lets one program at a time read and replace KIROKU.txt: an flock on a file of its own.
 #pragma once
 
-#include "records/RecordFile.h"
+#include "records/RecordReason.h"
 
 #include <QString>
 

@@ -1,5 +1,6 @@
 // The record statistics and their file: exact bytes, tolerant reading, backups and failed saves.
 #include "records/FolderTrust.h"
+#include "records/ProgramFolder.h"
 #include "records/RecordBook.h"
 #include "records/RecordFile.h"
 #include "records/RecordLocation.h"
@@ -1008,8 +1009,8 @@ private slots:
         QCOMPARE(WithOneSeparator(QStringLiteral("/")), QStringLiteral("/"));
         QCOMPARE(WithOneSeparator(QStringLiteral("/opt/kazura")), QStringLiteral("/opt/kazura/"));
         QCOMPARE(RecordFile(QStringLiteral("/")).path(), QStringLiteral("/KIROKU.txt"));
-        QVERIFY(MYpath().endsWith(QStringLiteral("/")));
-        QVERIFY(!MYpath().endsWith(QStringLiteral("//")));
+        QVERIFY(ProgramFolder().endsWith(QStringLiteral("/")));
+        QVERIFY(!ProgramFolder().endsWith(QStringLiteral("//")));
     }
 
     // With two players, places 3 to 5 are read, written and kept at 0 like the others.
