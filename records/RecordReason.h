@@ -44,7 +44,4 @@ struct RecordReason {
     bool operator==(const RecordReason&) const = default;
 };
 
-// The reason in English, for standard error.
-QString EnglishReason(const RecordReason& reason);
-
 } // namespace kazura

@@ -11,9 +11,13 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QWidget>
 
 #include <cerrno>
+#include <cstdio>
 #include <memory>
+
+#include <unistd.h>
 
 using namespace kazura;
 
@@ -37,6 +41,45 @@ QByteArray GoodRecord()
     stats.UpdateRecords(2, 1, 12);
     return FormatRecordFile(stats);
 }
+
+// Captures what is written on standard error while it lives.
+class StderrCapture {
+public:
+    StderrCapture() : file_(std::tmpfile())
+    {
+        std::fflush(stderr);
+        saved_ = dup(2);
+        dup2(fileno(file_), 2);
+    }
+    ~StderrCapture()
+    {
+        Restore();
+        std::fclose(file_);
+    }
+    QByteArray Text()
+    {
+        Restore();
+        std::rewind(file_);
+        QByteArray text;
+        char chunk[256];
+        while (const std::size_t n = std::fread(chunk, 1, sizeof chunk, file_))
+            text.append(chunk, static_cast<qsizetype>(n));
+        return text;
+    }
+
+private:
+    void Restore()
+    {
+        if (saved_ < 0)
+            return;
+        std::fflush(stderr);
+        dup2(saved_, 2);
+        close(saved_);
+        saved_ = -1;
+    }
+    std::FILE* file_;
+    int saved_ = -1;
+};
 
 } // namespace
 
@@ -84,6 +127,40 @@ private slots:
         QVERIFY2(told[0].startsWith(QStringLiteral("成績のファイルに読めない部分がありました。")), qPrintable(told[0]));
         QVERIFY2(told[0].contains(RecordMessages::Reason(expected)), qPrintable(told[0]));
         QVERIFY2(told[0].contains(QDir::toNativeSeparators(names.backupPath())), qPrintable(told[0]));
+    }
+
+    // A problem goes to standard error as the window words it, on one line, in the window's language: no
+    // second wording that could drift from the window's.
+    void standardErrorHasTheWindowsWords_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::newRow("ja") << "ja";
+        QTest::newRow("en") << "en";
+    }
+    void standardErrorHasTheWindowsWords()
+    {
+        QFETCH(QString, language);
+        InstallLanguage(language);
+        QTemporaryDir folder;
+        RecordBook book(folder.path());
+        QVERIFY(QDir().mkdir(book.file().temporaryPath())); // in the way of the save
+        book.UpdateRecords(2, 1, 10);
+        QVERIFY(!book.SaveRecords());
+
+        QWidget window;
+        RecordMessages messages(window, [](QDialog&) { return 0; });
+        QStringList told;
+        messages.setPresenter([&told](const QString& text, bool) {
+            told << text;
+            return false;
+        });
+        StderrCapture capture;
+        messages.ShowProblems(book);
+        const QByteArray said = capture.Text();
+        QCOMPARE(told.size(), 1);
+        QVERIFY2(told[0].contains(u'\n'), qPrintable(told[0]));
+        QCOMPARE(QString::fromLocal8Bit(said), QStringLiteral("KAZURA: ") + told[0].simplified() + u'\n');
+        QVERIFY(said.contains(QFile::encodeName(book.file().path())));
     }
 
     // Every system error that the messages name in their own words is worded as named, in Japanese exactly and

@@ -59,41 +59,12 @@ void Write(const QString& path, const QByteArray& bytes)
     file.write(bytes);
 }
 
-// Captures what the records report on standard error.
-class StderrCapture {
-public:
-    StderrCapture()
-    {
-        std::fflush(stderr);
-        saved_ = dup(2);
-        file_ = std::tmpfile();
-        dup2(fileno(file_), 2);
-    }
-    ~StderrCapture() { Restore(); }
-    QByteArray Text()
-    {
-        Restore();
-        std::rewind(file_);
-        QByteArray text;
-        char chunk[256];
-        while (const std::size_t n = std::fread(chunk, 1, sizeof chunk, file_))
-            text.append(chunk, static_cast<qsizetype>(n));
-        return text;
-    }
-
-private:
-    void Restore()
-    {
-        if (saved_ < 0)
-            return;
-        std::fflush(stderr);
-        dup2(saved_, 2);
-        close(saved_);
-        saved_ = -1;
-    }
-    int saved_ = -1;
-    std::FILE* file_ = nullptr;
-};
+// What was found wrong, for a failing check's message.
+QByteArray Why(const RecordReason& reason)
+{
+    return "reason " + QByteArray::number(static_cast<int>(reason.code)) + ", number " +
+           QByteArray::number(reason.number);
+}
 
 // Statistics with the given results added, as the file holds them.
 QByteArray RecordBytes(std::initializer_list<PendingResult> results, RecordStatistics stats = {})
@@ -276,7 +247,7 @@ private slots:
         stats.UpdateRecords(5, 4, 3);
         const QByteArray bytes = FormatRecordFile(stats);
         const ParsedRecords parsed = ParseRecordFile(bytes);
-        QVERIFY2(!parsed.damaged, qPrintable(EnglishReason(parsed.problem)));
+        QVERIFY2(!parsed.damaged, Why(parsed.problem).constData());
         QVERIFY(parsed.stats == stats);
         QCOMPARE(parsed.stats.recordAverage[1], QStringLiteral(" 20点"));
 
@@ -351,16 +322,14 @@ private slots:
         QTemporaryDir folder;
         RecordBook book(folder.path());
         Write(book.file().path(), content);
-        StderrCapture capture;
         book.LoadRecords();
         book.UpdateRecords(4, 1, 20);
-        book.SaveRecords();
-        const QByteArray said = capture.Text();
-        QVERIFY(said.startsWith("KAZURA: "));
-        QVERIFY(said.contains("KIROKU.txt"));
+        QVERIFY(book.SaveRecords());
+        const RecordProblem told{RecordProblem::Kind::Damaged, book.file().path(), parsed.problem, {}};
+        QCOMPARE(book.TakeProblems(), std::vector<RecordProblem>{told});
         QCOMPARE(ReadAll(book.file().backupPath()), content);
         const ParsedRecords saved = ParseRecordFile(ReadAll(book.file().path()));
-        QVERIFY2(!saved.damaged, qPrintable(EnglishReason(saved.problem))); // every average the counts' own
+        QVERIFY2(!saved.damaged, Why(saved.problem).constData()); // every average the counts' own
         QCOMPARE(saved.stats.recordGames[3], 1);
     }
 
@@ -386,16 +355,15 @@ private slots:
         book.ResetRecords();
         QFile::setPermissions(book.file().path(), QFile::ReadOwner | QFile::ReadUser);
 
-        StderrCapture capture;
+        book.TakeProblems();
         book.UpdateRecords(5, 1, 55);
         book.SaveRecords();
         book.LoadRecords(); // the next game start
         book.UpdateRecords(5, 2, 10);
         book.SaveRecords();
-        const QByteArray said = capture.Text();
-        QCOMPARE(said.count('\n'), 1);
-        QVERIFY(said.contains(book.file().path().toLocal8Bit()));
-        QVERIFY(said.contains("read-only"));
+        const RecordProblem told{
+            RecordProblem::Kind::SaveFailed, book.file().path(), {RecordReason::Code::ReadOnly}, {}};
+        QCOMPARE(book.TakeProblems(), std::vector<RecordProblem>{told});
         QVERIFY(book.unsaved());
         QCOMPARE(book.stats().recordGames[4], 2);
         QCOMPARE(ReadAll(book.file().path()), EmptyRecordBytes());
@@ -413,11 +381,12 @@ private slots:
         QTemporaryDir folder;
         RecordBook book(folder.path());
         QVERIFY(QDir(folder.path()).mkdir(QStringLiteral("KIROKU.txt")));
-        StderrCapture capture;
         book.UpdateRecords(2, 2, 0);
-        book.SaveRecords();
+        QVERIFY(!book.SaveRecords());
         QVERIFY(book.unsaved());
-        QVERIFY(capture.Text().contains("cannot save the records"));
+        const std::vector<RecordProblem> told = book.TakeProblems();
+        QCOMPARE(told.size(), std::size_t{1});
+        QCOMPARE(told[0].kind, RecordProblem::Kind::SaveFailed);
     }
 
     // Each fault in the way of a game's save: what the file holds afterwards, byte for byte; a failed save
@@ -907,7 +876,7 @@ private slots:
             kill(child, SIGKILL);
             waitpid(child, nullptr, 0);
             const ParsedRecords onDisk = ParseRecordFile(ReadAll(names.path()));
-            QVERIFY2(!onDisk.damaged, qPrintable(EnglishReason(onDisk.problem)));
+            QVERIFY2(!onDisk.damaged, Why(onDisk.problem).constData());
             QVERIFY(onDisk.stats.recordGames[1] > games);
             QCOMPARE(onDisk.stats.recordPoints[1], onDisk.stats.recordGames[1]);
             games = onDisk.stats.recordGames[1];
@@ -1029,7 +998,7 @@ private slots:
         RecordStatistics stats;
         stats.recordPoints[4] = std::numeric_limits<int>::max();
         const ParsedRecords parsed = ParseRecordFile(FormatRecordFile(stats));
-        QVERIFY2(!parsed.damaged, qPrintable(EnglishReason(parsed.problem)));
+        QVERIFY2(!parsed.damaged, Why(parsed.problem).constData());
         QCOMPARE(parsed.stats.recordPoints[4], std::numeric_limits<int>::max());
     }
 
@@ -1039,7 +1008,6 @@ private slots:
         QTemporaryDir folder;
         RecordBook book(folder.path());
         Write(book.file().path(), "x\r\n");
-        StderrCapture capture;
         book.LoadRecords();
         Write(book.file().path(), EmptyRecordBytes());
         book.LoadRecords(); // the next game start

@@ -8,12 +8,20 @@
 #include <QPushButton>
 
 #include <cerrno>
+#include <cstdio>
 
 namespace kazura {
 
 namespace {
 
 QString Native(const QString& path) { return QDir::toNativeSeparators(path); }
+
+// The message on standard error too, in one line, for whoever started the game from a terminal.
+void PrintLine(const QString& text)
+{
+    const QString line = text.simplified();
+    std::fprintf(stderr, "KAZURA: %s\n", line.toLocal8Bit().constData());
+}
 
 } // namespace
 
@@ -170,8 +178,11 @@ QString RecordMessages::QuitQuestion(const RecordBook& book)
 
 void RecordMessages::ShowProblems(RecordBook& book)
 {
-    for (const RecordProblem& problem : book.TakeProblems())
-        presenter_(Text(problem), false);
+    for (const RecordProblem& problem : book.TakeProblems()) {
+        const QString text = Text(problem);
+        PrintLine(text);
+        presenter_(text, false);
+    }
 }
 
 void RecordMessages::OfferSaveBeforeQuit(RecordBook& book)
@@ -180,8 +191,9 @@ void RecordMessages::OfferSaveBeforeQuit(RecordBook& book)
         if (book.SaveRecords())
             break;
     }
-    // Whatever the tries said has been said by the question.
-    book.TakeProblems();
+    // Whatever the tries said has been said by the question; the terminal hears it too.
+    for (const RecordProblem& problem : book.TakeProblems())
+        PrintLine(Text(problem));
 }
 
 bool RecordMessages::ShowMessageBox(const QString& text, bool question)
