@@ -1,41 +1,10 @@
-// Keeps the statistics and their file in step; problems go to standard error and to the window.
+// Keeps the statistics and their file in step; problems wait, as data, for the window to word them.
 #include "records/RecordBook.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <utility>
 
 namespace kazura {
-
-namespace {
-
-// The line on standard error for a problem.
-QString Describe(const RecordProblem& problem)
-{
-    using Kind = RecordProblem::Kind;
-    switch (problem.kind) {
-    case Kind::SaveFailed:
-        return QStringLiteral("cannot save the records to %1: %2; the results are kept and saved with the next save")
-            .arg(problem.path, EnglishReason(problem.reason));
-    case Kind::Unreadable:
-        return QStringLiteral("cannot read %1: %2; the file is left as it is")
-            .arg(problem.path, EnglishReason(problem.reason));
-    case Kind::Damaged:
-        return QStringLiteral("%1: %2; the values that could be read are used, and the file will be kept as %1.bak "
-                              "before it is next written")
-            .arg(problem.path, EnglishReason(problem.reason));
-    case Kind::Moved:
-        return QStringLiteral("the records from %1 are now kept in %2").arg(problem.other, problem.path);
-    case Kind::KeptUserRecord:
-        return QStringLiteral("the records are kept in %1; %2 is left as it is").arg(problem.path, problem.other);
-    case Kind::NotCarried:
-        return QStringLiteral("cannot carry %1 over to %2: %3; it is left as it is")
-            .arg(problem.other, problem.path, EnglishReason(problem.reason));
-    }
-    return {};
-}
-
-} // namespace
 
 RecordBook::RecordBook(const RecordLocation& location) : file_(location.folder)
 {
@@ -51,7 +20,6 @@ void RecordBook::Report(const RecordProblem& problem)
         return;
     told_.push_back(problem);
     untold_.push_back(problem);
-    std::fprintf(stderr, "KAZURA: %s\n", Describe(problem).toLocal8Bit().constData());
 }
 
 std::vector<RecordProblem> RecordBook::TakeProblems() { return std::exchange(untold_, {}); }

@@ -1,12 +1,14 @@
 // Finding the record's folder and carrying an old record over to the user's data folder.
 #include "records/RecordLocation.h"
 
+#include "records/FolderTrust.h"
+#include "records/ProgramFolder.h"
 #include "records/RecordFile.h"
+#include "records/RecordLock.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QLockFile>
 
 namespace kazura {
 
@@ -76,13 +78,13 @@ RecordLocation FindRecordLocation(const QString& programFolder, const QString& u
     const bool made = MakeFolder(user.folder(), error);
     if (!QFileInfo::exists(beside.path()) || AlreadyTold(user, beside.path()))
         return location;
-    if (!made) {
+    if (!made || !TrustedFolder(user.folder(), error)) {
         location.notices.push_back({Kind::NotCarried, user.path(), error, beside.path()});
         return location;
     }
 
-    QLockFile lock(user.lockPath());
-    if (!TakeRecordLock(lock, user.lockPath(), RecordFile::kLockWaitMilliseconds, error)) {
+    RecordLock lock;
+    if (!lock.Take(user.lockPath(), RecordFile::kLockWaitMilliseconds, error)) {
         location.notices.push_back({Kind::NotCarried, user.path(), error, beside.path()});
         return location;
     }
@@ -92,7 +94,11 @@ RecordLocation FindRecordLocation(const QString& programFolder, const QString& u
         return location;
     }
     QByteArray bytes;
-    const ReadResult read = ReadRegularFile(beside.path(), kMostRecordBytes, bytes, error);
+    RecordReason distrust;
+    const bool besideTrusted = TrustedFolder(beside.folder(), distrust);
+    ReadResult read = ReadRegularFile(beside.path(), kMostRecordBytes, bytes, error, besideTrusted);
+    if (read == ReadResult::Refused && !besideTrusted && error.code == RecordReason::Code::Link)
+        error = distrust;                                // not followed in another's folder
     const bool whole = bytes.size() <= kMostRecordBytes; // carried over whole or not at all
     if (!whole)
         error = {RecordReason::Code::TooLong};
@@ -108,7 +114,7 @@ RecordLocation FindRecordLocation(const QString& programFolder, const QString& u
 
 RecordLocation DefaultRecordLocation(const QString& appId)
 {
-    const QString program = MYpath();
+    const QString program = ProgramFolder();
     return FindRecordLocation(program,
                               UserDataFolder(qEnvironmentVariable("XDG_DATA_HOME"), qEnvironmentVariable("HOME")),
                               IsInstalledProgram(program, appId));

@@ -1,7 +1,10 @@
 // The record statistics and their file: exact bytes, tolerant reading, backups and failed saves.
+#include "records/FolderTrust.h"
+#include "records/ProgramFolder.h"
 #include "records/RecordBook.h"
 #include "records/RecordFile.h"
 #include "records/RecordLocation.h"
+#include "records/RecordLock.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -18,9 +21,11 @@
 #include <chrono>
 #include <csignal>
 #include <cstdio>
+#include <functional>
 #include <future>
 
 #include <fcntl.h>
+#include <grp.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -54,41 +59,12 @@ void Write(const QString& path, const QByteArray& bytes)
     file.write(bytes);
 }
 
-// Captures what the records report on standard error.
-class StderrCapture {
-public:
-    StderrCapture()
-    {
-        std::fflush(stderr);
-        saved_ = dup(2);
-        file_ = std::tmpfile();
-        dup2(fileno(file_), 2);
-    }
-    ~StderrCapture() { Restore(); }
-    QByteArray Text()
-    {
-        Restore();
-        std::rewind(file_);
-        QByteArray text;
-        char chunk[256];
-        while (const std::size_t n = std::fread(chunk, 1, sizeof chunk, file_))
-            text.append(chunk, static_cast<qsizetype>(n));
-        return text;
-    }
-
-private:
-    void Restore()
-    {
-        if (saved_ < 0)
-            return;
-        std::fflush(stderr);
-        dup2(saved_, 2);
-        close(saved_);
-        saved_ = -1;
-    }
-    int saved_ = -1;
-    std::FILE* file_ = nullptr;
-};
+// What was found wrong, for a failing check's message.
+QByteArray Why(const RecordReason& reason)
+{
+    return "reason " + QByteArray::number(static_cast<int>(reason.code)) + ", number " +
+           QByteArray::number(reason.number);
+}
 
 // Statistics with the given results added, as the file holds them.
 QByteArray RecordBytes(std::initializer_list<PendingResult> results, RecordStatistics stats = {})
@@ -174,6 +150,25 @@ private:
     rlimit saved_{};
 };
 
+// Runs `act` in a child process and gives its exit status, or -1 when it has not ended within five seconds (it is
+// then killed): a step that blocks or waits fails its test at once instead of hanging it.
+int RunInChild(const std::function<int()>& act)
+{
+    std::fflush(nullptr);
+    const pid_t child = fork();
+    if (child == 0)
+        _exit(act());
+    for (int waited = 0; waited < 5000; waited += 5) {
+        int status = 0;
+        if (waitpid(child, &status, WNOHANG) == child)
+            return WIFEXITED(status) ? WEXITSTATUS(status) : -2;
+        usleep(5000);
+    }
+    kill(child, SIGKILL);
+    waitpid(child, nullptr, 0);
+    return -1;
+}
+
 // What gets in the way of the first save of a game.
 enum class Fault {
     WriteError,
@@ -192,9 +187,12 @@ enum class Fault {
 
 // What has the record's name but cannot be read as one.
 enum class OddFile { DanglingLink, LinkLoop, Fifo, LinkToDevice, Folder, LinkToFolder, FarTooLong };
+// What is planted at the lock's name, or beside it.
+enum class AtTheLock { LinkToFifo, LinkToDevice, LinkToPrivateFile, DanglingLink, Fifo, StaleLockAndFifoBeside };
 
 Q_DECLARE_METATYPE(Fault)
 Q_DECLARE_METATYPE(OddFile)
+Q_DECLARE_METATYPE(AtTheLock)
 
 class TestRecords : public QObject {
     Q_OBJECT
@@ -249,7 +247,7 @@ private slots:
         stats.UpdateRecords(5, 4, 3);
         const QByteArray bytes = FormatRecordFile(stats);
         const ParsedRecords parsed = ParseRecordFile(bytes);
-        QVERIFY2(!parsed.damaged, qPrintable(EnglishReason(parsed.problem)));
+        QVERIFY2(!parsed.damaged, Why(parsed.problem).constData());
         QVERIFY(parsed.stats == stats);
         QCOMPARE(parsed.stats.recordAverage[1], QStringLiteral(" 20点"));
 
@@ -269,34 +267,53 @@ private slots:
         QTest::addColumn<QByteArray>("content");
         QTest::addColumn<int>("games3");       // recordGames for 3 players as read
         QTest::addColumn<QString>("average2"); // recordAverage for 2 players as read
+        QTest::addColumn<int>("reason");       // the RecordReason::Code of the first thing found wrong
+        using Code = RecordReason::Code;
         QByteArray good = EmptyRecordBytes();
         good.replace(0, 3, "7\r\n"); // games with 2 players
         QByteArray word = good;
         word.replace(3, 3, "x1\r\n"); // games with 3 players
-        QTest::newRow("not a number") << word << 0 << "";
+        QTest::newRow("not a number") << word << 0 << "" << int(Code::NotACount);
         QByteArray negative = good;
         negative.replace(3, 3, "-4\r\n");
-        QTest::newRow("negative count") << negative << 0 << "";
-        QTest::newRow("too large") << QByteArray(good).replace(3, 3, "99999999999\r\n") << 0 << "";
-        QTest::newRow("short") << good.left(20) << 0 << "";
-        QTest::newRow("empty") << QByteArray() << 0 << "";
+        QTest::newRow("negative count") << negative << 0 << "" << int(Code::NotACount);
+        QTest::newRow("too large") << QByteArray(good).replace(3, 3, "99999999999\r\n") << 0 << ""
+                                   << int(Code::NotACount);
+        QTest::newRow("short") << good.left(20) << 0 << "" << int(Code::TooFewValues);
+        QTest::newRow("empty") << QByteArray() << 0 << "" << int(Code::TooFewValues);
+        // An average is never the file's own text: it is formatted from the counts read (7 games, 0 points).
         QByteArray texts = good;
         texts.replace(texts.indexOf("\"\""), 2, "\" 5\x93\x5F");
-        QTest::newRow("unclosed quote") << texts << 0 << " 5点";
+        QTest::newRow("unclosed quote") << texts << 0 << " 0点" << int(Code::QuoteNotClosed);
+        QTest::newRow("average not the counts'") << QByteArray(good).replace(good.indexOf("\"\""), 2, "\" 5\x93\x5F\"")
+                                                 << 0 << " 0点" << int(Code::NotTheAverage);
+        QTest::newRow("foreign text as an average")
+            << QByteArray(good).replace(good.indexOf("\"\""), 2, "\"ssh-rsa AAAAB3NzaC1yc2EAAAADAQAB\"") << 0 << " 0点"
+            << int(Code::NotTheAverage);
+        QTest::newRow("tab in an average")
+            << QByteArray(good).replace(good.indexOf("\"\""), 2, "\" 0\t\"") << 0 << " 0点" << int(Code::NotAPlainText);
         QByteArray garbage = good;
         garbage.replace(3, 1, "\xFF\x80\x01");
-        QTest::newRow("garbage bytes") << garbage << 0 << "";
-        QTest::newRow("binary") << QByteArray(300, '\0') << 0 << "";
-        QTest::newRow("too many values") << good + "5\r\n" << 0 << "";
+        QTest::newRow("garbage bytes") << garbage << 0 << "" << int(Code::NotShiftJis);
+        QTest::newRow("binary") << QByteArray(300, '\0') << 0 << "" << int(Code::TooFewValues);
+        QTest::newRow("too many values") << good + "5\r\n" << 0 << "" << int(Code::TooManyValues);
+        // Text in another encoding, or cut in the middle of a character, is not read as if it were Shift_JIS.
+        const QByteArray averaged = RecordBytes({{2, 1, 10}, {3, 2, 4}});
+        QTest::newRow("byte-order mark") << "\xEF\xBB\xBF" + averaged << 1 << "" << int(Code::NotShiftJis);
+        QTest::newRow("UTF-8 Japanese") << QByteArray(averaged).replace("\x93\x5F", "\xE7\x82\xB9") << 1 << " 10点"
+                                        << int(Code::NotShiftJis);
+        QTest::newRow("cut character") << averaged.left(averaged.indexOf("\x5F")) << 1 << " 10点"
+                                       << int(Code::NotShiftJis);
     }
     void damagedFiles()
     {
         QFETCH(QByteArray, content);
         QFETCH(int, games3);
         QFETCH(QString, average2);
+        QFETCH(int, reason);
         const ParsedRecords parsed = ParseRecordFile(content);
         QVERIFY(parsed.damaged);
-        QVERIFY(parsed.problem.code != RecordReason::Code::None);
+        QCOMPARE(static_cast<int>(parsed.problem.code), reason);
         QCOMPARE(parsed.stats.recordGames[2], games3);
         QCOMPARE(parsed.stats.recordAverage[1], average2);
         if (content.startsWith("7\r\n"))
@@ -305,16 +322,14 @@ private slots:
         QTemporaryDir folder;
         RecordBook book(folder.path());
         Write(book.file().path(), content);
-        StderrCapture capture;
         book.LoadRecords();
         book.UpdateRecords(4, 1, 20);
-        book.SaveRecords();
-        const QByteArray said = capture.Text();
-        QVERIFY(said.startsWith("KAZURA: "));
-        QVERIFY(said.contains("KIROKU.txt"));
+        QVERIFY(book.SaveRecords());
+        const RecordProblem told{RecordProblem::Kind::Damaged, book.file().path(), parsed.problem, {}};
+        QCOMPARE(book.TakeProblems(), std::vector<RecordProblem>{told});
         QCOMPARE(ReadAll(book.file().backupPath()), content);
         const ParsedRecords saved = ParseRecordFile(ReadAll(book.file().path()));
-        QVERIFY(!saved.damaged);
+        QVERIFY2(!saved.damaged, Why(saved.problem).constData()); // every average the counts' own
         QCOMPARE(saved.stats.recordGames[3], 1);
     }
 
@@ -340,16 +355,15 @@ private slots:
         book.ResetRecords();
         QFile::setPermissions(book.file().path(), QFile::ReadOwner | QFile::ReadUser);
 
-        StderrCapture capture;
+        book.TakeProblems();
         book.UpdateRecords(5, 1, 55);
         book.SaveRecords();
         book.LoadRecords(); // the next game start
         book.UpdateRecords(5, 2, 10);
         book.SaveRecords();
-        const QByteArray said = capture.Text();
-        QCOMPARE(said.count('\n'), 1);
-        QVERIFY(said.contains(book.file().path().toLocal8Bit()));
-        QVERIFY(said.contains("read-only"));
+        const RecordProblem told{
+            RecordProblem::Kind::SaveFailed, book.file().path(), {RecordReason::Code::ReadOnly}, {}};
+        QCOMPARE(book.TakeProblems(), std::vector<RecordProblem>{told});
         QVERIFY(book.unsaved());
         QCOMPARE(book.stats().recordGames[4], 2);
         QCOMPARE(ReadAll(book.file().path()), EmptyRecordBytes());
@@ -367,11 +381,12 @@ private slots:
         QTemporaryDir folder;
         RecordBook book(folder.path());
         QVERIFY(QDir(folder.path()).mkdir(QStringLiteral("KIROKU.txt")));
-        StderrCapture capture;
         book.UpdateRecords(2, 2, 0);
-        book.SaveRecords();
+        QVERIFY(!book.SaveRecords());
         QVERIFY(book.unsaved());
-        QVERIFY(capture.Text().contains("cannot save the records"));
+        const std::vector<RecordProblem> told = book.TakeProblems();
+        QCOMPARE(told.size(), std::size_t{1});
+        QCOMPARE(told[0].kind, RecordProblem::Kind::SaveFailed);
     }
 
     // Each fault in the way of a game's save: what the file holds afterwards, byte for byte; a failed save
@@ -605,8 +620,9 @@ private slots:
     }
 
     // Links planted in the record's folder: a save never writes through one nor changes the mode of the file
-    // it points to; the new record is a file of its own, and a backup of anything but the player's own
-    // record is private.
+    // it points to; the new record is a file of its own that holds nothing of the other file but the counts it
+    // could read, private unless it replaces the player's own regular record; a backup of anything but the
+    // player's own record is private.
     void plantedLinks_data()
     {
         QTest::addColumn<bool>("recordLinked");      // KIROKU.txt is a link to the other file
@@ -619,10 +635,15 @@ private slots:
         // The player's own record, not linked, is damaged and has the mode 0640.
         const QByteArray secret = "a private file\n";
         QTest::newRow("temporary files linked to a private file") << false << true << secret << 0600 << 0640 << 0640;
-        QTest::newRow("record linked to a private file") << true << false << secret << 0600 << 0644 << 0600;
+        QTest::newRow("record linked to a private file") << true << false << secret << 0600 << 0600 << 0600;
         QTest::newRow("record linked to a record anyone may write")
-            << true << false << RecordBytes({{2, 1, 10}}) << 0666 << 0644 << -1;
-        QTest::newRow("all three linked") << true << true << secret << 0600 << 0644 << 0600;
+            << true << false << RecordBytes({{2, 1, 10}}) << 0666 << 0600 << -1;
+        QTest::newRow("all three linked") << true << true << secret << 0600 << 0600 << 0600;
+        // Forty lines of a private key: the lines read as averages are never copied into the new record.
+        QByteArray key = "-----BEGIN OPENSSH PRIVATE KEY-----\n";
+        for (int line = 0; line < 40; ++line)
+            key += "b3BlbnNzaC1rZXktdjEAAAAABG5vbmUAAAAEbm9uZQAAAAAAAAABAAABlwAAAAdz" + QByteArray::number(line) + '\n';
+        QTest::newRow("record linked to a private key") << true << false << key << 0600 << 0600 << 0600;
     }
     void plantedLinks()
     {
@@ -661,6 +682,8 @@ private slots:
 
         QCOMPARE(Snapshot(otherPath), before);
         QCOMPARE(ModeOf(names.path()), S_IFREG | recordMode);
+        const QByteArray saved = ReadAll(names.path());
+        QVERIFY2(!saved.contains("private") && !saved.contains("b3Blbn"), saved.constData());
         QCOMPARE(ParseRecordFile(ReadAll(names.path())).stats.recordGames[1], ParseRecordFile(other).damaged ? 1 : 2);
         if (backupMode < 0) {
             QVERIFY(!QFile::exists(names.backupPath()));
@@ -853,13 +876,13 @@ private slots:
             kill(child, SIGKILL);
             waitpid(child, nullptr, 0);
             const ParsedRecords onDisk = ParseRecordFile(ReadAll(names.path()));
-            QVERIFY2(!onDisk.damaged, qPrintable(EnglishReason(onDisk.problem)));
+            QVERIFY2(!onDisk.damaged, Why(onDisk.problem).constData());
             QVERIFY(onDisk.stats.recordGames[1] > games);
             QCOMPARE(onDisk.stats.recordPoints[1], onDisk.stats.recordGames[1]);
             games = onDisk.stats.recordGames[1];
         }
         QVERIFY(games > 0);
-        // A kill between making the lock file and naming its program leaves it empty: stale once old.
+        // A lock file left by a killed save, however new, is free: the system let go of the killed save's lock.
         QFile lock(names.lockPath());
         if (lock.open(QIODevice::ReadOnly))
             lock.setFileTime(QDateTime::currentDateTime().addSecs(-60), QFileDevice::FileModificationTime);
@@ -970,8 +993,8 @@ private slots:
         QCOMPARE(WithOneSeparator(QStringLiteral("/")), QStringLiteral("/"));
         QCOMPARE(WithOneSeparator(QStringLiteral("/opt/kazura")), QStringLiteral("/opt/kazura/"));
         QCOMPARE(RecordFile(QStringLiteral("/")).path(), QStringLiteral("/KIROKU.txt"));
-        QVERIFY(MYpath().endsWith(QStringLiteral("/")));
-        QVERIFY(!MYpath().endsWith(QStringLiteral("//")));
+        QVERIFY(ProgramFolder().endsWith(QStringLiteral("/")));
+        QVERIFY(!ProgramFolder().endsWith(QStringLiteral("//")));
     }
 
     // With two players, places 3 to 5 are read, written and kept at 0 like the others.
@@ -990,7 +1013,7 @@ private slots:
         RecordStatistics stats;
         stats.recordPoints[4] = std::numeric_limits<int>::max();
         const ParsedRecords parsed = ParseRecordFile(FormatRecordFile(stats));
-        QVERIFY2(!parsed.damaged, qPrintable(EnglishReason(parsed.problem)));
+        QVERIFY2(!parsed.damaged, Why(parsed.problem).constData());
         QCOMPARE(parsed.stats.recordPoints[4], std::numeric_limits<int>::max());
     }
 
@@ -1000,7 +1023,6 @@ private slots:
         QTemporaryDir folder;
         RecordBook book(folder.path());
         Write(book.file().path(), "x\r\n");
-        StderrCapture capture;
         book.LoadRecords();
         Write(book.file().path(), EmptyRecordBytes());
         book.LoadRecords(); // the next game start
@@ -1008,6 +1030,310 @@ private slots:
         book.SaveRecords();
         QVERIFY(!QFile::exists(book.file().backupPath()));
         QCOMPARE(ParseRecordFile(ReadAll(book.file().path())).stats.recordGames[1], 1);
+    }
+
+    // Whatever is planted at the lock's name, or beside it, neither blocks nor feeds the game: a start and a
+    // save are done at once, a link, pipe or device there refuses the save with the reason (the result waits),
+    // and nothing it points to is touched; a lock left by a killed game is still taken over.
+    void plantedAtTheLock_data()
+    {
+        QTest::addColumn<AtTheLock>("planted");
+        QTest::addColumn<int>("reason"); // a RecordReason::Code about the lock file; None: the save works
+        using Code = RecordReason::Code;
+        QTest::newRow("link to a pipe") << AtTheLock::LinkToFifo << int(Code::Link);
+        QTest::newRow("link to /dev/zero") << AtTheLock::LinkToDevice << int(Code::Link);
+        QTest::newRow("link to a private file") << AtTheLock::LinkToPrivateFile << int(Code::Link);
+        QTest::newRow("dangling link") << AtTheLock::DanglingLink << int(Code::Link);
+        QTest::newRow("pipe") << AtTheLock::Fifo << int(Code::NotAFile);
+        QTest::newRow("stale lock, a pipe beside it") << AtTheLock::StaleLockAndFifoBeside << int(Code::None);
+    }
+    void plantedAtTheLock()
+    {
+        QFETCH(AtTheLock, planted);
+        QFETCH(int, reason);
+
+        QTemporaryDir folder;
+        QTemporaryDir elsewhere;
+        const RecordFile names(folder.path());
+        const QByteArray old = RecordBytes({{2, 1, 30}});
+        Write(names.path(), old);
+        const QString pipe = elsewhere.path() + QStringLiteral("/pipe");
+        const QString secret = elsewhere.path() + QStringLiteral("/secret");
+        QVERIFY(mkfifo(QFile::encodeName(pipe).constData(), 0600) == 0);
+        Write(secret, "a private file\n");
+        QVERIFY(chmod(QFile::encodeName(secret).constData(), 0600) == 0);
+        const QString besideLock = names.lockPath() + QStringLiteral(".rmlock");
+        switch (planted) {
+        case AtTheLock::LinkToFifo:
+            Link(pipe, names.lockPath());
+            break;
+        case AtTheLock::LinkToDevice:
+            Link(QStringLiteral("/dev/zero"), names.lockPath());
+            break;
+        case AtTheLock::LinkToPrivateFile:
+            Link(secret, names.lockPath());
+            break;
+        case AtTheLock::DanglingLink:
+            Link(elsewhere.path() + QStringLiteral("/gone"), names.lockPath());
+            break;
+        case AtTheLock::Fifo:
+            QVERIFY(mkfifo(QFile::encodeName(names.lockPath()).constData(), 0600) == 0);
+            break;
+        case AtTheLock::StaleLockAndFifoBeside:
+            WriteStaleLock(names.lockPath());
+            QVERIFY(mkfifo(QFile::encodeName(besideLock).constData(), 0600) == 0);
+            break;
+        }
+        const QByteArray lockBefore = Snapshot(names.lockPath());
+        const QByteArray secretBefore = Snapshot(secret);
+
+        // A start and the save of a game; the wait for another program's save is longer than the child may take.
+        const int status = RunInChild([&] {
+            RecordBook book(folder.path());
+            book.file().setLockTimeout(10000);
+            book.LoadRecords();
+            book.UpdateRecords(3, 1, 20);
+            if (book.SaveRecords())
+                return 100;
+            const RecordReason why = book.file().lastError();
+            return why.file == names.lockPath() ? static_cast<int>(why.code) : 99;
+        });
+        QVERIFY2(status != -1, "blocked, or waited for a lock no one will let go");
+        QCOMPARE(status, reason == int(RecordReason::Code::None) ? 100 : reason);
+        QCOMPARE(Snapshot(secret), secretBefore);
+        if (reason == int(RecordReason::Code::None)) {
+            QCOMPARE(ReadAll(names.path()), RecordBytes({{2, 1, 30}, {3, 1, 20}}));
+            QCOMPARE(Leftovers(folder.path()), QStringList());
+            QCOMPARE(ModeOf(besideLock), S_IFIFO | 0600); // left alone
+        } else {
+            QCOMPARE(ReadAll(names.path()), old);
+            QCOMPARE(Snapshot(names.lockPath()), lockBefore);
+        }
+    }
+
+    // The lock keeps saves apart: programs saving at once all count every game, a live holder makes a save
+    // fail after its moment of waiting, and a holder killed mid-save lets go at once.
+    void lockKeepsSavesApart()
+    {
+        QTemporaryDir folder;
+        const RecordFile names(folder.path());
+        std::vector<pid_t> savers;
+        for (int program = 0; program < 4; ++program) {
+            const pid_t child = fork();
+            if (child == 0) {
+                RecordBook book(folder.path());
+                book.file().setLockTimeout(20000);
+                int saved = 0;
+                for (int game = 0; game < 25; ++game) {
+                    book.UpdateRecords(4, 1 + program, 1);
+                    saved += book.SaveRecords() ? 1 : 0;
+                }
+                _exit(saved == 25 ? 0 : 1);
+            }
+            savers.push_back(child);
+        }
+        for (const pid_t child : savers) {
+            int status = -1;
+            waitpid(child, &status, 0);
+            QCOMPARE(status, 0);
+        }
+        const RecordStatistics together = ParseRecordFile(ReadAll(names.path())).stats;
+        QCOMPARE(together.recordGames[3], 100);
+        for (int place = 1; place <= 4; ++place)
+            QCOMPARE(together.recordPlaces[3][place], 25);
+
+        int ready[2];
+        QVERIFY(pipe(ready) == 0);
+        const pid_t holder = fork();
+        if (holder == 0) {
+            RecordLock lock;
+            RecordReason ignored;
+            const char taken = lock.Take(names.lockPath(), 0, ignored) ? 'y' : 'n';
+            (void)!write(ready[1], &taken, 1);
+            for (;;)
+                pause();
+        }
+        char taken = 0;
+        QCOMPARE(read(ready[0], &taken, 1), ssize_t{1});
+        close(ready[0]);
+        close(ready[1]);
+        QCOMPARE(taken, 'y');
+        RecordBook book(folder.path());
+        book.file().setLockTimeout(50);
+        book.UpdateRecords(2, 1, 5);
+        const bool savedWhileHeld = book.SaveRecords();
+        const RecordReason why = book.file().lastError();
+        kill(holder, SIGKILL);
+        waitpid(holder, nullptr, 0);
+        QVERIFY(!savedWhileHeld);
+        QCOMPARE(why, RecordReason(RecordReason::Code::LockHeld, 0, names.lockPath()));
+        QVERIFY(QFile::exists(names.lockPath())); // what the killed holder left
+        book.file().setLockTimeout(0);
+        QVERIFY(book.SaveRecords());
+        QCOMPARE(book.stats().recordGames[1], 1);
+        QCOMPARE(Leftovers(folder.path()), QStringList());
+    }
+
+    // A folder is the player's own when he owns it and no one else may write in it; his private group may.
+    void judgeFolder_data()
+    {
+        QTest::addColumn<uint>("owner");
+        QTest::addColumn<uint>("group");
+        QTest::addColumn<uint>("mode");
+        QTest::addColumn<int>("privateGroup"); // the player's private group, -1: he has none
+        QTest::addColumn<int>("reason");
+        using Code = RecordReason::Code;
+        const uint player = 1000;
+        QTest::newRow("his own") << player << 1000u << 0755u << 1000 << int(Code::None);
+        QTest::newRow("his own, private") << player << 1000u << 0700u << -1 << int(Code::None);
+        QTest::newRow("another's") << 1001u << 1000u << 0755u << 1000 << int(Code::NotOwnFolder);
+        QTest::newRow("root's") << 0u << 0u << 0755u << 1000 << int(Code::NotOwnFolder);
+        QTest::newRow("others may write") << player << 1000u << 0757u << 1000 << int(Code::SharedFolder);
+        QTest::newRow("others may write, sticky") << player << 1000u << 01777u << 1000 << int(Code::SharedFolder);
+        QTest::newRow("his private group may write") << player << 1000u << 0775u << 1000 << int(Code::None);
+        QTest::newRow("a shared group may write") << player << 100u << 0775u << 1000 << int(Code::SharedFolder);
+        QTest::newRow("his group, not private, may write") << player << 1000u << 0770u << -1 << int(Code::SharedFolder);
+    }
+    void judgeFolder()
+    {
+        QFETCH(uint, owner);
+        QFETCH(uint, group);
+        QFETCH(uint, mode);
+        QFETCH(int, privateGroup);
+        QFETCH(int, reason);
+        QCOMPARE(static_cast<int>(JudgeFolder(owner, group, mode, 1000, static_cast<gid_t>(privateGroup))), reason);
+    }
+
+    // A record folder that others may write in, or that another user owns, is not trusted: a link in the
+    // record's place is not followed, nothing is saved there (no lock, no temporary file, no backup), the
+    // player is told why, and the result waits until the folder is made his own.
+    void untrustedFolder_data()
+    {
+        QTest::addColumn<uint>("mode");
+        QTest::addColumn<bool>("otherOwner");
+        QTest::addColumn<bool>("linked"); // the record is a link to a private file of the player's
+        QTest::addColumn<int>("reason");
+        using Code = RecordReason::Code;
+        QTest::newRow("others may write") << 0777u << false << false << int(Code::SharedFolder);
+        QTest::newRow("others may write, record linked") << 0777u << false << true << int(Code::SharedFolder);
+        QTest::newRow("others may write, sticky, record linked") << 01733u << false << true << int(Code::SharedFolder);
+        QTest::newRow("another's, record linked") << 0755u << true << true << int(Code::NotOwnFolder);
+    }
+    void untrustedFolder()
+    {
+        QFETCH(uint, mode);
+        QFETCH(bool, otherOwner);
+        QFETCH(bool, linked);
+        QFETCH(int, reason);
+        if (otherOwner && geteuid() != 0)
+            QSKIP("only root can give a folder to another user");
+
+        QTemporaryDir parent;
+        QTemporaryDir elsewhere;
+        const QString folder = parent.path() + QStringLiteral("/shared");
+        QVERIFY(QDir().mkdir(folder));
+        const RecordFile names(folder);
+        const QString secret = elsewhere.path() + QStringLiteral("/secret");
+        const QByteArray old = RecordBytes({{2, 1, 30}});
+        Write(linked ? secret : names.path(), old);
+        if (linked)
+            Link(secret, names.path());
+        const QByteArray name = QFile::encodeName(folder);
+        QVERIFY(chmod(name.constData(), mode) == 0);
+        if (otherOwner)
+            QVERIFY(chown(name.constData(), 65534, 65534) == 0);
+        const QStringList before = QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System);
+
+        RecordBook book(folder);
+        book.LoadRecords();
+        const std::vector<RecordProblem> atStart = book.TakeProblems();
+        book.UpdateRecords(3, 1, 20);
+        const bool saved = book.SaveRecords();
+        const std::vector<RecordProblem> atSave = book.TakeProblems();
+        const QStringList after = QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System);
+        QVERIFY(chown(name.constData(), geteuid(), getegid()) == 0);
+        QVERIFY(chmod(name.constData(), 0700) == 0);
+
+        const RecordReason distrust(static_cast<RecordReason::Code>(reason), 0, names.folder());
+        if (linked) { // nothing read through the link: told, and the empty record shown
+            QCOMPARE(atStart.size(), std::size_t{1});
+            QCOMPARE(atStart[0], (RecordProblem{RecordProblem::Kind::Unreadable, names.path(), distrust, {}}));
+            QCOMPARE(book.stats().recordGames[1], 0);
+        } else { // the player's own regular file is read
+            QVERIFY(atStart.empty());
+            QCOMPARE(book.stats().recordGames[1], 1);
+        }
+        QVERIFY(!saved);
+        QCOMPARE(atSave.size(), std::size_t{1});
+        QCOMPARE(atSave[0], (RecordProblem{RecordProblem::Kind::SaveFailed, names.path(), distrust, {}}));
+        QCOMPARE(after, before);
+        QCOMPARE(ReadAll(linked ? secret : names.path()), old);
+        QVERIFY(book.unsaved());
+
+        // The folder made his own: the result that waited is saved.
+        QVERIFY(book.SaveRecords());
+        QCOMPARE(book.stats().recordGames[2], 1);
+        QCOMPARE(ParseRecordFile(ReadAll(names.path())).stats.recordGames[2], 1);
+    }
+
+    // A save keeps the mode of the player's own regular record; a record it makes is private, whatever the
+    // umask.
+    void recordMode_data()
+    {
+        QTest::addColumn<int>("before"); // -1: no record yet
+        QTest::addColumn<int>("after");
+        QTest::newRow("no record yet") << -1 << 0600;
+        QTest::newRow("his own, readable by all") << 0644 << 0644;
+        QTest::newRow("his own, for his group") << 0640 << 0640;
+    }
+    void recordMode()
+    {
+        QFETCH(int, before);
+        QFETCH(int, after);
+        const Umask mask(0);
+        QTemporaryDir folder;
+        const RecordFile names(folder.path());
+        if (before >= 0) {
+            Write(names.path(), RecordBytes({{2, 1, 30}}));
+            QVERIFY(chmod(QFile::encodeName(names.path()).constData(), static_cast<mode_t>(before)) == 0);
+        }
+        RecordBook book(folder.path());
+        book.UpdateRecords(2, 2, 0);
+        QVERIFY(book.SaveRecords());
+        QCOMPARE(ModeOf(names.path()), S_IFREG | after);
+    }
+
+    // The folders the game makes for the record, from the data folder up to the first that exists, are the
+    // player's alone whatever the umask; a folder that was there is left as it was.
+    void madeFoldersArePrivate_data()
+    {
+        QTest::addColumn<int>("mask");
+        QTest::addColumn<bool>("bySave"); // made by a save, or when the record's place is found
+        QTest::newRow("umask 000, found") << 0 << false;
+        QTest::newRow("umask 022, found") << 022 << false;
+        QTest::newRow("umask 000, saved") << 0 << true;
+        QTest::newRow("umask 077, saved") << 077 << true;
+    }
+    void madeFoldersArePrivate()
+    {
+        QFETCH(int, mask);
+        QFETCH(bool, bySave);
+        const Umask umaskWhileMaking(static_cast<mode_t>(mask));
+        QTemporaryDir home;
+        QVERIFY(chmod(QFile::encodeName(home.path()).constData(), 0750) == 0);
+        const QString userFolder = UserDataFolder({}, home.path());
+        if (bySave) {
+            RecordBook book(userFolder);
+            book.UpdateRecords(2, 1, 10);
+            QVERIFY(book.SaveRecords());
+        } else {
+            QCOMPARE(FindRecordLocation(QStringLiteral("/nonexistent/bin"), userFolder, true).folder,
+                     WithOneSeparator(userFolder));
+        }
+        QCOMPARE(ModeOf(home.path()), S_IFDIR | 0750);
+        for (const QString& made :
+             {QStringLiteral("/.local"), QStringLiteral("/.local/share"), QStringLiteral("/.local/share/KAZURA")})
+            QCOMPARE(ModeOf(home.path() + made), S_IFDIR | 0700);
     }
 };
 

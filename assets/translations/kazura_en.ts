@@ -726,6 +726,22 @@ The record file in the program&apos;s folder is not used and is left as it was.
 The original file is left as it was; the record is saved here from now on.
 %3</translation>
     </message>
+    <message>
+        <source>同じ名前のシンボリックリンクがあります</source>
+        <translation>a symbolic link has the file&apos;s name</translation>
+    </message>
+    <message>
+        <source>ほかのユーザーのフォルダーです。ゲームと成績は自分のフォルダーに置いてください</source>
+        <translation>the folder belongs to another user; keep the game and its record in a folder of your own</translation>
+    </message>
+    <message>
+        <source>ほかのユーザーも書き込めるフォルダーです。自分だけが書き込めるようにしてください（chmod go-w）</source>
+        <translation>other users can write in this folder; make it writable by you alone (chmod go-w)</translation>
+    </message>
+    <message>
+        <source>%1 番目の値が回数と点数から求めた平均点と合いません</source>
+        <translation>value %1 is not the average of the games and points</translation>
+    </message>
 </context>
 <context>
     <name>kazura::RecordWindow</name>

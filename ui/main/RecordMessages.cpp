@@ -8,12 +8,20 @@
 #include <QPushButton>
 
 #include <cerrno>
+#include <cstdio>
 
 namespace kazura {
 
 namespace {
 
 QString Native(const QString& path) { return QDir::toNativeSeparators(path); }
+
+// The message on standard error too, in one line, for whoever started the game from a terminal.
+void PrintLine(const QString& text)
+{
+    const QString line = text.simplified();
+    std::fprintf(stderr, "KAZURA: %s\n", line.toLocal8Bit().constData());
+}
 
 } // namespace
 
@@ -76,6 +84,9 @@ QString RecordMessages::Reason(const RecordReason& reason)
     case Code::Folder:
         text = tr("同じ名前のフォルダーがあります");
         break;
+    case Code::Link:
+        text = tr("同じ名前のシンボリックリンクがあります");
+        break;
     case Code::ReadOnly:
         text = tr("ファイルが読み取り専用です");
         break;
@@ -84,6 +95,12 @@ QString RecordMessages::Reason(const RecordReason& reason)
         break;
     case Code::NoDataFolder:
         text = tr("成績を置くフォルダーが決まりません（XDG_DATA_HOME も HOME も絶対パスではありません）");
+        break;
+    case Code::NotOwnFolder:
+        text = tr("ほかのユーザーのフォルダーです。ゲームと成績は自分のフォルダーに置いてください");
+        break;
+    case Code::SharedFolder:
+        text = tr("ほかのユーザーも書き込めるフォルダーです。自分だけが書き込めるようにしてください（chmod go-w）");
         break;
     case Code::TooLong:
         text = tr("ファイルが大きすぎます");
@@ -108,6 +125,9 @@ QString RecordMessages::Reason(const RecordReason& reason)
         break;
     case Code::NotAPlainText:
         text = tr("%1 番目の値が平均点の文字列ではありません").arg(reason.number);
+        break;
+    case Code::NotTheAverage:
+        text = tr("%1 番目の値が回数と点数から求めた平均点と合いません").arg(reason.number);
         break;
     }
     if (reason.backup)
@@ -158,8 +178,11 @@ QString RecordMessages::QuitQuestion(const RecordBook& book)
 
 void RecordMessages::ShowProblems(RecordBook& book)
 {
-    for (const RecordProblem& problem : book.TakeProblems())
-        presenter_(Text(problem), false);
+    for (const RecordProblem& problem : book.TakeProblems()) {
+        const QString text = Text(problem);
+        PrintLine(text);
+        presenter_(text, false);
+    }
 }
 
 void RecordMessages::OfferSaveBeforeQuit(RecordBook& book)
@@ -168,8 +191,9 @@ void RecordMessages::OfferSaveBeforeQuit(RecordBook& book)
         if (book.SaveRecords())
             break;
     }
-    // Whatever the tries said has been said by the question.
-    book.TakeProblems();
+    // Whatever the tries said has been said by the question; the terminal hears it too.
+    for (const RecordProblem& problem : book.TakeProblems())
+        PrintLine(Text(problem));
 }
 
 bool RecordMessages::ShowMessageBox(const QString& text, bool question)

@@ -26,7 +26,8 @@ public:
     // Tests put their own presenter in place of the message boxes.
     void setPresenter(Presenter presenter) { presenter_ = std::move(presenter); }
 
-    // Tells every problem of the book the player has not been told yet.
+    // Tells every problem of the book the player has not been told yet, in the window and, on one line, on
+    // standard error.
     void ShowProblems(RecordBook& book);
     // Before the program ends with results not saved: offers to try again until a save works or the player
     // chooses to quit without saving.
