@@ -87,8 +87,9 @@ void CatchAnnouncements(QAccessibleEvent* event)
 }
 
 // The words a screen reader should hear for a game's steps; "turn" marks where the human declared.
-QStringList ExpectedAnnouncements(const std::vector<std::string>& steps, const GameState& end)
+QStringList ExpectedAnnouncements(const StepLog& log, const GameState& end)
 {
+    const std::vector<std::string>& steps = log.steps;
     QStringList said;
     int players = 0;
     int declared = 0;
@@ -105,6 +106,14 @@ QStringList ExpectedAnnouncements(const std::vector<std::string>& steps, const G
             said << QStringLiteral("%1人で開始。%2")
                         .arg(players)
                         .arg(humanOpens ? QStringLiteral("あなたの番") : kNames[next[1].toInt() - 1] + "から");
+            // Then what the deal laid on the table, when it laid anything.
+            QStringList table;
+            for (int n = 1; n <= 7; ++n) {
+                if (log.dealtFaceUp[n] > 0)
+                    table << QStringLiteral("%1が%2枚").arg(n).arg(log.dealtFaceUp[n]);
+            }
+            if (!table.isEmpty())
+                said << "場: " + table.join("、");
             if (humanOpens)
                 ++i;
         } else if (w[0] == "declare") {
@@ -258,7 +267,7 @@ private slots:
             game.Declare(human.Next(game.state()));
         }
         QCOMPARE(game.state().points, window->game().points);
-        const QStringList expected = ExpectedAnnouncements(log.steps, game.state());
+        const QStringList expected = ExpectedAnnouncements(log, game.state());
         QVERIFY(expected.size() > 10);
         if (QAccessible::isActive()) // the events carry the steps shown together, one sentence each
             QCOMPARE(heard.join(u'。'), expected.join(u'。'));

@@ -20,8 +20,9 @@ namespace {
 // that hold the board for a pause.
 QString Told(const AnnouncedStep& step) { return Announcer::TextOf(step); }
 
-QStringList ExpectedLines(const std::vector<std::string>& steps, const GameState& end, QList<int>& bubbles)
+QStringList ExpectedLines(const StepLog& log, const GameState& end, QList<int>& bubbles)
 {
+    const std::vector<std::string>& steps = log.steps;
     QStringList lines{GameLog::Heading(1)};
     int players = 0;
     int declared = 0;
@@ -35,6 +36,9 @@ QStringList ExpectedLines(const std::vector<std::string>& steps, const GameState
             dealt = true;
             const QStringList next = QString::fromStdString(steps[i + 1]).split(u' ');
             lines << Told(told::Deal{players, next[0] == "declare" ? next[1].toInt() : kHuman});
+            // What the deal laid on the table, when it laid anything.
+            if (players != 3)
+                lines << BoardAccessibility::TableContents(log.dealtFaceUp);
         } else if (w[0] == "declare") {
             declared = at(2);
             bubbles << lines.size();
@@ -99,7 +103,7 @@ private slots:
         while (!game.IsOver())
             game.Declare(human.Next(game.state()));
         QList<int> bubbles;
-        const QStringList expected = ExpectedLines(log.steps, game.state(), bubbles);
+        const QStringList expected = ExpectedLines(log, game.state(), bubbles);
         QVERIFY(expected.size() > 20);
         QCOMPARE(window->gameLog().stringList(), expected);
         QCOMPARE(atPauses.size(), bubbles.size());
@@ -114,7 +118,7 @@ private slots:
         auto window = MakeGame(1, 5, 60000);
         window->StartGame(); // a computer opens; his first bubble stays up
         const QStringList first = window->gameLog().stringList();
-        QCOMPARE(first.size(), 3);
+        QCOMPARE(first.size(), 4);
         QCOMPARE(first[0], GameLog::Heading(1));
         window->StartGame();
         const QStringList lines = window->gameLog().stringList();
@@ -167,6 +171,35 @@ private slots:
         window->ShowGameLog();
         QCOMPARE(window->gameLogWindow(), logWindow);
         QVERIFY(logWindow->isVisible());
+    }
+
+    // Each opening makes the newest line current once the list has the focus, which is when a screen reader
+    // is told to read it, also after the player had moved up through the log.
+    void openingReadsTheNewestLine()
+    {
+        auto window = MakeGame(2026, 5);
+        window->StartGame();
+        PlayToTheEnd(*window);
+        const int newest = window->gameLog().rowCount() - 1;
+        QList<int> currentWithFocus;
+        for (int opening = 0; opening < 2; ++opening) {
+            currentWithFocus.clear();
+            window->ShowGameLog();
+            QListView* list = window->gameLogWindow()->list();
+            if (opening == 0)
+                connect(list->selectionModel(), &QItemSelectionModel::currentChanged, this,
+                        [&currentWithFocus, list](const QModelIndex& current) {
+                            if (list->hasFocus() && current.isValid())
+                                currentWithFocus << current.row();
+                        });
+            QVERIFY(QTest::qWaitForWindowActive(window->gameLogWindow()));
+            QVERIFY(QTest::qWaitFor([&] { return !currentWithFocus.isEmpty(); }, 2000));
+            QCOMPARE(currentWithFocus.last(), newest);
+            QCOMPARE(list->currentIndex().row(), newest);
+            QTest::keyClick(list, Qt::Key_Up);
+            QCOMPARE(list->currentIndex().row(), newest - 1);
+            QTest::keyClick(list, Qt::Key_Escape);
+        }
     }
 };
 

@@ -86,7 +86,15 @@ QString Announcer::TextOf(const AnnouncedStep& step)
 
 void Announcer::Announce(const AnnouncedStep& step)
 {
-    const QString text = TextOf(step);
+    // A declaration or a deal starts the scene that a repeat tells again.
+    if (std::holds_alternative<told::Declaration>(step) || std::holds_alternative<told::Deal>(step))
+        scene_.clear();
+    AnnounceText(TextOf(step));
+}
+
+void Announcer::AnnounceText(const QString& text)
+{
+    scene_ << text;
     // Steps shown at one go (a reveal and the next declaration) are told together once control returns to
     // the event loop, so that none replaces another before a screen reader reads it.
     if (pending_.isEmpty())
@@ -103,11 +111,23 @@ void Announcer::Flush()
     pending_.clear();
     QAccessibleEvent event(this, QAccessible::NameChanged);
     QAccessible::updateAccessibility(&event);
+    Notify(text_);
+    emit notified(text_);
+}
 
+void Announcer::Answer(const QString& text)
+{
+    Flush();
+    Notify(text);
+    emit answered(text);
+}
+
+void Announcer::Notify(const QString& text)
+{
     // A new notification for each group: its name never changes while a screen reader may still ask for it.
     auto* notice = new QWidget(this);
     notice->setObjectName(QStringLiteral("announcement"));
-    notice->setAccessibleName(text_);
+    notice->setAccessibleName(text);
     notice->setFocusPolicy(Qt::NoFocus);
     notice->setGeometry(0, 0, 0, 0);
     notice->show();
@@ -116,7 +136,6 @@ void Announcer::Flush()
         if (QWidget* old = notices_.takeFirst())
             old->deleteLater();
     }
-    emit notified(text_);
 }
 
 } // namespace kazura

@@ -63,19 +63,30 @@ public:
     void Announce(const AnnouncedStep& step);
     // The steps told since the last notification, as the next one will carry them.
     QString Pending() const { return pending_.join(tr("。")); }
+    // Tells a fact of the step being shown that is not a step of its own, with the steps shown together.
+    void AnnounceText(const QString& text);
+    // The last declaration as told from its start (or the deal), with what followed it; empty before any.
+    QString LastScene() const { return scene_.join(tr("。")); }
+    // Tells the answer to a player's question at once, as a notification of its own, after any steps pending.
+    void Answer(const QString& text);
 
 signals:
     // One step's words, as soon as the step is shown.
     void announced(const QString& text);
     // The steps shown together, as handed to assistive technology in one notification.
     void notified(const QString& text);
+    // An answer, as handed to assistive technology.
+    void answered(const QString& text);
 
 private:
     // Hands the steps shown together to assistive technology at once.
     void Flush();
+    // A new notification that a screen reader speaks as it appears.
+    void Notify(const QString& text);
 
     QString text_;
     QStringList pending_;
+    QStringList scene_;
     // The latest notifications, kept alive while a screen reader may still be reading them.
     QList<QPointer<QWidget>> notices_;
 };

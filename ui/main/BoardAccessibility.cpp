@@ -159,6 +159,16 @@ QString BoardAccessibility::TileName(int player, int slot, int number)
 
 QString BoardAccessibility::ColumnName(int number, int count) { return tr("場 %1: %n枚", nullptr, count).arg(number); }
 
+QString BoardAccessibility::TableContents(const NumberTable& faceUpPerNumber)
+{
+    QStringList each;
+    for (int n = 1; n <= kHighestNumber; ++n) {
+        if (faceUpPerNumber[n] > 0)
+            each << tr("%1が%n枚", nullptr, faceUpPerNumber[n]).arg(n);
+    }
+    return tr("場: %1").arg(each.isEmpty() ? tr("なし") : each.join(tr("、")));
+}
+
 QString BoardAccessibility::Place(int place)
 {
     // Written whole, for the ordinals of English.
