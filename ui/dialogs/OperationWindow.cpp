@@ -23,8 +23,10 @@ OperationWindow::OperationWindow(QWidget& main) : QDialog(&main)
            "すべて無くなると順位・得点表示。宣言時は右下の１から７のボタンを押す。"
            "宣言した数字は名前の横に出て、当たれば当たりと表示される。"));
     // The callouts as a list, one sentence each.
-    picture->AddReading(picture->accessibleDescription().split(QRegularExpression(QStringLiteral("(?<=[。.])\\s*")),
-                                                               Qt::SkipEmptyParts));
+    picture
+        ->AddReading(picture->accessibleDescription().split(QRegularExpression(QStringLiteral("(?<=[。.])\\s*")),
+                                                            Qt::SkipEmptyParts))
+        ->setFocus(Qt::OtherFocusReason);
     PlaceBesideMain(*this, main);
 }
 
