@@ -1,18 +1,16 @@
 #!/usr/bin/env python3
 """Reads the game log with Orca, as a blind player would: starts a game and opens the log from the menu by
 their actions, then Home, Down and Up move through the list and Orca speaks each line as the list shows it.
-Exit 77: the bus or Orca cannot work here."""
+Run by session.sh, in a session of its own."""
 import os
 import re
 import shutil
 import subprocess
 import sys
-import tempfile
 import time
 
 from atspi_game import find_all, find_game
-
-SKIP = 77
+from speech_output import SpeechOutput
 
 
 def spoken(path):
@@ -24,12 +22,16 @@ def spoken(path):
         return []
 
 
-def wait_for(condition, seconds):
-    end = time.time() + seconds
-    while time.time() < end:
+def wait_for(condition, seconds, output=None):
+    """The condition's first true value within the time, else its last; raises at once when Orca cannot speak."""
+    end = time.monotonic() + seconds
+    while time.monotonic() < end:
         result = condition()
         if result:
             return result
+        trouble = output.trouble() if output else None
+        if trouble:
+            raise AssertionError(trouble)
         time.sleep(0.1)
     return condition()
 
@@ -38,33 +40,25 @@ def main():
     try:
         import pyatspi
     except ImportError:
-        print("SKIP: python3-pyatspi is not installed")
-        return SKIP
+        print("FAIL: python3-pyatspi is not installed (bash scripts/test.sh installs it)")
+        return 1
     for tool in ("orca", "xdotool"):
         if shutil.which(tool) is None:
-            print("SKIP: %s is not installed" % tool)
-            return SKIP
-    # Orca runs once per user: another test's screen reader must finish first, and is never replaced.
-    if not wait_for(lambda: subprocess.run(["pgrep", "-u", str(os.getuid()), "-x", "orca"],
-                                           capture_output=True).returncode != 0, 60):
-        print("SKIP: another Orca of this user is running")
-        return SKIP
+            print("FAIL: %s is not installed (bash scripts/test.sh installs it)" % tool)
+            return 1
     binary = sys.argv[1]
-    home = tempfile.mkdtemp(prefix="kazura-log-speech-")
-    debug = os.path.join(home, "orca.out")
-    orca = subprocess.Popen(["orca", "--debug-file=" + debug], env=dict(os.environ, HOME=home),
-                            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    debug = os.path.join(os.environ["KAZURA_SESSION_LOGS"], "orca.log")
+    # The session's own PID namespace holds no other Orca; one outside it is neither seen nor replaced.
+    orca = subprocess.Popen(["orca", "--debug-file=" + debug], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    output = SpeechOutput(orca)
     env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_ACCESSIBILITY="1", QT_QPA_PLATFORM="xcb")
     game = None
     try:
-        if not wait_for(lambda: os.path.exists(debug) and os.path.getsize(debug) > 0, 10):
-            print("SKIP: Orca did not start")
-            return SKIP
+        assert wait_for(lambda: "Screen reader on" in [s.rstrip(".") for s in spoken(debug)], 30, output), \
+            "Orca did not start: %r" % spoken(debug)
         game = subprocess.Popen([binary, "--lang", "ja"], env=env)
         app = find_game(pyatspi)
-        if app is None:
-            print("SKIP: the game never appeared on the accessibility bus")
-            return SKIP
+        assert app is not None, "the game never appeared on the accessibility bus"
 
         def item(caption):
             nodes = []
@@ -84,7 +78,7 @@ def main():
 
         lines = wait_for(log_list, 5)
         assert lines is not None, "no list 経過"
-        assert wait_for(lambda: any("List with" in s for s in spoken(debug)), 5), spoken(debug)
+        assert wait_for(lambda: any("List with" in s for s in spoken(debug)), 5, output), spoken(debug)
         # Two lines when the human opens (he has not declared yet), more when a computer player does.
         first = [lines.getChildAtIndex(i).name for i in range(min(3, lines.childCount))]
         print("first lines:", first)
@@ -93,7 +87,7 @@ def main():
         def press(key, expected):
             before = len(spoken(debug))
             subprocess.run(["xdotool", "key", key], check=True)
-            said = wait_for(lambda: [s for s in spoken(debug)[before:] if expected(s)], 5)
+            said = wait_for(lambda: [s for s in spoken(debug)[before:] if expected(s)], 5, output)
             print("after", key + ":", spoken(debug)[before:])
             return said
 
@@ -101,10 +95,6 @@ def main():
             (("Home", 0), ("Down", 1), ("Up", 0))
         for key, row in moves:
             if not press(key, lambda s: s.rstrip(".") == first[row]):
-                if orca.poll() is not None:
-                    # Another test started its own Orca in its place: nothing to judge.
-                    print("SKIP: Orca was replaced while the log was read")
-                    return SKIP
                 raise AssertionError("%s did not speak %s" % (key, first[row]))
         print("OK")
         return 0
@@ -117,7 +107,6 @@ def main():
             orca.wait(10)
         except subprocess.TimeoutExpired:
             orca.kill()
-        shutil.rmtree(home, ignore_errors=True)
 
 
 if __name__ == "__main__":

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Plays KAZURA through the real AT-SPI bus, as a screen reader sees it: starts a game from the menu by its
 action, hears the deal announced as an accessibility event, then finds named tiles and a pressable button "1".
-Exit 77: the bus cannot start here."""
+Run by session.sh, in a session of its own."""
 import os
 import subprocess
 import sys
@@ -9,23 +9,19 @@ import time
 
 from atspi_game import find_all, find_game
 
-SKIP = 77
-
 
 def main():
     try:
         import pyatspi
     except ImportError:
-        print("SKIP: python3-pyatspi is not installed")
-        return SKIP
+        print("FAIL: python3-pyatspi is not installed (bash scripts/test.sh installs it)")
+        return 1
     binary = sys.argv[1]
     env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_ACCESSIBILITY="1", QT_QPA_PLATFORM="xcb")
     game = subprocess.Popen([binary], env=env)
     try:
         app = find_game(pyatspi)
-        if app is None:
-            print("SKIP: the game never appeared on the accessibility bus")
-            return SKIP
+        assert app is not None, "the game never appeared on the accessibility bus"
 
         nodes = []
         find_all(app, nodes)

@@ -4,25 +4,26 @@ game is played by keys alone (xdotool) under a window manager (openbox). Every n
 be in Orca's own speech log, the "SPEECH OUTPUT" lines of its debug output, in order and once each; then the
 settings dialog, the series results window and the record window must read as a player needs them.
 
-The game takes two settings from the environment for tests alone: KAZURA_TEST_SEED deals from a fixed seed (the
-game expected_speech replays offscreen to print what must be heard and which keys the human presses) and
-KAZURA_TEST_PAUSE_MS shortens the pause per bubble, so that the game takes seconds yet Orca has each step in
-time. Every wait is for a line of Orca's log, bounded; nothing sleeps a fixed time.
+The game is kazura-testgame: the program's own window dealt from a fixed seed (the game expected_speech replays
+offscreen to print what must be heard and which keys the human presses), with a shorter pause per bubble, so that
+the game takes seconds yet Orca has each step in time. Every wait is for a line of Orca's log, bounded; nothing
+sleeps a fixed time, and a wait ends at once when Orca can no longer speak (speech_output.py).
 
-Usage: orca_check.py KAZURA EXPECTED_SPEECH LANGUAGE (ja or en). Run by run.sh in its own session bus and X
-server. Orca's log, orca-LANGUAGE.log, is kept in KAZURA_ORCA_LOG_DIR when it is set, and otherwise in the test's
-own folder when the test fails.
+Usage: orca_check.py TESTGAME EXPECTED_SPEECH LANGUAGE (ja or en). Run by session.sh, which gives it its own
+PID namespace, home, session bus, X server and speech output. Orca's log, orca-LANGUAGE.log, is kept in
+KAZURA_ORCA_LOG_DIR when it is set, and otherwise with the session's logs, which are kept when the test fails.
 """
 import os
 import pty
 import re
-import shutil
 import signal
 import subprocess
 import sys
-import tempfile
 import threading
 import time
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "atspi"))
+from speech_output import SpeechOutput  # noqa: E402
 
 PLAYERS = 5
 SEED = 2026
@@ -49,6 +50,7 @@ class OrcaLog:
     can be waited for as soon as Orca has it."""
 
     def __init__(self, copy_path):
+        self.output = None  # the SpeechOutput to ask before each wait, once Orca runs
         self.master, slave = pty.openpty()
         self.slave_name = os.ttyname(slave)
         self.slave = slave
@@ -85,8 +87,15 @@ class OrcaLog:
         while time.monotonic() < end:
             if heard(self.speech()):
                 return
+            trouble = self.output.trouble() if self.output else None
+            if trouble:
+                raise SpeechFailed("%s, while waiting for %s; last heard: %r" % (trouble, what, self.speech()[-5:]))
             time.sleep(0.05)
         raise AssertionError("not heard within %d s: %s; last heard: %r" % (timeout, what, self.speech()[-10:]))
+
+
+class SpeechFailed(Exception):
+    """Orca cannot speak any more: no key press can help."""
 
 
 def Plain(spoken):
@@ -103,8 +112,17 @@ def Expected(tool, language):
     return [(kind, Plain(text) if kind == "say" else text) for kind, text in steps]
 
 
-def Key(*keys):
-    subprocess.run(["xdotool", "key", "--delay", "50"] + list(keys), check=True, timeout=20)
+def Key(key):
+    """Presses a key, or a chord such as alt+o one key at a time: Qt gives AT-SPI 100 ms to answer for each key,
+    and keys that come faster than a busy machine answers can reach the opened menu out of turn and close it."""
+    *modifiers, last = key.split("+")
+    command = ["xdotool"]
+    for modifier in modifiers:
+        command += ["keydown", modifier, "sleep", "0.2"]
+    command += ["key", last]
+    for modifier in reversed(modifiers):
+        command += ["sleep", "0.2", "keyup", modifier]
+    subprocess.run(command, check=True, timeout=20)
 
 
 def Press(log, key, heard, what, tries=3, timeout=10):
@@ -201,15 +219,12 @@ def PlayTheGame(log, expected):
     return game_heard, told
 
 
-def Run(kazura, tool, language, work, logs):
-    env = dict(os.environ, LANG="C.UTF-8", HOME=work, XDG_CONFIG_HOME=os.path.join(work, "config"),
-               XDG_DATA_HOME=os.path.join(work, "data"), XDG_CACHE_HOME=os.path.join(work, "cache"),
-               XDG_RUNTIME_DIR=work)
-    os.chmod(work, 0o700)
+def Run(game, tool, language, logs):
+    env = dict(os.environ)
     processes = []
     try:
         processes.append(Start(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"], env))
-        ready = os.path.join(work, "openbox-ready")
+        ready = os.path.join(env["HOME"], "openbox-ready")
         processes.append(Start(["openbox", "--sm-disable", "--startup", "touch " + ready], env))
         end = time.monotonic() + WAIT
         while not os.path.exists(ready):
@@ -217,18 +232,18 @@ def Run(kazura, tool, language, work, logs):
             time.sleep(0.05)
 
         log = OrcaLog(os.path.join(logs, "orca-%s.log" % language))
-        prefs = os.path.join(work, "orca")
+        prefs = os.path.join(env["HOME"], "orca")
         os.makedirs(prefs)
-        processes.append(Start(["orca", "--replace", "-u", prefs, "--debug-file", log.slave_name], env,
-                               stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL))
+        # No --replace: the session's own PID namespace holds no other Orca, and one outside is left alone.
+        orca = Start(["orca", "-u", prefs, "--debug-file", log.slave_name], env, stdout=subprocess.DEVNULL,
+                     stderr=subprocess.DEVNULL)
+        processes.append(orca)
+        log.output = SpeechOutput(orca)
         log.wait_for(lambda speech: "Screen reader on" in speech, "Orca starting")
 
-        # The game runs from a copy of itself, so that its record file is made in the test's own folder.
-        game = os.path.join(work, "kazura")
-        shutil.copy(kazura, game)
-        game_env = dict(env, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_ACCESSIBILITY="1", QT_QPA_PLATFORM="xcb",
-                        KAZURA_TEST_SEED=str(SEED), KAZURA_TEST_PAUSE_MS=str(PAUSE_MS))
-        processes.append(Start([game, "--lang", language], game_env))
+        game_env = dict(env, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_ACCESSIBILITY="1", QT_QPA_PLATFORM="xcb")
+        processes.append(Start([game, "--lang", language, "--seed", str(SEED), "--pause-ms", str(PAUSE_MS),
+                                "--records", env["HOME"]], game_env))
         log.wait_for(lambda speech: "KAZURA frame" in speech, "the main window taking focus")
 
         w = WORDS[language]
@@ -256,18 +271,14 @@ def Run(kazura, tool, language, work, logs):
 
 
 def main():
-    kazura, tool, language = sys.argv[1:4]
-    work = tempfile.mkdtemp(prefix="kazura-orca-")
-    logs = os.environ.get("KAZURA_ORCA_LOG_DIR", work)
+    game, tool, language = sys.argv[1:4]
+    logs = os.environ.get("KAZURA_ORCA_LOG_DIR") or os.environ["KAZURA_SESSION_LOGS"]
     os.makedirs(logs, exist_ok=True)
     try:
-        status = Run(kazura, tool, language, work, logs)
+        return Run(game, tool, language, logs)
     except BaseException:
         print("Orca's log: %s" % os.path.join(logs, "orca-%s.log" % language))
         raise
-    if logs != work or status == 0:
-        shutil.rmtree(work, ignore_errors=True)
-    return status
 
 
 if __name__ == "__main__":

@@ -7,23 +7,10 @@
 
 #include <QApplication>
 
-#include <optional>
-
 namespace kazura {
 
-namespace {
-
-// A whole decimal number from the environment within [0, most]; none when unset or not such a number.
-std::optional<qulonglong> TestSetting(const char* name, qulonglong most)
-{
-    bool ok = false;
-    const qulonglong value = qEnvironmentVariable(name).toULongLong(&ok);
-    return ok && value <= most ? std::optional(value) : std::nullopt;
-}
-
-} // namespace
-
-std::unique_ptr<MainWindow> OpenMainWindow(const QString& languageOverride)
+std::unique_ptr<MainWindow> OpenMainWindow(const QString& languageOverride, std::unique_ptr<RandomSource> random,
+                                           const QString& recordFolder)
 {
     InstallLanguage(UserLanguage(languageOverride));
     QApplication::setApplicationName(QStringLiteral("KAZURA"));
@@ -33,11 +20,7 @@ std::unique_ptr<MainWindow> OpenMainWindow(const QString& languageOverride)
     RegisterFontSubstitutes();
     // Menus and captions in the same Japanese face as the labels: one font to load, and no boxes.
     QApplication::setFont(GothicFont(9, false));
-    // For the end-to-end tests alone: a game dealt from a fixed seed, at a shorter pace.
-    const auto seed = TestSetting("KAZURA_TEST_SEED", ~0ULL);
-    auto window = std::make_unique<MainWindow>(seed ? std::make_unique<SplitMix64>(*seed) : nullptr);
-    if (const auto pause = TestSetting("KAZURA_TEST_PAUSE_MS", 10000))
-        window->setPauseLength(static_cast<int>(*pause));
+    auto window = std::make_unique<MainWindow>(std::move(random), recordFolder);
     window->show();
     return window;
 }

@@ -8,7 +8,10 @@
 namespace kazura {
 
 // Installs the language (the user's, unless languageOverride is "ja" or "en"), names the program, gives every
-// window the icon, registers the font substitutes, shows the main window.
-std::unique_ptr<MainWindow> OpenMainWindow(const QString& languageOverride = {});
+// window the icon, registers the font substitutes, shows the main window. random and recordFolder: as for
+// MainWindow (by default chance seeded from the clock, the record in its usual place).
+std::unique_ptr<MainWindow> OpenMainWindow(const QString& languageOverride = {},
+                                           std::unique_ptr<RandomSource> random = nullptr,
+                                           const QString& recordFolder = {});
 
 } // namespace kazura

@@ -1,0 +1,89 @@
+#!/usr/bin/env bash
+# Runs one desktop check in a session of its own, so that it can see and end only what it started and leaves
+# nothing behind: its own PID namespace (with a user namespace when not root), home and runtime folders, D-Bus
+# session bus, X server (Xvfb), and a speech output that needs no sound card or sound server: speech-dispatcher,
+# configured in the session's own folder, plays through ALSA's file plugin into speech_sink.py at real speed.
+# Everything the check started ends with it, speech-dispatcher included. The session's folder (Orca's log among
+# it) is kept when the check fails. Exit 77 (skipped) only where no namespace or session bus can be made.
+# Usage: session.sh COMMAND...
+set -u
+here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+
+if [ "${1:-}" != --inside ]; then
+    for tool in unshare dbus-run-session Xvfb; do
+        command -v "$tool" >/dev/null || { echo "FAIL: $tool is not installed (bash scripts/test.sh installs it)"; exit 1; }
+    done
+    namespace=(unshare --pid --fork --mount-proc --kill-child)
+    [ "$(id -u)" -eq 0 ] || namespace=(unshare --user --map-root-user --pid --fork --mount-proc --kill-child)
+    "${namespace[@]}" true 2>/dev/null || { echo "SKIP: this system allows no PID namespace (${namespace[*]})"; exit 77; }
+    work=$(mktemp -d "${TMPDIR:-/tmp}/kazura-session-XXXXXX")
+    # The namespace's first process is the shell below; when it ends, the kernel ends every process left in it.
+    "${namespace[@]}" -- bash "${BASH_SOURCE[0]}" --inside "$work" "$@"
+    status=$?
+    if [ "$status" -eq 0 ] || [ "$status" -eq 77 ]; then
+        rm -rf "$work"
+    else
+        echo "The session's folder, with Orca's and speech-dispatcher's logs: $work"
+    fi
+    exit "$status"
+fi
+
+work=$2
+shift 2
+# A /tmp of its own: the X server's lock files and sockets live there, and Xvfb takes a lock whose process it
+# cannot see from this namespace for a stale one; in the shared /tmp it would remove other X servers' locks. The
+# session's folder stays where it was, reached through a descriptor opened before the new /tmp hides it.
+exec 5<"$work"
+mount -t tmpfs -o mode=1777 kazura-session-tmp /tmp || { echo "FAIL: cannot give the session its own /tmp"; exit 1; }
+if [ ! -d "$work" ]; then
+    mkdir -p "$work" && mount --bind /proc/self/fd/5 "$work" || { echo "FAIL: cannot reach $work"; exit 1; }
+fi
+exec 5<&-
+dbus-run-session -- true 2>/dev/null || { echo "SKIP: no session bus can start here"; exit 77; }
+chmod 700 "$work"
+export HOME=$work XDG_CONFIG_HOME=$work/config XDG_DATA_HOME=$work/data XDG_CACHE_HOME=$work/cache \
+    XDG_RUNTIME_DIR=$work/runtime LANG=C.UTF-8
+mkdir -p "$XDG_CONFIG_HOME/speech-dispatcher" "$XDG_DATA_HOME" "$XDG_CACHE_HOME" "$XDG_RUNTIME_DIR" "$work/logs"
+chmod 700 "$XDG_RUNTIME_DIR"
+
+# speech-dispatcher finds this configuration in the session's own config folder, so the player's is never read
+# or changed; its log is where the checks look for a speech output that failed.
+cat >"$XDG_CONFIG_HOME/speech-dispatcher/speechd.conf" <<EOF
+LogLevel 3
+LogDir "$work/logs"
+AudioOutputMethod "alsa"
+AudioALSADevice "default"
+AddModule "espeak-ng" "sd_espeak-ng" "espeak-ng.conf"
+DefaultModule espeak-ng
+SymbolsPreproc "char"
+SymbolsPreprocFile "gender-neutral.dic"
+SymbolsPreprocFile "font-variants.dic"
+SymbolsPreprocFile "symbols.dic"
+SymbolsPreprocFile "emojis.dic"
+SymbolsPreprocFile "orca.dic"
+SymbolsPreprocFile "orca-chars.dic"
+Include "/etc/speech-dispatcher/clients/*.conf"
+EOF
+# ALSA reads ~/.asoundrc after the system's configuration: the default device is the file plugin, whose
+# stream goes into the reader (the null device under it only completes the plugin chain).
+cat >"$HOME/.asoundrc" <<EOF
+pcm.!default {
+    type file
+    slave.pcm "null"
+    file "|exec /usr/bin/python3 $here/speech_sink.py"
+    format "wav"
+}
+EOF
+export KAZURA_SESSION_LOGS=$work/logs
+
+# Xvfb takes the first free display itself (its sockets are also in the namespace of all abstract sockets), so
+# runs started at the same moment never collide.
+Xvfb -displayfd 4 -screen 0 1280x1024x24 -nolisten tcp 4>"$work/display" 2>"$work/logs/xvfb.log" &
+for _ in $(seq 100); do
+    [ -s "$work/display" ] && break
+    kill -0 $! 2>/dev/null || { echo "FAIL: Xvfb did not start: $(tail -n 3 "$work/logs/xvfb.log")"; exit 1; }
+    sleep 0.1
+done
+[ -s "$work/display" ] || { echo "FAIL: Xvfb did not start within 10 s"; exit 1; }
+export DISPLAY=:$(head -n 1 "$work/display")
+dbus-run-session -- "$@"
