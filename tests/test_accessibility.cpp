@@ -319,7 +319,7 @@ private slots:
         QAccessibleInterface* focused = table->focusChild();
         QVERIFY(focused);
         QCOMPARE(focused, table->tableInterface()->cellAt(row, column + 1));
-        QCOMPARE(focused->text(QAccessible::Name), cell);
+        QCOMPARE(focused->text(QAccessible::Name).section(u' ', 1), cell);
         QVERIFY(focused->state().focused);
         QCOMPARE(window.focusWidget(), keyboard);
         QTest::keyClick(keyboard, Qt::Key_Escape);
@@ -390,7 +390,7 @@ private slots:
                                                << "平均得点"
                                                << "５人";
         QTest::newRow("series: game 2") << true << 2 << 1 << "0点 3位"
-                                        << "２"
+                                        << "第2局"
                                         << "Ｂ";
         QTest::newRow("series: total") << true << 0 << 2 << "19点"
                                        << "合計点"
@@ -437,6 +437,9 @@ private slots:
         QAccessibleInterface* table = dialog->child(0);
         QCOMPARE(table->role(), QAccessible::Table);
         QCOMPARE(table->parent(), dialog);
+        // The record's table opens with what it holds in one sentence.
+        QCOMPARE(table->text(QAccessible::Name),
+                 series ? QStringLiteral("シリーズの成績") : QStringLiteral("成績: ３人で3回"));
         QAccessibleTableInterface* grid = table->tableInterface();
         QVERIFY(grid);
         QCOMPARE(grid->rowCount(), series ? 3 : 4);
@@ -447,14 +450,17 @@ private slots:
         QAccessibleInterface* at = grid->cellAt(row, column + 1);
         QVERIFY(at);
         QCOMPARE(at->role(), QAccessible::Cell);
-        QCOMPARE(at->text(QAccessible::Name), cell);
+        // A cell says its column first: a screen reader reading a whole row says no headers of its own.
+        QCOMPARE(at->text(QAccessible::Name), columnHeader + " " + cell);
         QCOMPARE(table->indexOfChild(at) >= 0, true);
         QCOMPARE(table->child(table->indexOfChild(at)), at);
         QAccessibleTableCellInterface* place = at->tableCellInterface();
         QCOMPARE(place->rowIndex(), row);
         QCOMPARE(place->columnIndex(), column + 1);
-        QCOMPARE(place->columnHeaderCells().value(0)->role(), QAccessible::ColumnHeader);
-        QCOMPARE(place->columnHeaderCells().value(0)->text(QAccessible::Name), columnHeader);
+        QVERIFY(place->columnHeaderCells().isEmpty()); // not said twice
+        QCOMPARE(grid->cellAt(row, column + 1), at);
+        QCOMPARE(table->child(column)->role(), QAccessible::ColumnHeader);
+        QCOMPARE(table->child(column)->text(QAccessible::Name), columnHeader);
         QCOMPARE(place->rowHeaderCells().value(0)->role(), QAccessible::RowHeader);
         QCOMPARE(place->rowHeaderCells().value(0)->text(QAccessible::Name), rowHeader);
         QCOMPARE(grid->columnDescription(column + 1), columnHeader);
