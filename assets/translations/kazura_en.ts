@@ -663,9 +663,24 @@ Try saving again before quitting?</translation>
         <source>平均得点</source>
         <translation>Average</translation>
     </message>
+    <message numerus="yes">
+        <source>%1で%n回</source>
+        <translation>
+            <numerusform>%n game with %1 players</numerusform>
+            <numerusform>%n games with %1 players</numerusform>
+        </translation>
+    </message>
     <message>
-        <source>成績</source>
-        <translation>Record</translation>
+        <source>成績: まだ記録なし</source>
+        <translation>Record: no games yet</translation>
+    </message>
+    <message>
+        <source>成績: %1</source>
+        <translation>Record: %1</translation>
+    </message>
+    <message>
+        <source>、</source>
+        <translation>, </translation>
     </message>
 </context>
 <context>
@@ -857,6 +872,10 @@ player.<byte value="xd"/>
     <message>
         <source>シリーズの成績</source>
         <translation>Series results</translation>
+    </message>
+    <message>
+        <source>第%1局</source>
+        <translation>Game %1</translation>
     </message>
 </context>
 <context>
