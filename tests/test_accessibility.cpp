@@ -5,6 +5,7 @@
 #include "tests/support/StepLog.h"
 #include "ui/common/Fonts.h"
 #include "ui/common/GameSettings.h"
+#include "ui/common/Layout.h"
 #include "ui/dialogs/SettingsDialog.h"
 #include "ui/main/MainWindow.h"
 #include "ui/results/RecordWindow.h"
@@ -70,10 +71,15 @@ QStringList ExpectedPictures(const GameState& game)
         if (game.place[p] != 0)
             names << QStringLiteral("%1 %2位").arg(kNames[p - 1]).arg(game.place[p]);
     }
+    QStringList table;
     for (int n = 1; n <= 7; ++n) {
-        if (game.faceUpPerNumber[n] > 0)
+        if (game.faceUpPerNumber[n] > 0) {
             names << QStringLiteral("場 %1: %2枚").arg(n).arg(game.faceUpPerNumber[n]);
+            table << QStringLiteral("%1が%2枚").arg(n).arg(game.faceUpPerNumber[n]);
+        }
     }
+    // The table as a whole, for a review of the screen.
+    names << "場: " + (table.isEmpty() ? QStringLiteral("なし") : table.join("、"));
     names.sort();
     return names;
 }
@@ -210,6 +216,42 @@ private slots:
         labels.sort();
         QCOMPARE(Shown(*window, QAccessible::StaticText), labels);
         QVERIFY(button->state().disabled);
+    }
+
+    // Each table column is named on the tile a sighted player sees whole: the front one, at the column's
+    // last place, with nothing drawn over it; the covered tiles say nothing.
+    void columnNamedOnItsFrontTile()
+    {
+        auto window = MakeGame(2026, 5);
+        StartUntilOpener(*window, true);
+        HumanPolicy human;
+        for (int k = 0; k < 4; ++k) {
+            QVERIFY(WaitForTurn(*window));
+            Click(*window, human.Next(window->game()));
+        }
+        QVERIFY(WaitForTurn(*window));
+        const BoardView& board = window->board();
+        const NumberTable& faceUp = board.shown().faceUp;
+        QStringList named;
+        for (int n = 1; n <= 7; ++n) {
+            for (int k = 1; k <= n; ++k) {
+                PictureBox* place = board.tablePlaces[n * (n - 1) / 2 + k - 1];
+                const QString name = QAccessible::queryAccessibleInterface(place)->text(QAccessible::Name);
+                if (name.isEmpty())
+                    continue;
+                named << name;
+                QCOMPARE(name, QStringLiteral("場 %1: %2枚").arg(n).arg(faceUp[n]));
+                QCOMPARE(place->geometry(), layout::TablePlace(n, faceUp[n]));
+                const QObjectList siblings = board.children();
+                for (qsizetype i = siblings.indexOf(place) + 1; i < siblings.size(); ++i) {
+                    auto* over = qobject_cast<QWidget*>(siblings[i]);
+                    QVERIFY2(!over || !over->isVisible() || !over->geometry().intersects(place->geometry()),
+                             qPrintable(name + " is covered by " + over->objectName()));
+                }
+            }
+        }
+        QCOMPARE(named.size(), std::count_if(faceUp.begin() + 1, faceUp.end(), [](int c) { return c > 0; }));
+        QVERIFY(named.size() >= 3);
     }
 
     // The announcements of a seeded game are its steps as shown, in order, with "あなたの番" each time he

@@ -101,6 +101,32 @@ private:
     const BoardAccessibility& describer_;
 };
 
+// The green table as a whole, named with everything on it, so that a review of the screen finds it in one place.
+class TableAreaAccessible : public QAccessibleWidget {
+public:
+    TableAreaAccessible(QWidget* area, const BoardAccessibility& describer)
+        : QAccessibleWidget(area, QAccessible::Graphic), describer_(describer)
+    {
+    }
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Name)
+            return describer_.NameOf(widget());
+        return QAccessibleWidget::text(t);
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.invisible = describer_.NameOf(widget()).isEmpty();
+        return s;
+    }
+
+private:
+    const BoardAccessibility& describer_;
+};
+
 QAccessibleInterface* BoardControlFactory(const QString&, QObject* object)
 {
     QWidget* widget = nullptr;
@@ -112,6 +138,8 @@ QAccessibleInterface* BoardControlFactory(const QString&, QObject* object)
         return new PlaceAccessible(box, *board, *describer);
     if (auto* label = qobject_cast<QLabel*>(widget))
         return new LabelAccessible(label, *describer);
+    if (widget == board->tableArea)
+        return new TableAreaAccessible(widget, *describer);
     return nullptr;
 }
 
@@ -190,6 +218,10 @@ QString BoardAccessibility::NameOf(const QWidget* control) const
         if (number == 0)
             return {};
         return TileName(i / kMaxSlots + 1, i % kMaxSlots + 1, number == BoardView::Shown::kFaceDown ? 0 : number);
+    }
+    if (control == b.tableArea) {
+        // Named once a game is dealt: the players' names show.
+        return b.nameLabels[0]->isVisibleTo(&board_) ? TableContents(shown.faceUp) : QString();
     }
     if (const int i = IndexIn(b.tablePlaces, control); i >= 0) {
         // The column is told once, by its front tile: the others show only a strip.
