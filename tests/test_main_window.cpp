@@ -213,7 +213,8 @@ private slots:
         const QList<QAction*> menus = window->menuBar()->actions();
         QCOMPARE(menus.size(), 3);
         const QStringList expected[3] = {
-            {"開始(&S)", "経過(&L)", "-", "-", "終了(&X)"},
+            {"開始(&S)", "経過(&L)", "場を聞く(&T)", "手番と上がりを聞く(&W)", "もう一度聞く(&R)", "-", "-",
+             "終了(&X)"},
             {"設定変更(&N)", "-", "速さ(&P)", "手番を表示(&T)", "-", "成績表示(&M)", "-", "-", "成績リセット(&C)"},
             {"ルールの説明(&R)", "操作の説明(&T)", "バージョン情報(&A)"}};
         const QString titles[3] = {"ゲーム(&G)", "オプション(&O)", "ヘルプ(&H)"};

@@ -148,18 +148,17 @@ private slots:
         QVERIFY(!Ask(*window, Qt::Key_R).contains(QStringLiteral("はずれ")));
     }
 
-    // The questions are found in the game menu, under the log, with their keys shown; a menu command answers
-    // like the key.
+    // The questions are found in the game menu, under the log, their keys as access keys; a menu command
+    // answers like the key.
     void foundInTheGameMenu()
     {
         auto window = MakeWindow(5);
         auto* menu = window->findChild<QMenu*>(QStringLiteral("メニューゲーム"));
         QStringList items;
         for (QAction* action : menu->actions())
-            items << (action->isSeparator() ? QStringLiteral("-")
-                                            : action->text() + " " + action->shortcut().toString());
-        QCOMPARE(items, QStringList({"開始(&S) ", "経過(&L) ", "場を聞く(&T) T", "手番と上がりを聞く(&W) W",
-                                     "もう一度聞く(&R) R", "-", "-", "終了(&X) "}));
+            items << (action->isSeparator() ? QStringLiteral("-") : action->text());
+        QCOMPARE(items, QStringList({"開始(&S)", "経過(&L)", "場を聞く(&T)", "手番と上がりを聞く(&W)",
+                                     "もう一度聞く(&R)", "-", "-", "終了(&X)"}));
         QString answer;
         connect(&window->announcer(), &Announcer::answered, this, [&answer](const QString& text) { answer = text; });
         window->findChild<QAction*>(QStringLiteral("メニュー手番を聞く"))->trigger();

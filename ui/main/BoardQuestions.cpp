@@ -8,6 +8,7 @@
 
 #include <QAction>
 #include <QMenu>
+#include <QShortcut>
 
 #include <algorithm>
 
@@ -19,14 +20,16 @@ BoardQuestions::BoardQuestions(const BoardView& board, const TurnPlayback& playb
 {
 }
 
-void BoardQuestions::AddTo(QMenu& menu, QAction* before)
+void BoardQuestions::AddTo(QWidget& window, QMenu& menu, QAction* before)
 {
+    // The key is the item's access key too, so the menu teaches it; like the other keys of the window it is
+    // not written beside the item.
     const auto add = [&](const char* name, const QString& caption, Qt::Key key, void (BoardQuestions::*tell)()) {
         auto* action = new QAction(caption, &menu);
         menu.insertAction(before, action);
         action->setObjectName(QString::fromUtf8(name));
-        action->setShortcut(QKeySequence(key));
         connect(action, &QAction::triggered, this, tell);
+        connect(new QShortcut(QKeySequence(key), &window), &QShortcut::activated, this, tell);
     };
     add("メニュー場を聞く", tr("場を聞く(&T)"), Qt::Key_T, &BoardQuestions::TellTable);
     add("メニュー手番を聞く", tr("手番と上がりを聞く(&W)"), Qt::Key_W, &BoardQuestions::TellTurn);

@@ -9,6 +9,7 @@
 
 class QAction;
 class QMenu;
+class QWidget;
 
 namespace kazura {
 
@@ -24,9 +25,8 @@ public:
     BoardQuestions(const BoardView& board, const TurnPlayback& playback, Announcer& announcer,
                    std::function<bool()> mayDeclare, QObject* parent = nullptr);
 
-    // Puts the three questions with their keys in a menu before `before` (at the end for nullptr); the keys
-    // work wherever the menu's window is active.
-    void AddTo(QMenu& menu, QAction* before = nullptr);
+    // Puts the three questions in a menu before `before` (at the end for nullptr), and their keys in `window`.
+    void AddTo(QWidget& window, QMenu& menu, QAction* before = nullptr);
 
     // The answers, from what the board shows (never ahead of it), in the window's language.
     QString TableAnswer() const;

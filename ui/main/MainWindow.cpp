@@ -53,7 +53,7 @@ MainWindow::MainWindow(std::unique_ptr<RandomSource> random, const QString& reco
     connect(announcer_, &Announcer::announced, board_->accessibility, &BoardAccessibility::Refresh);
     auto* questions = new BoardQuestions(
         *board_, *playback_, *announcer_, [this] { return AcceptsDeclaration(); }, this);
-    questions->AddTo(*findChild<QMenu*>(QStringLiteral("メニューゲーム")),
+    questions->AddTo(*this, *findChild<QMenu*>(QStringLiteral("メニューゲーム")),
                      findChild<QAction*>(QStringLiteral("separatorBelowLog")));
     InstallKeyboardPlay(*this);
     PrepareOpening();
