@@ -5,6 +5,7 @@
 #include "tests/support/StepLog.h"
 #include "ui/common/Fonts.h"
 #include "ui/common/GameSettings.h"
+#include "ui/common/Layout.h"
 #include "ui/dialogs/SettingsDialog.h"
 #include "ui/main/MainWindow.h"
 #include "ui/results/RecordWindow.h"
@@ -70,10 +71,15 @@ QStringList ExpectedPictures(const GameState& game)
         if (game.place[p] != 0)
             names << QStringLiteral("%1 %2位").arg(kNames[p - 1]).arg(game.place[p]);
     }
+    QStringList table;
     for (int n = 1; n <= 7; ++n) {
-        if (game.faceUpPerNumber[n] > 0)
+        if (game.faceUpPerNumber[n] > 0) {
             names << QStringLiteral("場 %1: %2枚").arg(n).arg(game.faceUpPerNumber[n]);
+            table << QStringLiteral("%1が%2枚").arg(n).arg(game.faceUpPerNumber[n]);
+        }
     }
+    // The table as a whole, for a review of the screen.
+    names << "場: " + (table.isEmpty() ? QStringLiteral("なし") : table.join("、"));
     names.sort();
     return names;
 }
@@ -87,8 +93,9 @@ void CatchAnnouncements(QAccessibleEvent* event)
 }
 
 // The words a screen reader should hear for a game's steps; "turn" marks where the human declared.
-QStringList ExpectedAnnouncements(const std::vector<std::string>& steps, const GameState& end)
+QStringList ExpectedAnnouncements(const StepLog& log, const GameState& end)
 {
+    const std::vector<std::string>& steps = log.steps;
     QStringList said;
     int players = 0;
     int declared = 0;
@@ -105,6 +112,14 @@ QStringList ExpectedAnnouncements(const std::vector<std::string>& steps, const G
             said << QStringLiteral("%1人で開始。%2")
                         .arg(players)
                         .arg(humanOpens ? QStringLiteral("あなたの番") : kNames[next[1].toInt() - 1] + "から");
+            // Then what the deal laid on the table, when it laid anything.
+            QStringList table;
+            for (int n = 1; n <= 7; ++n) {
+                if (log.dealtFaceUp[n] > 0)
+                    table << QStringLiteral("%1が%2枚").arg(n).arg(log.dealtFaceUp[n]);
+            }
+            if (!table.isEmpty())
+                said << "場: " + table.join("、");
             if (humanOpens)
                 ++i;
         } else if (w[0] == "declare") {
@@ -208,6 +223,42 @@ private slots:
         QVERIFY(button->state().disabled);
     }
 
+    // Each table column is named on the tile a sighted player sees whole: the front one, at the column's
+    // last place, with nothing drawn over it; the covered tiles say nothing.
+    void columnNamedOnItsFrontTile()
+    {
+        auto window = MakeGame(2026, 5);
+        StartUntilOpener(*window, true);
+        HumanPolicy human;
+        for (int k = 0; k < 4; ++k) {
+            QVERIFY(WaitForTurn(*window));
+            Click(*window, human.Next(window->game()));
+        }
+        QVERIFY(WaitForTurn(*window));
+        const BoardView& board = window->board();
+        const NumberTable& faceUp = board.shown().faceUp;
+        QStringList named;
+        for (int n = 1; n <= 7; ++n) {
+            for (int k = 1; k <= n; ++k) {
+                PictureBox* place = board.tablePlaces[n * (n - 1) / 2 + k - 1];
+                const QString name = QAccessible::queryAccessibleInterface(place)->text(QAccessible::Name);
+                if (name.isEmpty())
+                    continue;
+                named << name;
+                QCOMPARE(name, QStringLiteral("場 %1: %2枚").arg(n).arg(faceUp[n]));
+                QCOMPARE(place->geometry(), layout::TablePlace(n, faceUp[n]));
+                const QObjectList siblings = board.children();
+                for (qsizetype i = siblings.indexOf(place) + 1; i < siblings.size(); ++i) {
+                    auto* over = qobject_cast<QWidget*>(siblings[i]);
+                    QVERIFY2(!over || !over->isVisible() || !over->geometry().intersects(place->geometry()),
+                             qPrintable(name + " is covered by " + over->objectName()));
+                }
+            }
+        }
+        QCOMPARE(named.size(), std::count_if(faceUp.begin() + 1, faceUp.end(), [](int c) { return c > 0; }));
+        QVERIFY(named.size() >= 3);
+    }
+
     // The announcements of a seeded game are its steps as shown, in order, with "あなたの番" each time he
     // may declare; the same game played without a window gives the steps.
     void announcementsFollowTheSteps_data()
@@ -263,7 +314,7 @@ private slots:
             game.Declare(human.Next(game.state()));
         }
         QCOMPARE(game.state().points, window->game().points);
-        const QStringList expected = ExpectedAnnouncements(log.steps, game.state());
+        const QStringList expected = ExpectedAnnouncements(log, game.state());
         QVERIFY(expected.size() > 10);
         if (QAccessible::isActive()) // the events carry the steps shown together, one sentence each
             QCOMPARE(heard.join(u'。'), expected.join(u'。'));
@@ -315,7 +366,7 @@ private slots:
         QAccessibleInterface* focused = table->focusChild();
         QVERIFY(focused);
         QCOMPARE(focused, table->tableInterface()->cellAt(row, column + 1));
-        QCOMPARE(focused->text(QAccessible::Name), cell);
+        QCOMPARE(focused->text(QAccessible::Name).section(u' ', 1), cell);
         QVERIFY(focused->state().focused);
         QCOMPARE(window.focusWidget(), keyboard);
         QTest::keyClick(keyboard, Qt::Key_Escape);
@@ -386,7 +437,7 @@ private slots:
                                                << "平均得点"
                                                << "５人";
         QTest::newRow("series: game 2") << true << 2 << 1 << "0点 3位"
-                                        << "２"
+                                        << "第2局"
                                         << "Ｂ";
         QTest::newRow("series: total") << true << 0 << 2 << "19点"
                                        << "合計点"
@@ -433,6 +484,9 @@ private slots:
         QAccessibleInterface* table = dialog->child(0);
         QCOMPARE(table->role(), QAccessible::Table);
         QCOMPARE(table->parent(), dialog);
+        // The record's table opens with what it holds in one sentence.
+        QCOMPARE(table->text(QAccessible::Name),
+                 series ? QStringLiteral("シリーズの成績") : QStringLiteral("成績: ３人で3回"));
         QAccessibleTableInterface* grid = table->tableInterface();
         QVERIFY(grid);
         QCOMPARE(grid->rowCount(), series ? 3 : 4);
@@ -443,14 +497,17 @@ private slots:
         QAccessibleInterface* at = grid->cellAt(row, column + 1);
         QVERIFY(at);
         QCOMPARE(at->role(), QAccessible::Cell);
-        QCOMPARE(at->text(QAccessible::Name), cell);
+        // A cell says its column first: a screen reader reading a whole row says no headers of its own.
+        QCOMPARE(at->text(QAccessible::Name), columnHeader + " " + cell);
         QCOMPARE(table->indexOfChild(at) >= 0, true);
         QCOMPARE(table->child(table->indexOfChild(at)), at);
         QAccessibleTableCellInterface* place = at->tableCellInterface();
         QCOMPARE(place->rowIndex(), row);
         QCOMPARE(place->columnIndex(), column + 1);
-        QCOMPARE(place->columnHeaderCells().value(0)->role(), QAccessible::ColumnHeader);
-        QCOMPARE(place->columnHeaderCells().value(0)->text(QAccessible::Name), columnHeader);
+        QVERIFY(place->columnHeaderCells().isEmpty()); // not said twice
+        QCOMPARE(grid->cellAt(row, column + 1), at);
+        QCOMPARE(table->child(column)->role(), QAccessible::ColumnHeader);
+        QCOMPARE(table->child(column)->text(QAccessible::Name), columnHeader);
         QCOMPARE(place->rowHeaderCells().value(0)->role(), QAccessible::RowHeader);
         QCOMPARE(place->rowHeaderCells().value(0)->text(QAccessible::Name), rowHeader);
         QCOMPARE(grid->columnDescription(column + 1), columnHeader);

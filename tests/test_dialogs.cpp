@@ -18,6 +18,7 @@
 #include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
+#include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
 #include <QProcess>
@@ -507,6 +508,60 @@ private slots:
             QVERIFY(!guide.isVisible());
         });
         QVERIFY(opened);
+    }
+
+    // Each help window opens with the keyboard on something to read, never on nothing (a screen reader would
+    // fall back to the main window's button); the rules texts move a caret line by line; every picture has a
+    // list of lines that reads it, taking no room: the setup table row by row from the deal's tables, the
+    // operation picture's callouts one by one, the version window its version line first.
+    void helpWindowsReadLineByLine()
+    {
+        auto main = MakeWindow(1);
+        RulesWindow rules(*main);
+        rules.show();
+        QVERIFY(QTest::qWaitForWindowActive(&rules));
+        QCOMPARE(rules.focusWidget(), rules.progressText);
+        QTest::keyClick(rules.progressText, Qt::Key_Down);
+        QCOMPARE(rules.progressText->textCursor().blockNumber(), 1);
+        QCOMPARE(rules.progressText->textCursor().block().text(), QStringLiteral("自分のタイルの数字を推理して"));
+        const auto lines = [](HelpPicture* picture) {
+            QListWidget* reading = picture->reading();
+            QStringList all;
+            for (int i = 0; reading && i < reading->count(); ++i)
+                all << reading->item(i)->text();
+            return all;
+        };
+        QCOMPARE(lines(rules.setupTablePicture),
+                 QStringList({"2人: 手札7枚、場7枚、伏せ7枚", "3人: 手札7枚、場0枚、伏せ7枚",
+                              "4人: 手札5枚、場4枚、伏せ4枚", "5人: 手札4枚、場4枚、伏せ4枚"}));
+        QCOMPARE(lines(rules.gameSetPicture).size(), 1);
+        for (HelpPicture* picture : {rules.gameSetPicture, rules.setupTablePicture}) {
+            QCOMPARE(picture->reading()->accessibleName(), picture->accessibleName());
+            QVERIFY(picture->reading()->size().isEmpty());
+            QCOMPARE(picture->reading()->focusPolicy(), Qt::StrongFocus);
+        }
+        // Tab goes on from the texts to the pictures' readings.
+        for (int k = 0; k < 4; ++k)
+            QTest::keyClick(rules.focusWidget(), Qt::Key_Tab);
+        QCOMPARE(rules.focusWidget(), rules.setupTablePicture->reading());
+        QTest::keyClick(rules.setupTablePicture->reading(), Qt::Key_Down);
+        QCOMPARE(rules.setupTablePicture->reading()->currentRow(), 1);
+
+        OperationWindow operation(*main);
+        operation.show();
+        QVERIFY(QTest::qWaitForWindowActive(&operation));
+        QCOMPARE(operation.focusWidget(), operation.picture->reading());
+        const QStringList callouts = lines(operation.picture);
+        QCOMPARE(callouts.size(), 4);
+        QCOMPARE(callouts.first(), QStringLiteral("上の段は相手のタイル、中央の緑は場のタイル。"));
+        QCOMPARE(callouts.join(QString()), operation.picture->accessibleDescription());
+
+        VersionWindow version(*main);
+        version.show();
+        QVERIFY(QTest::qWaitForWindowActive(&version));
+        QCOMPARE(version.focusWidget(), version.logoPicture->reading());
+        QCOMPARE(lines(version.logoPicture), QStringList({"KAZURA Ver2 2009年3月14日作成"}));
+        QCOMPARE(version.logoPicture->reading()->accessibleName(), QStringLiteral("バージョン情報"));
     }
 
     // The generator draws the operation picture from a live main window: both sizes, callouts on white,

@@ -25,9 +25,11 @@ const QString kNames[5] = {"ＹＯＵ", "Ａ", "Ｂ", "Ｃ", "Ｄ"};
 const QString kReadings[7] = {"いち", "に", "さん", "し", "ご", "ろく", "しち"};
 
 // The lines a headless replay of the game makes, in order, and the log as it stands at each pause: one line
-// per declaration, completed by its outcome, and the deal, the places and the end on lines of their own.
-QStringList ExpectedLines(const std::vector<std::string>& steps, const GameState& end, QList<QStringList>& atPauses)
+// per declaration, completed by its outcome, and the deal (with what it laid on the table), the places and the
+// end on lines of their own.
+QStringList ExpectedLines(const StepLog& log, const GameState& end, QList<QStringList>& atPauses)
 {
+    const std::vector<std::string>& steps = log.steps;
     QStringList lines{QStringLiteral("第1局")};
     int players = 0;
     QString declared;
@@ -41,7 +43,8 @@ QStringList ExpectedLines(const std::vector<std::string>& steps, const GameState
         } else if (w[0] == "faceup" && !dealt) {
             dealt = true;
             const QStringList next = QString::fromStdString(steps[i + 1]).split(u' ');
-            lines << Announcer::TextOf(told::Deal{players, next[0] == "declare" ? next[1].toInt() : kHuman});
+            lines << Announcer::TextOf(
+                told::Deal{players, next[0] == "declare" ? next[1].toInt() : kHuman, log.dealtFaceUp});
         } else if (w[0] == "declare") {
             declared = w[2];
             lines << who(1) + ": " + kReadings[at(2) - 1];
@@ -109,7 +112,7 @@ private slots:
         while (!game.IsOver())
             game.Declare(human.Next(game.state()));
         QList<QStringList> expectedAtPauses;
-        const QStringList expected = ExpectedLines(log.steps, game.state(), expectedAtPauses);
+        const QStringList expected = ExpectedLines(log, game.state(), expectedAtPauses);
         QVERIFY(expected.size() > 10);
         QCOMPARE(window->gameLog().stringList(), expected);
         QCOMPARE(atPauses.size(), expectedAtPauses.size());
@@ -285,6 +288,35 @@ private slots:
         window->ShowGameLog();
         QCOMPARE(window->gameLogWindow(), logWindow);
         QVERIFY(logWindow->isVisible());
+    }
+
+    // Each opening makes the newest line current once the list has the focus, which is when a screen reader
+    // is told to read it, also after the player had moved up through the log.
+    void openingReadsTheNewestLine()
+    {
+        auto window = MakeGame(2026, 5);
+        window->StartGame();
+        PlayToTheEnd(*window);
+        const int newest = window->gameLog().rowCount() - 1;
+        QList<int> currentWithFocus;
+        for (int opening = 0; opening < 2; ++opening) {
+            currentWithFocus.clear();
+            window->ShowGameLog();
+            QListView* list = window->gameLogWindow()->list();
+            if (opening == 0)
+                connect(list->selectionModel(), &QItemSelectionModel::currentChanged, this,
+                        [&currentWithFocus, list](const QModelIndex& current) {
+                            if (list->hasFocus() && current.isValid())
+                                currentWithFocus << current.row();
+                        });
+            QVERIFY(QTest::qWaitForWindowActive(window->gameLogWindow()));
+            QVERIFY(QTest::qWaitFor([&] { return !currentWithFocus.isEmpty(); }, 2000));
+            QCOMPARE(currentWithFocus.last(), newest);
+            QCOMPARE(list->currentIndex().row(), newest);
+            QTest::keyClick(list, Qt::Key_Up);
+            QCOMPARE(list->currentIndex().row(), newest - 1);
+            QTest::keyClick(list, Qt::Key_Escape);
+        }
     }
 };
 

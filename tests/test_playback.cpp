@@ -4,11 +4,14 @@
 #include "players/HumanPolicy.h"
 #include "tests/support/BoardCheck.h"
 #include "tests/support/PlayByClicks.h"
+#include "ui/common/Language.h"
 #include "ui/common/Pictures.h"
 #include "ui/main/BoardView.h"
 #include "ui/main/MainWindow.h"
+#include "ui/main/SpeechPace.h"
 #include "ui/main/TurnPlayback.h"
 
+#include <QAccessible>
 #include <QActionGroup>
 #include <QElapsedTimer>
 #include <QMenu>
@@ -169,6 +172,9 @@ private slots:
         QCOMPARE(pace->title(), QStringLiteral("速さ(&P)"));
         QStringList captions, checked;
         for (QAction* choice : pace->actions()) {
+            // The lengths; below them, waiting for the words is a choice of its own.
+            if (choice->isSeparator())
+                break;
             captions << choice->text();
             if (choice->isChecked())
                 checked << choice->text();
@@ -206,6 +212,100 @@ private slots:
         QVERIFY2(measured[1] >= 225 && measured[1] < 1000, qPrintable(QString::number(measured[1])));
         QVERIFY2(measured[2] >= 450 && measured[2] < 1500, qPrintable(QString::number(measured[2])));
         QVERIFY(window->findChild<QAction*>(QStringLiteral("メニュー速さゆっくり"))->isChecked());
+    }
+
+    // The speaking time of a notification at a screen reader's default rate: half a second to start, then 15
+    // characters a second, or in Japanese 8 morae a second (a kana one, a small kana none, a kanji, digit or
+    // letter two, a punctuation mark one).
+    void speakingTime_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("milliseconds");
+        QTest::newRow("nothing") << "" << 0;
+        QTest::newRow("English, measured at 3.5 s") << "A's tile 1, a 6, goes to the table. B: six." << 500 + 2867;
+        QTest::newRow("English step") << "A: six." << 500 + 467;
+        QTest::newRow("kana and a letter") << "Ａ: ろく" << 500 + 625;
+        QTest::newRow("small kana join") << "きゅう" << 500 + 250;
+        QTest::newRow("kanji") << "当たり" << 500 + 500;
+        QTest::newRow("letters and digits in Japanese") << "ＹＯＵ 3枚目" << 500 + 1500;
+    }
+    void speakingTime()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, milliseconds);
+        QCOMPARE(SpeakingTime(text), milliseconds);
+    }
+
+    // Waiting for the words, each pause lasts at least as long as what was told during it takes to say, at the
+    // default rate scaled to the chosen pace, and never less than the pace: over a whole game the board takes
+    // at least as long as the speech. Otherwise only the game's end waits for its words.
+    void pausesWaitForTheWords_data()
+    {
+        QTest::addColumn<bool>("forSpeech");
+        QTest::addColumn<QString>("language");
+        QTest::newRow("for the ear, Japanese") << true << "ja";
+        QTest::newRow("for the ear, English") << true << "en";
+        QTest::newRow("for the eye") << false << "ja";
+    }
+    void pausesWaitForTheWords()
+    {
+        QFETCH(bool, forSpeech);
+        QFETCH(QString, language);
+        InstallLanguage(language);
+        constexpr int kPause = 10; // a hundredth of the default pace: the speaking times shrink alike
+        auto window = MakeWindow(2026, kPause);
+        QAction* choice = window->findChild<QAction*>(QStringLiteral("メニュー速さ読み上げ"));
+        QVERIFY(choice && choice->isCheckable() && !choice->isChecked());
+        if (forSpeech)
+            choice->trigger();
+        QCOMPARE(window->playback().pacedForSpeech(), forSpeech);
+        QList<int> pauses;
+        QStringList told;
+        connect(&window->playback(), &TurnPlayback::paused, this, [&] {
+            pauses << window->playback().runningPause();
+            told << window->announcer().Pending();
+        });
+        window->StartGame();
+        PlayToTheEnd(*window);
+        InstallLanguage(QStringLiteral("ja"));
+        QVERIFY(pauses.size() > 20);
+        qint64 board = 0, speech = 0, longer = 0;
+        for (int i = 0; i < pauses.size(); ++i) {
+            const int needed = SpeakingTime(told[i]) * kPause / 1000;
+            QVERIFY2(pauses[i] >= kPause, qPrintable(told[i]));
+            if (forSpeech || i == pauses.size() - 1)
+                QVERIFY2(pauses[i] >= needed && pauses[i] <= std::max(kPause, needed + 1), qPrintable(told[i]));
+            else
+                QCOMPARE(pauses[i], kPause);
+            board += pauses[i];
+            speech += needed;
+            longer += pauses[i] > kPause ? 1 : 0;
+        }
+        QVERIFY(told.last().contains(language == "en" ? QStringLiteral("Game over") : QStringLiteral("終了")));
+        if (forSpeech) {
+            QVERIFY2(speech <= board, qPrintable(QStringLiteral("%1 > %2").arg(speech).arg(board)));
+            QVERIFY(longer > 1);
+        } else {
+            QCOMPARE(longer, 1);
+        }
+    }
+
+    // The choice follows a screen reader as it comes and goes; the player may change it either way after.
+    void speechPaceFollowsAScreenReader()
+    {
+        MainWindow window(std::make_unique<SplitMix64>(1), TestRecordFolder());
+        QAction* choice = window.findChild<QAction*>(QStringLiteral("メニュー速さ読み上げ"));
+        QCOMPARE(choice->text(), QStringLiteral("読み上げを待つ(&W)"));
+        QAccessible::setActive(true);
+        QVERIFY(choice->isChecked());
+        QVERIFY(window.playback().pacedForSpeech());
+        choice->trigger();
+        QVERIFY(!window.playback().pacedForSpeech());
+        QAccessible::setActive(false);
+        QVERIFY(!choice->isChecked());
+        choice->trigger();
+        QVERIFY(window.playback().pacedForSpeech());
+        QCOMPARE(window.playback().pauseLength(), 1000);
     }
 
     // A start during a pause drops the old game's remaining steps and bubble: the new deal shows at once.

@@ -5,6 +5,7 @@
 #include "ui/common/Fonts.h"
 #include "ui/common/Layout.h"
 #include "ui/main/MainWindow.h"
+#include "ui/main/SpeechPace.h"
 #include "ui/results/RecordWindow.h"
 #include "ui/results/SeriesResultsWindow.h"
 
@@ -178,8 +179,8 @@ private slots:
         QCOMPARE(window.gamesCells[0]->text(), QStringLiteral(" 0"));
     }
 
-    // The series window opens only once the end of the game has been told and left to be heard, a pause
-    // per ten characters of the words told together; the records are kept at once. A new start during that
+    // The series window opens only once the end of the game has been told and left to be heard, as long as a
+    // screen reader takes to say the words told together; the records are kept at once. A new start during that
     // wait still shows the window first, over the finished game.
     void seriesWindowWaitsForTheEndToBeHeard_data()
     {
@@ -204,7 +205,7 @@ private slots:
                 return;
             clock.start();
             endToldAt = 0;
-            wait = kPause * ((text.size() + 9) / 10);
+            wait = SpeakingTime(text) * kPause / 1000;
             gamesKeptWhenTold = window->records().stats().recordGames[2];
             if (startDuringTheWait)
                 QTimer::singleShot(0, window.get(), [&] { window->StartGame(); });

@@ -155,6 +155,83 @@
         <source>5位</source>
         <translation>5th place</translation>
     </message>
+    <message numerus="yes">
+        <source>%1が%n枚</source>
+        <translation>
+            <numerusform>%n tile of %1</numerusform>
+            <numerusform>%n tiles of %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>場: %1</source>
+        <translation>Table: %1</translation>
+    </message>
+    <message>
+        <source>なし</source>
+        <translation>empty</translation>
+    </message>
+    <message>
+        <source>、</source>
+        <translation>, </translation>
+    </message>
+</context>
+<context>
+    <name>kazura::BoardQuestions</name>
+    <message>
+        <source>場を聞く(&amp;T)</source>
+        <translation>Tell the &amp;Table</translation>
+    </message>
+    <message>
+        <source>手番と上がりを聞く(&amp;W)</source>
+        <translation>Tell &amp;Whose Turn</translation>
+    </message>
+    <message>
+        <source>もう一度聞く(&amp;R)</source>
+        <translation>&amp;Repeat the Last Play</translation>
+    </message>
+    <message>
+        <source>ゲームは始まっていません</source>
+        <translation>No game has started</translation>
+    </message>
+    <message>
+        <source>ゲーム終了</source>
+        <translation>Game over</translation>
+    </message>
+    <message>
+        <source>%1の番</source>
+        <translation>%1&apos;s turn</translation>
+    </message>
+    <message>
+        <source>あなたの宣言を表示中</source>
+        <translation>Showing your declaration</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>上がりはまだなし</source>
+        <translation>No one has finished yet</translation>
+    </message>
+    <message>
+        <source>上がり: %1</source>
+        <translation>Finished: %1</translation>
+    </message>
+    <message>
+        <source>、</source>
+        <translation>, </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1。伏せ%n枚。%2</source>
+        <translation>
+            <numerusform>%1. You have %n hidden tile. %2</numerusform>
+            <numerusform>%1. You have %n hidden tiles. %2</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>まだ何も起きていません</source>
+        <translation>Nothing has happened yet</translation>
+    </message>
 </context>
 <context>
     <name>kazura::BoardView</name>
@@ -441,6 +518,10 @@
     <message>
         <source>推理メモ</source>
         <translation>Deduction notes</translation>
+    </message>
+    <message>
+        <source>読み上げを待つ(&amp;W)</source>
+        <translation>&amp;Wait for Speech</translation>
     </message>
 </context>
 <context>
@@ -797,9 +878,24 @@ The original file is left as it was; the record is saved here from now on.
         <source>平均得点</source>
         <translation>Average</translation>
     </message>
+    <message numerus="yes">
+        <source>%1で%n回</source>
+        <translation>
+            <numerusform>%n game with %1 players</numerusform>
+            <numerusform>%n games with %1 players</numerusform>
+        </translation>
+    </message>
     <message>
-        <source>成績</source>
-        <translation>Record</translation>
+        <source>成績: まだ記録なし</source>
+        <translation>Record: no games yet</translation>
+    </message>
+    <message>
+        <source>成績: %1</source>
+        <translation>Record: %1</translation>
+    </message>
+    <message>
+        <source>、</source>
+        <translation>, </translation>
     </message>
 </context>
 <context>
@@ -926,6 +1022,13 @@ player.<byte value="xd"/>
         <source>1人の手札枚数、場のタイル枚数、伏せタイル枚数の順に、2人：7、7、7。3人：7、0、7。4人：5、4、4。5人：4、4、4。</source>
         <translation>Tiles per hand, tiles face up on the table and tiles face down: 2 players: 7, 7, 7. 3 players: 7, 0, 7. 4 players: 5, 4, 4. 5 players: 4, 4, 4.</translation>
     </message>
+    <message numerus="yes">
+        <source>%n人: 手札%1枚、場%2枚、伏せ%3枚</source>
+        <translation>
+            <numerusform>%n player: %1 in each hand, %2 on the table, %3 face down</numerusform>
+            <numerusform>%n players: %1 in each hand, %2 on the table, %3 face down</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>kazura::SeriesResultsWindow</name>
@@ -990,6 +1093,10 @@ player.<byte value="xd"/>
     <message>
         <source>シリーズの成績</source>
         <translation>Series results</translation>
+    </message>
+    <message>
+        <source>第%1局</source>
+        <translation>Game %1</translation>
     </message>
 </context>
 <context>

@@ -1,11 +1,13 @@
 // Prints what a screen reader must hear in a seeded game, as the game itself tells it, and the human's keys:
-// "say TEXT" for each notification, "key N" where the human declares N, and "hint TEXT" for the hint he is to
-// ask for at his first turn. Used by the Orca test.
+// "say TEXT" for each notification followed by "speak MS", the time a screen reader needs to say it at the
+// default pace, "key N" where the human declares N, and "hint TEXT" for the hint they are to ask for at their
+// first turn. Used by the Orca test.
 // Usage: expected_speech PLAYERS SEED LANGUAGE
 #include "players/HumanPolicy.h"
 #include "ui/common/Language.h"
 #include "ui/main/MainWindow.h"
 #include "ui/main/NotesTable.h"
+#include "ui/main/SpeechPace.h"
 
 #include <QApplication>
 #include <QTemporaryDir>
@@ -28,7 +30,10 @@ int main(int argc, char** argv)
     window.setPauseLength(0);
     window.settings().playerCount = args[1].toInt();
     window.show();
-    const auto say = [](const QString& text) { std::printf("say %s\n", text.toUtf8().constData()); };
+    // Each notification with the time the speaking-time rule gives it at the default pace.
+    const auto say = [](const QString& text) {
+        std::printf("say %s\nspeak %d\n", text.toUtf8().constData(), SpeakingTime(text));
+    };
     QObject::connect(&window.announcer(), &Announcer::notified, say);
     window.StartGame();
     HumanPolicy human;

@@ -37,11 +37,13 @@ WORDS = {
     "ja": {"settings item": "設定変更(N)", "record key": "m", "players": "プレイヤー人数", "five": "５人",
            "games": "プレイ回数", "one game": "１回", "two games": "２回", "results": "KAZURA成績",
            "series": "シリーズの成績", "record": "成績", "record title": "KAZURA成績", "you": "ＹＯＵ", "a": "Ａ", "total": "合計点",
-           "2 players": "２人", "3 players": "３人", "first": "１位"},
+           "2 players": "２人", "3 players": "３人", "first": "１位", "table": "場: ",
+           "over": "ゲーム終了", "your turn": "あなたの番"},
     "en": {"settings item": "Settings", "record key": "o", "players": "Players", "five": "5",
            "games": "Games in a series", "one game": "1", "two games": "2", "results": "KAZURA Results",
            "series": "Series results", "record": "Record", "record title": "KAZURA Record", "you": "YOU", "a": "A", "total": "Total",
-           "2 players": "2", "3 players": "3", "first": "1st"},
+           "2 players": "2", "3 players": "3", "first": "1st", "table": "Table: ",
+           "over": "Game over", "your turn": "Your turn"},
 }
 
 
@@ -55,6 +57,7 @@ class OrcaLog:
         self.slave_name = os.ttyname(slave)
         self.slave = slave
         self.lines = []
+        self.times = []  # when each line was read
         self.lock = threading.Lock()
         self.copy = open(copy_path, "w", encoding="utf-8")
         threading.Thread(target=self._read, daemon=True).start()
@@ -75,12 +78,19 @@ class OrcaLog:
                     line = raw.decode("utf-8", "replace").rstrip("\r")
                     self.copy.write(line + "\n")
                     self.lines.append(line)
+                    self.times.append(time.monotonic())
                 self.copy.flush()
 
     def speech(self):
         with self.lock:
             found = (SPEECH.search(line) for line in self.lines)
             return [Plain(m.group(1)) for m in found if m]
+
+    def timed_speech(self):
+        """(when Orca had it, what it said) for each utterance."""
+        with self.lock:
+            found = ((at, SPEECH.search(line)) for at, line in zip(self.times, self.lines))
+            return [(at, Plain(m.group(1))) for at, m in found if m]
 
     def wait_for(self, heard, what, timeout=WAIT):
         end = time.monotonic() + timeout
@@ -108,8 +118,8 @@ def Expected(tool, language):
     output = subprocess.run([tool, str(PLAYERS), str(SEED), language], check=True, capture_output=True,
                             text=True, timeout=60).stdout
     steps = [line.split(" ", 1) for line in output.splitlines() if line]
-    assert steps and all(kind in ("say", "key", "hint") for kind, _ in steps), output
-    return [(kind, text if kind == "key" else Plain(text)) for kind, text in steps]
+    assert steps and all(kind in ("say", "speak", "key", "hint") for kind, _ in steps), output
+    return [(kind, Plain(text) if kind in ("say", "hint") else text) for kind, text in steps]
 
 
 def Key(key):
@@ -190,13 +200,47 @@ def RecordWindow(log, w):
     """The record window reads as a table: its first cell with its row and column headers, then each cell
     the arrows reach."""
     Press(log, "alt+o", lambda said: w["settings item"] in said, "the options menu")
-    said = Press(log, w["record key"], lambda said: InOrder(said, w["record title"] + " dialog", w["record"], w["2 players"]),
-                 "the record window")
+    said = Press(log, w["record key"],
+                 lambda said: InOrder(said, w["record title"] + " dialog") and w["2 players"] in said and
+                 any(line.startswith(w["record"] + ": ") for line in said), "the record window with its summary")
     moved = Press(log, "Right", lambda said: any(line.startswith(w["first"] + " ") for line in said),
                   "the next column with its header")
     moved += Press(log, "Down", lambda said: w["3 players"] in said, "the next row")
     Press(log, "Escape", MainWindowAgain, "the main window again")
     print("record window:", said, moved)
+
+
+def Questions(log, w, told):
+    """T tells the table, W that the game is over with the places, R the last declaration again, ending with the
+    game's last notification."""
+    said = Press(log, "t", lambda said: any(line.startswith(w["table"]) for line in said), "the table")
+    said += Press(log, "w", lambda said: any(line.startswith(w["over"]) for line in said), "whose turn")
+    said += Press(log, "r", lambda said: any(line.endswith(told[-1]) for line in said), "the last declaration again")
+    print("questions:", said)
+
+
+def PacedForSpeech(log, expected, w):
+    """Over the game, the board leaves each notification at least as long as the rule says it takes to say, at
+    the test's pace: from the first notification to the last, Orca has them no faster than it can say them. A
+    notification that gives the human his turn waits for his key instead. Orca's own handling delays single
+    notifications now and then, so the times are summed, not compared one by one. Prints the speech needed
+    against the board's time and the sighted pace's."""
+    speak = {}
+    for (kind, text), (next_kind, ms) in zip(expected, expected[1:]):
+        if kind == "say" and next_kind == "speak" and w["your turn"] not in text:
+            speak.setdefault(text, int(ms) * PAUSE_MS / 1000 / 1000)
+    heard = [(at, text) for at, text in log.timed_speech() if text in speak or w["your turn"] in text]
+    needed = board = sighted = 0.0
+    for (at, text), (next_at, _) in zip(heard, heard[1:]):
+        if text not in speak:
+            continue
+        needed += speak[text]
+        sighted += PAUSE_MS / 1000
+        board += next_at - at
+    print("speech needed %.1f s, board %.1f s, the sighted pace %.1f s, at a pause of %d ms"
+          % (needed, board, sighted, PAUSE_MS))
+    assert needed > sighted * 1.1, "the rule gives this game no more time than the sighted pace"
+    assert board >= needed * 0.9, "the board went faster than its words can be said"
 
 
 def Start(command, env, **kwargs):
@@ -217,6 +261,7 @@ def PlayTheGame(log, expected):
     for kind, text in expected:
         if kind == "say":
             said += 1
+        if kind not in ("key", "hint"):
             continue
         log.wait_for(lambda speech: len(game_heard(speech)) >= said, "the steps before %s %s: %r" % (kind, text, told[said - 1]))
         if kind == "hint":
@@ -261,8 +306,10 @@ def Run(game, tool, language, logs):
         SettingsDialog(log, w)
         expected = Expected(tool, language)
         game_heard, told = PlayTheGame(log, expected)
+        PacedForSpeech(log, expected, w)
         SeriesWindow(log, w, len(log.speech()) - 1)
         RecordWindow(log, w)
+        Questions(log, w, told)
         # Orca handles events in order: whatever the game could still have made it repeat is in the log by now.
         heard = game_heard(log.speech())
         assert heard == told, "heard, in order:\n%s\nexpected:\n%s" % ("\n".join(heard), "\n".join(told))

@@ -4,6 +4,7 @@
 
 #include "engine/GameObserver.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <stdexcept>
 #include <string>
@@ -16,6 +17,8 @@ public:
     static constexpr std::size_t kMostStepsPerGame = 100000;
 
     std::vector<std::string> steps;
+    // The table as the first game recorded was dealt.
+    kazura::NumberTable dealtFaceUp{};
 
     void OnBoardCleared() override
     {
@@ -25,7 +28,12 @@ public:
     void OnPlayerNames(int playerCount) override { Add("names " + std::to_string(playerCount)); }
     void OnDeckShuffled(const kazura::DeckTable&) override { Add("shuffled"); }
     void OnHands(const kazura::HandTable&, int, int) override { Add("hands"); }
-    void OnFaceUpTiles(const kazura::NumberTable&) override { Add("faceup"); }
+    void OnFaceUpTiles(const kazura::NumberTable& perNumber) override
+    {
+        if (std::find(steps.begin(), steps.end(), "faceup") == steps.end())
+            dealtFaceUp = perNumber;
+        Add("faceup");
+    }
     void OnDeclaration(int player, int number, const char* how) override
     {
         Add("declare " + std::to_string(player) + " " + std::to_string(number) + " " + how);

@@ -1,6 +1,7 @@
 // Draws a help picture stretched to its place, from the double-density file whenever the place is larger.
 #include "ui/dialogs/HelpPicture.h"
 
+#include <QListWidget>
 #include <QPainter>
 
 namespace kazura {
@@ -9,6 +10,18 @@ HelpPicture::HelpPicture(const QString& resourceStem, const QRect& place, QWidge
     : QWidget(parent), picture_(resourceStem)
 {
     setGeometry(place);
+}
+
+QListWidget* HelpPicture::AddReading(const QStringList& lines)
+{
+    reading_ = new QListWidget(parentWidget());
+    reading_->setObjectName(objectName() + QStringLiteral("Reading"));
+    reading_->setGeometry(QRect(geometry().topLeft(), QSize(0, 0)));
+    reading_->setAccessibleName(accessibleName());
+    reading_->addItems(lines);
+    reading_->setCurrentRow(0);
+    reading_->setFocusPolicy(Qt::StrongFocus);
+    return reading_;
 }
 
 void HelpPicture::paintEvent(QPaintEvent*)

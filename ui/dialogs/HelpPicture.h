@@ -5,6 +5,8 @@
 
 #include <QWidget>
 
+class QListWidget;
+
 namespace kazura {
 
 class HelpPicture : public QWidget {
@@ -16,11 +18,17 @@ public:
 
     const Picture& picture() const { return picture_; }
 
+    // What the picture shows in words, one line each, under the picture's accessible name: a list that takes no
+    // room on the window, a stop of the keyboard whose arrows read it line by line.
+    QListWidget* AddReading(const QStringList& lines);
+    QListWidget* reading() const { return reading_; }
+
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
     Picture picture_;
+    QListWidget* reading_ = nullptr;
 };
 
 } // namespace kazura

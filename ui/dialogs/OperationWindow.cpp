@@ -7,6 +7,9 @@
 #include "ui/common/WindowLook.h"
 #include "ui/dialogs/HelpPicture.h"
 
+#include <QListWidget>
+#include <QRegularExpression>
+
 namespace kazura {
 
 OperationWindow::OperationWindow(QWidget& main) : QDialog(&main)
@@ -19,6 +22,11 @@ OperationWindow::OperationWindow(QWidget& main) : QDialog(&main)
         tr("上の段は相手のタイル、中央の緑は場のタイル。自分のタイルは下の段に伏せて表示され、"
            "すべて無くなると順位・得点表示。宣言時は右下の１から７のボタンを押す。"
            "宣言した数字は名前の横に出て、当たれば当たりと表示される。"));
+    // The callouts as a list, one sentence each.
+    picture
+        ->AddReading(picture->accessibleDescription().split(QRegularExpression(QStringLiteral("(?<=[。.])\\s*")),
+                                                            Qt::SkipEmptyParts))
+        ->setFocus(Qt::OtherFocusReason);
     PlaceBesideMain(*this, main);
 }
 

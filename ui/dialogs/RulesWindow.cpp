@@ -1,6 +1,7 @@
 // The rules window's fixed texts and pictures.
 #include "ui/dialogs/RulesWindow.h"
 
+#include "engine/GameTables.h"
 #include "ui/common/Fonts.h"
 #include "ui/common/Language.h"
 #include "ui/common/Layout.h"
@@ -66,6 +67,11 @@ QTextEdit* MakeTextBox(QWidget* parent, const QString& text, const QRect& place,
     none.setLineHeight(0, QTextBlockFormat::FixedHeight);
     QTextCursor(box->document()->lastBlock()).mergeBlockFormat(none);
     box->setAccessibleName(name);
+    // The keyboard moves an unseen caret, so a screen reader reads the text line by line with the arrows.
+    box->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
+    box->setCursorWidth(0);
+    box->setTabChangesFocus(true);
+    box->setFocusPolicy(Qt::StrongFocus);
     return box;
 }
 
@@ -87,6 +93,18 @@ RulesWindow::RulesWindow(QWidget& main) : QDialog(&main)
     setupTablePicture->setAccessibleName(tr("人数ごとのタイル枚数の表"));
     setupTablePicture->setAccessibleDescription(tr("1人の手札枚数、場のタイル枚数、伏せタイル枚数の順に、"
                                                    "2人：7、7、7。3人：7、0、7。4人：5、4、4。5人：4、4、4。"));
+    gameSetPicture->AddReading({gameSetPicture->accessibleDescription()});
+    // The table read row by row, from the deal's own tables.
+    QStringList rows;
+    for (int players = 2; players <= kMaxPlayers; ++players) {
+        const int hand = handSizeByPlayers[players];
+        const int faceUp = faceUpByPlayers[players];
+        rows << tr("%n人: 手札%1枚、場%2枚、伏せ%3枚", nullptr, players)
+                    .arg(hand)
+                    .arg(faceUp)
+                    .arg(kTileCount - players * hand - faceUp);
+    }
+    setupTablePicture->AddReading(rows);
     PlaceBesideMain(*this, main);
 }
 

@@ -8,6 +8,7 @@
 #include "ui/dialogs/HelpPicture.h"
 
 #include <QLabel>
+#include <QListWidget>
 
 namespace kazura {
 
@@ -23,6 +24,10 @@ VersionWindow::VersionWindow(QWidget& main) : QDialog(&main)
                            QColor(255, 255, 0), ScriptFont(24));
     versionLabel = MakeLabel(this, tr("Ver2  2009年3月14日作成"), TwipRect(1800, 1320, 3135, 375), Qt::black,
                              background, GothicFont(12, true));
+    // The keyboard starts on the version line, so that a screen reader says it as the window opens.
+    QListWidget* reading = logoPicture->AddReading({QStringLiteral("KAZURA ") + versionLabel->text().simplified()});
+    reading->setAccessibleName(windowTitle());
+    reading->setFocus(Qt::OtherFocusReason);
     PlaceBesideMain(*this, main);
 }
 

@@ -8,6 +8,8 @@
 #include <QAccessibleWidget>
 #include <QTimer>
 
+#include <algorithm>
+
 namespace kazura {
 
 namespace {
@@ -79,7 +81,11 @@ QString Announcer::TextOf(const AnnouncedStep& step)
 {
     if (const auto* deal = std::get_if<told::Deal>(&step)) {
         const QString next = deal->opener == kHuman ? tr("あなたの番") : tr("%1から").arg(PlayerName(deal->opener));
-        return tr("%n人で開始。%1", nullptr, deal->playerCount).arg(next);
+        const QString started = tr("%n人で開始。%1", nullptr, deal->playerCount).arg(next);
+        // The deal also tells what it laid on the table, when it laid anything.
+        if (std::any_of(deal->table.begin() + 1, deal->table.end(), [](int n) { return n > 0; }))
+            return started + tr("。") + BoardAccessibility::TableContents(deal->table);
+        return started;
     }
     if (const auto* declaration = std::get_if<told::Declaration>(&step))
         return Declared(*declaration);
@@ -100,8 +106,17 @@ QString Announcer::TextOf(const AnnouncedStep& step)
     return tr("あなたの番");
 }
 
+void Announcer::Announce(const AnnouncedStep& step)
+{
+    // A declaration or a deal starts the scene that a repeat tells again.
+    if (std::holds_alternative<told::Declaration>(step) || std::holds_alternative<told::Deal>(step))
+        scene_.clear();
+    Say(TextOf(step));
+}
+
 void Announcer::Say(const QString& text)
 {
+    scene_ << text;
     // Steps shown at one go (a reveal and the next declaration) are told together once control returns to
     // the event loop, so that none replaces another before a screen reader reads it.
     if (pending_.isEmpty())
@@ -118,11 +133,23 @@ void Announcer::Flush()
     pending_.clear();
     QAccessibleEvent event(this, QAccessible::NameChanged);
     QAccessible::updateAccessibility(&event);
+    Notify(text_);
+    emit notified(text_);
+}
 
+void Announcer::Answer(const QString& text)
+{
+    Flush();
+    Notify(text);
+    emit answered(text);
+}
+
+void Announcer::Notify(const QString& text)
+{
     // A new notification for each group: its name never changes while a screen reader may still ask for it.
     auto* notice = new QWidget(this);
     notice->setObjectName(QStringLiteral("announcement"));
-    notice->setAccessibleName(text_);
+    notice->setAccessibleName(text);
     notice->setFocusPolicy(Qt::NoFocus);
     notice->setGeometry(0, 0, 0, 0);
     notice->show();
@@ -131,7 +158,6 @@ void Announcer::Flush()
         if (QWidget* old = notices_.takeFirst())
             old->deleteLater();
     }
-    emit notified(text_);
 }
 
 } // namespace kazura

@@ -18,7 +18,8 @@ namespace kazura {
 namespace told {
 struct Deal {
     int playerCount;
-    int opener; // who declares first
+    int opener;          // who declares first
+    NumberTable table{}; // the tiles the deal laid face up, per number
 };
 struct Declaration {
     int player;
@@ -64,24 +65,34 @@ public:
     const QString& text() const { return text_; }
 
     // Tells a step as it is shown.
-    void Announce(const AnnouncedStep& step) { Say(TextOf(step)); }
-    // Tells words that are no step of play (a hint) the same way.
+    void Announce(const AnnouncedStep& step);
+    // Tells words that are no step of play of their own (a hint, what the deal laid on the table) the same way,
+    // with the steps shown together.
     void Say(const QString& text);
     // The steps told since the last notification, as the next one will carry them.
     QString Pending() const { return pending_.join(tr("。")); }
+    // The last declaration as told from its start (or the deal), with what followed it; empty before any.
+    QString LastScene() const { return scene_.join(tr("。")); }
+    // Tells the answer to a player's question at once, as a notification of its own, after any steps pending.
+    void Answer(const QString& text);
 
 signals:
     // One step's words, as soon as the step is shown.
     void announced(const QString& text);
     // The steps shown together, as handed to assistive technology in one notification.
     void notified(const QString& text);
+    // An answer, as handed to assistive technology.
+    void answered(const QString& text);
 
 private:
     // Hands the steps shown together to assistive technology at once.
     void Flush();
+    // A new notification that a screen reader speaks as it appears.
+    void Notify(const QString& text);
 
     QString text_;
     QStringList pending_;
+    QStringList scene_;
     // The latest notifications, kept alive while a screen reader may still be reading them.
     QList<QPointer<QWidget>> notices_;
 };

@@ -101,6 +101,32 @@ private:
     const BoardAccessibility& describer_;
 };
 
+// The green table as a whole, named with everything on it, so that a review of the screen finds it in one place.
+class TableAreaAccessible : public QAccessibleWidget {
+public:
+    TableAreaAccessible(QWidget* area, const BoardAccessibility& describer)
+        : QAccessibleWidget(area, QAccessible::Graphic), describer_(describer)
+    {
+    }
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Name)
+            return describer_.NameOf(widget());
+        return QAccessibleWidget::text(t);
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.invisible = describer_.NameOf(widget()).isEmpty();
+        return s;
+    }
+
+private:
+    const BoardAccessibility& describer_;
+};
+
 QAccessibleInterface* BoardControlFactory(const QString&, QObject* object)
 {
     QWidget* widget = nullptr;
@@ -112,6 +138,8 @@ QAccessibleInterface* BoardControlFactory(const QString&, QObject* object)
         return new PlaceAccessible(box, *board, *describer);
     if (auto* label = qobject_cast<QLabel*>(widget))
         return new LabelAccessible(label, *describer);
+    if (widget == board->tableArea)
+        return new TableAreaAccessible(widget, *describer);
     return nullptr;
 }
 
@@ -159,6 +187,16 @@ QString BoardAccessibility::TileName(int player, int slot, int number)
 
 QString BoardAccessibility::ColumnName(int number, int count) { return tr("場 %1: %n枚", nullptr, count).arg(number); }
 
+QString BoardAccessibility::TableContents(const NumberTable& faceUpPerNumber)
+{
+    QStringList each;
+    for (int n = 1; n <= kHighestNumber; ++n) {
+        if (faceUpPerNumber[n] > 0)
+            each << tr("%1が%n枚", nullptr, faceUpPerNumber[n]).arg(n);
+    }
+    return tr("場: %1").arg(each.isEmpty() ? tr("なし") : each.join(tr("、")));
+}
+
 QString BoardAccessibility::Place(int place)
 {
     // Written whole, for the ordinals of English.
@@ -180,6 +218,10 @@ QString BoardAccessibility::NameOf(const QWidget* control) const
         if (number == 0)
             return {};
         return TileName(i / kMaxSlots + 1, i % kMaxSlots + 1, number == BoardView::Shown::kFaceDown ? 0 : number);
+    }
+    if (control == b.tableArea) {
+        // Named once a game is dealt: the players' names show.
+        return b.nameLabels[0]->isVisibleTo(&board_) ? TableContents(shown.faceUp) : QString();
     }
     if (const int i = IndexIn(b.tablePlaces, control); i >= 0) {
         // The column is told once, by its front tile: the others show only a strip.

@@ -1,6 +1,8 @@
 // What the board tells assistive technology: a name for every place, bubble, badge and label as it shows now.
 #pragma once
 
+#include "engine/GameTables.h"
+
 #include <QObject>
 #include <QString>
 
@@ -34,6 +36,8 @@ public:
     static QString Reading(int number);
     static QString TileName(int player, int slot, int number);
     static QString ColumnName(int number, int count);
+    // Every number on the table with its count, in one sentence: "場: 1が1枚、5が3枚".
+    static QString TableContents(const NumberTable& faceUpPerNumber);
     // A place 1 to 5: "1位", "1st place".
     static QString Place(int place);
 

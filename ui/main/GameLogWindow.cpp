@@ -8,7 +8,10 @@
 
 #include <QListView>
 #include <QScrollBar>
+#include <QTimer>
+
 #include <QVBoxLayout>
+#include <utility>
 
 namespace kazura {
 
@@ -47,6 +50,7 @@ GameLogWindow::GameLogWindow(GameLog& log, QWidget& main) : QDialog(&main), log_
             bar->setValue(maximum);
     });
     connect(&log_, &QAbstractItemModel::rowsInserted, this, &GameLogWindow::LinesAdded);
+    list_->installEventFilter(this);
 }
 
 void GameLogWindow::LinesAdded()
@@ -59,11 +63,34 @@ void GameLogWindow::LinesAdded()
 void GameLogWindow::showEvent(QShowEvent* event)
 {
     // The keyboard starts from the newest line: the arrow keys go back through the game from there.
-    if (!list_->currentIndex().isValid() && log_.rowCount() > 0)
+    if (log_.rowCount() > 0)
         list_->setCurrentIndex(log_.index(log_.rowCount() - 1));
     if (following_)
         list_->scrollToBottom();
     QDialog::showEvent(event);
+    readNewestOnFocus_ = true;
+}
+
+bool GameLogWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    // Once the list has the focus after an opening, and after its own focus event, the newest line is made
+    // current again: that is when a screen reader is told to read it.
+    if (watched == list_ && event->type() == QEvent::FocusIn && std::exchange(readNewestOnFocus_, false))
+        QTimer::singleShot(0, this, &GameLogWindow::ReadNewestLine);
+    return QDialog::eventFilter(watched, event);
+}
+
+void GameLogWindow::ReadNewestLine()
+{
+    if (log_.rowCount() == 0)
+        return;
+    // The focus went away again before the line was read: the next focus reads it.
+    if (!list_->hasFocus()) {
+        readNewestOnFocus_ = true;
+        return;
+    }
+    list_->setCurrentIndex(QModelIndex());
+    list_->setCurrentIndex(log_.index(log_.rowCount() - 1));
 }
 
 } // namespace kazura

@@ -19,14 +19,18 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void LinesAdded();
+    void ReadNewestLine();
 
     GameLog& log_;
     QListView* list_ = nullptr;
     // The newest line is kept in view: the player has not scrolled up from it.
     bool following_ = true;
+    // Opened and not yet focused: the newest line is to be read.
+    bool readNewestOnFocus_ = false;
 };
 
 } // namespace kazura

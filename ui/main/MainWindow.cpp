@@ -4,10 +4,12 @@
 #include "records/RecordLocation.h"
 #include "ui/common/Pictures.h"
 #include "ui/common/Placement.h"
+#include "ui/main/BoardQuestions.h"
 #include "ui/main/GameLogWindow.h"
 #include "ui/main/KeyboardPlay.h"
 #include "ui/main/NotesTable.h"
 #include "ui/main/NotesWindow.h"
+#include "ui/main/SpeechPace.h"
 #include "ui/results/RecordWindow.h"
 #include "ui/results/SeriesResultsWindow.h"
 
@@ -58,6 +60,10 @@ MainWindow::MainWindow(std::unique_ptr<RandomSource> random, const QString& reco
     playback_->setAnnouncer(announcer_);
     board_->accessibility->SetMayDeclare([this] { return AcceptsDeclaration(); });
     connect(announcer_, &Announcer::announced, board_->accessibility, &BoardAccessibility::Refresh);
+    auto* questions = new BoardQuestions(
+        *board_, *playback_, *announcer_, [this] { return AcceptsDeclaration(); }, this);
+    questions->AddTo(*this, *findChild<QMenu*>(QStringLiteral("メニューゲーム")),
+                     findChild<QAction*>(QStringLiteral("separatorBelowLog")));
     InstallKeyboardPlay(*this);
     PrepareOpening();
     // The layout is fixed: the window keeps the size of its board.
@@ -155,6 +161,12 @@ void MainWindow::AddPaceMenu(QMenu& options)
         const int milliseconds = each.milliseconds;
         connect(choice, &QAction::triggered, this, [this, milliseconds] { playback_->setPauseLength(milliseconds); });
     }
+    pace->addSeparator()->setObjectName(QStringLiteral("separatorAboveSpeechPace"));
+    QAction* forSpeech = pace->addAction(tr("読み上げを待つ(&W)"));
+    forSpeech->setObjectName(QStringLiteral("メニュー速さ読み上げ"));
+    forSpeech->setCheckable(true);
+    connect(forSpeech, &QAction::toggled, playback_, &TurnPlayback::setPacedForSpeech);
+    new SpeechPace(*forSpeech);
 }
 
 void MainWindow::ShowGameLog()

@@ -1,8 +1,9 @@
-// Turns the engine's steps into what the player sees, at the pace of one second per bubble.
+// Turns the engine's steps into what the player sees, at the pace of one second per bubble or of the words told.
 #include "ui/main/TurnPlayback.h"
 
 #include "ui/main/Announcer.h"
 #include "ui/main/BoardView.h"
+#include "ui/main/SpeechPace.h"
 
 #include <algorithm>
 
@@ -75,13 +76,12 @@ bool TurnPlayback::Apply(const Step& step)
     return false;
 }
 
-int TurnPlayback::EndPause() const
+int TurnPlayback::PauseAfter(const Step& step) const
 {
-    // A screen reader speaks about ten characters in the time of one pause at the chosen pace; the points
-    // stay on the board as long for everyone.
-    constexpr int kCharactersPerPause = 10;
-    const int told = announcer_ ? static_cast<int>(announcer_->Pending().size()) : 0;
-    return pauseLength_ * std::max(1, (told + kCharactersPerPause - 1) / kCharactersPerPause);
+    if (!pacedForSpeech_ && !std::holds_alternative<EndStep>(step))
+        return pauseLength_;
+    // What was told since the last pause is what a screen reader says during this one.
+    return PauseForSpeech(announcer_ ? announcer_->Pending() : QString(), pauseLength_);
 }
 
 void TurnPlayback::Tell(const Step& step)
@@ -97,13 +97,13 @@ void TurnPlayback::Tell(const Step& step)
     } else if (const auto* names = std::get_if<NamesStep>(&step)) {
         dealPlayers_ = names->playerCount;
         return;
-    } else if (std::holds_alternative<FaceUpStep>(step)) {
+    } else if (const auto* faceUp = std::get_if<FaceUpStep>(&step)) {
         if (!dealing_)
             return;
         // The deal is told with whoever opens: the engine has already queued his first declaration.
         dealing_ = false;
         const auto* opening = steps_.empty() ? nullptr : std::get_if<DeclarationStep>(&steps_.front());
-        announced = told::Deal{dealPlayers_, opening ? opening->player : kHuman};
+        announced = told::Deal{dealPlayers_, opening ? opening->player : kHuman, faceUp->perNumber};
         turnToTell_ = opening != nullptr;
     } else if (const auto* declaration = std::get_if<DeclarationStep>(&step)) {
         declaredNumber_ = declaration->number;
@@ -172,7 +172,7 @@ void TurnPlayback::Play()
         Forward(step);
         if (pause) {
             bubbleUp_ = true;
-            timer_.start(std::holds_alternative<EndStep>(step) ? EndPause() : pauseLength_);
+            timer_.start(PauseAfter(step));
             emit paused();
             break;
         }

@@ -24,6 +24,9 @@ public:
     // The length of each pause from the next one on, also in the middle of a sequence.
     void setPauseLength(int milliseconds) { pauseLength_ = milliseconds; }
     int pauseLength() const { return pauseLength_; }
+    // Each pause lasts at least as long as a screen reader takes to say what was told during it.
+    void setPacedForSpeech(bool paced) { pacedForSpeech_ = paced; }
+    bool pacedForSpeech() const { return pacedForSpeech_; }
     // The length the pause now running was started with; 0 when none runs.
     int runningPause() const { return timer_.isActive() ? timer_.interval() : 0; }
     // Tells each step to assistive technology as it is shown.
@@ -117,13 +120,15 @@ private:
     void PauseOver();
     void Tell(const Step& step);
     void Forward(const Step& step);
-    // How long the end of the game is left to be heard before a window opens over it.
-    int EndPause() const;
+    // How long the board holds after a step; the end of the game is always left to be heard before a window
+    // opens over it.
+    int PauseAfter(const Step& step) const;
 
     BoardView& board_;
     QTimer timer_;
     std::deque<Step> steps_;
     int pauseLength_ = 1000;
+    bool pacedForSpeech_ = false;
     bool bubbleUp_ = false;
     int holds_ = 0;
     int heldRemaining_ = -1;

@@ -66,7 +66,14 @@ RecordWindow::RecordWindow(const RecordStatistics& stats, QWidget* parent) : QDi
             cells[r] << QList<QLabel*>{placeCells[5 * r + c]};
         cells[r] << QList<QLabel*>{pointsCells[r]} << QList<QLabel*>{averageCells[r]};
     }
-    new ResultsTable(*this, tr("成績"), playersHeader->text(),
+    // The table's name says in one sentence what it holds, before the keyboard reaches its cells.
+    QStringList played;
+    for (int r = 0; r < 4; ++r) {
+        if (const int games = stats.recordGames[r + 1]; games > 0)
+            played << tr("%1で%n回", nullptr, games).arg(playerCountLabels[r]->text());
+    }
+    const QString summary = played.isEmpty() ? tr("成績: まだ記録なし") : tr("成績: %1").arg(played.join(tr("、")));
+    new ResultsTable(*this, summary, playersHeader->text(),
                      {gamesHeader, placeHeaders[0], placeHeaders[1], placeHeaders[2], placeHeaders[3], placeHeaders[4],
                       pointsHeader, averageHeader},
                      QList<QLabel*>(playerCountLabels.begin(), playerCountLabels.end()), cells);

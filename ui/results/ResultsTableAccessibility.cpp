@@ -189,8 +189,7 @@ public:
     {
         if (column == 0)
             return table_->description;
-        const QLabel* header = table_->columnHeaders.value(column - 1);
-        return header ? header->text().simplified() : QString();
+        return column - 1 < Columns() ? table_->ColumnName(column - 1) : QString();
     }
     QString rowDescription(int row) const override { return table_->rowHeaders.value(row)->text().trimmed(); }
     int columnCount() const override { return Columns() + 1; }
@@ -229,14 +228,18 @@ QString ItemAccessible::text(QAccessible::Text t) const
 {
     if (t != QAccessible::Name)
         return {};
+    if (role_ == QAccessible::ColumnHeader)
+        return table_.data().ColumnName(column_);
+    // A cell says its column's name first: a screen reader that reads a whole row says no headers.
+    if (role_ == QAccessible::Cell)
+        return table_.data().ColumnName(column_) + u' ' + table_.data().CellText(labels_);
     return table_.data().CellText(labels_);
 }
 
 QList<QAccessibleInterface*> ItemAccessible::columnHeaderCells() const
 {
-    if (role_ == QAccessible::RowHeader)
-        return {};
-    return {table_.child(column_)};
+    // The cell's name carries its column's, so it is not said twice.
+    return {};
 }
 
 QList<QAccessibleInterface*> ItemAccessible::rowHeaderCells() const
@@ -290,9 +293,10 @@ void InstallResultsAccessibility()
 }
 
 ResultsTable::ResultsTable(QDialog& window, const QString& name, const QString& description,
-                           QList<QLabel*> columnHeaders, QList<QLabel*> rowHeaders, QList<QList<QList<QLabel*>>> cells)
+                           QList<QLabel*> columnHeaders, QList<QLabel*> rowHeaders, QList<QList<QList<QLabel*>>> cells,
+                           QStringList spokenColumns)
     : QWidget(&window), name(name), description(description), columnHeaders(std::move(columnHeaders)),
-      rowHeaders(std::move(rowHeaders)), cells(std::move(cells))
+      rowHeaders(std::move(rowHeaders)), cells(std::move(cells)), spokenColumns(std::move(spokenColumns))
 {
     // No size and no paint: the window looks as it did; the keyboard lands here when it opens.
     setGeometry(0, 0, 0, 0);
@@ -356,6 +360,13 @@ void ResultsTable::MoveTo(int row, int column)
     QAccessibleEvent focus(this, QAccessible::Focus);
     focus.setChild(ChildIndex(row_, column_));
     QAccessible::updateAccessibility(&focus);
+}
+
+QString ResultsTable::ColumnName(int column) const
+{
+    if (column < spokenColumns.size())
+        return spokenColumns[column];
+    return columnHeaders[column]->text().simplified();
 }
 
 QString ResultsTable::CellText(const QList<QLabel*>& labels) const

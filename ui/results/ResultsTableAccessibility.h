@@ -4,6 +4,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 
 class QDialog;
@@ -21,14 +22,20 @@ class ResultsTable : public QWidget {
 public:
     // cells[row][column]: the labels one cell shows, read together. Made last by a results window, over its
     // labels as they are filled; it takes no room and paints nothing, and holds the window's keyboard focus.
+    // spokenColumns: what a screen reader says for each column header where the label's text says too little
+    // (empty: the labels' texts).
     ResultsTable(QDialog& window, const QString& name, const QString& description, QList<QLabel*> columnHeaders,
-                 QList<QLabel*> rowHeaders, QList<QList<QList<QLabel*>>> cells);
+                 QList<QLabel*> rowHeaders, QList<QList<QList<QLabel*>>> cells, QStringList spokenColumns = {});
 
     const QString name;
     const QString description;
     const QList<QLabel*> columnHeaders;
     const QList<QLabel*> rowHeaders;
     const QList<QList<QList<QLabel*>>> cells;
+    const QStringList spokenColumns;
+
+    // The spoken name of column header c.
+    QString ColumnName(int column) const;
 
     // What a cell reads: its labels' texts, or "空欄" when they show nothing.
     QString CellText(const QList<QLabel*>& labels) const;

@@ -87,8 +87,13 @@ SeriesResultsWindow::SeriesResultsWindow(const SeriesScoring& series, int player
             cells[p - 1] << QList<QLabel*>{pointsCells[(p - 1) * 10 + g - 1], placeCells[(p - 1) * 10 + g - 1]};
         cells[p - 1] << QList<QLabel*>{totalCells[p - 1]} << QList<QLabel*>{rankCells[p - 1]};
     }
+    // A game's column is named in full for the ear; the header shows its number only.
+    QStringList spoken;
+    for (int g = 1; g <= k; ++g)
+        spoken << tr("第%1局").arg(g);
+    spoken << totalsHeader->text() << rankHeader->text();
     new ResultsTable(*this, tr("シリーズの成績"), QString(), columns,
-                     QList<QLabel*>(playerNames.begin(), playerNames.begin() + n), cells);
+                     QList<QLabel*>(playerNames.begin(), playerNames.begin() + n), cells, spoken);
 
     // The sizes are of the outer frame: the client area is what the window system's frame leaves of it.
     // Until this window's own frame is known, the main window's frame stands in for it.
