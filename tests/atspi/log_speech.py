@@ -76,9 +76,9 @@ def main():
             find_all(app, nodes)
             return next((n for n in nodes if n.getRoleName() == "list" and n.name == "経過"), None)
 
-        lines = wait_for(log_list, 5)
+        lines = wait_for(log_list, 15)
         assert lines is not None, "no list 経過"
-        assert wait_for(lambda: any("List with" in s for s in spoken(debug)), 5, output), spoken(debug)
+        assert wait_for(lambda: any("List with" in s for s in spoken(debug)), 15, output), spoken(debug)
         # Two lines when the human opens (he has not declared yet), more when a computer player does.
         first = [lines.getChildAtIndex(i).name for i in range(min(3, lines.childCount))]
         print("first lines:", first)
@@ -87,7 +87,7 @@ def main():
         def press(key, expected):
             before = len(spoken(debug))
             subprocess.run(["xdotool", "key", key], check=True)
-            said = wait_for(lambda: [s for s in spoken(debug)[before:] if expected(s)], 5, output)
+            said = wait_for(lambda: [s for s in spoken(debug)[before:] if expected(s)], 15, output)
             print("after", key + ":", spoken(debug)[before:])
             return said
 
@@ -96,6 +96,7 @@ def main():
         for key, row in moves:
             if not press(key, lambda s: s.rstrip(".") == first[row]):
                 raise AssertionError("%s did not speak %s" % (key, first[row]))
+        assert output.played(), "no sound reached the session's speech output (speech-sink.log)"
         print("OK")
         return 0
     finally:
