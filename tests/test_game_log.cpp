@@ -88,7 +88,7 @@ private slots:
         QList<QStringList> atPauses;
         connect(&window->playback(), &TurnPlayback::paused, this, [&] { atPauses << window->gameLog().stringList(); });
         window->StartGame();
-        PlayToTheEnd(*window);
+        QVERIFY(PlayToTheEnd(*window));
 
         SplitMix64 random(seed);
         ComputerPlayers computers;
@@ -96,8 +96,10 @@ private slots:
         Game game(random, computers, &log);
         game.StartGame(players);
         HumanPolicy human;
-        while (!game.IsOver())
+        for (int declarations = 0; !game.IsOver(); ++declarations) {
+            QVERIFY2(declarations < 500, "the game did not end");
             game.Declare(human.Next(game.state()));
+        }
         QList<int> bubbles;
         const QStringList expected = ExpectedLines(log.steps, game.state(), bubbles);
         QVERIFY(expected.size() > 20);
@@ -140,13 +142,13 @@ private slots:
         QScrollBar* bar = logWindow->list()->verticalScrollBar();
 
         window->StartGame();
-        PlayToTheEnd(*window); // the open log does not hold the game
+        QVERIFY(PlayToTheEnd(*window)); // the open log does not hold the game
         QVERIFY(bar->maximum() > 0);
         QCOMPARE(bar->value(), bar->maximum());
 
         bar->setValue(0);
         window->StartGame();
-        PlayToTheEnd(*window);
+        QVERIFY(PlayToTheEnd(*window));
         QCOMPARE(bar->value(), 0);
         bar->setValue(bar->maximum());
         window->StartGame();
