@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Installs the Debian packages KAZURA needs when they are missing (and any named as arguments), configures
-# build/ once, then builds it: everything, or with --target NAME that target alone. It says what it does
-# before each long step, shows the build's progress, and prints nothing when there is nothing to do.
+# Installs the Debian packages that building and running KAZURA need when they are missing (and any named as
+# arguments: scripts/test.sh names the test tools), configures build/ once, then builds it: everything, or with
+# --target NAME that target alone. It says what it does before each long step, shows the build's progress, and
+# prints nothing when there is nothing to do.
 # Usage: setup.sh [--target NAME] [PACKAGE...]
 set -euo pipefail
 
@@ -13,15 +14,12 @@ if [ "${1:-}" = --target ]; then
     shift 2
 fi
 
+# The game's own: the compiler and build tools, Qt with its translation tools and its own translations, the fonts.
 packages=(
-    cmake g++ make pkg-config clang-format
+    cmake g++ make pkg-config
     qt6-base-dev qt6-base-dev-tools libgl-dev
     qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
     fonts-ipafont-gothic fonts-urw-base35
-    desktop-file-utils appstream groff-base
-    python3-pyatspi at-spi2-core dbus xvfb xauth
-    locales
-    orca openbox xdotool
     "$@"
 )
 
@@ -32,7 +30,7 @@ for package in "${packages[@]}"; do
     grep -qx "${package%%:*} installed" <<<"$installed" || missing+=("$package")
 done
 if [ ${#missing[@]} -gt 0 ]; then
-    echo "Installing the packages KAZURA needs (a few minutes): ${missing[*]}"
+    echo "Installing the packages needed (a few minutes): ${missing[*]}"
     sudo=""
     [ "$(id -u)" -eq 0 ] || sudo=sudo
     $sudo apt-get update

@@ -9,11 +9,22 @@ fuzzSeconds=${KAZURA_FUZZ_SECONDS:-60}
 jobs=$(nproc)
 export QT_QPA_PLATFORM=offscreen
 
-# lintian, dpkg-dev and file are for the package test, which makes the package and checks it.
+# The test tools, which scripts/play.sh does not install: the format check, the validators of the installed
+# files, the locales the command-line tests compile, and the desktop the accessibility and Orca tests run in
+# (each in a session of its own, tests/atspi/session.sh): Xvfb, D-Bus, AT-SPI, openbox, xdotool, Orca, and
+# speech-dispatcher with espeak-ng playing through ALSA's file plugin, so that no sound card is needed; and
+# lintian, dpkg-dev and file for the package test, which makes the package and checks it.
+testPackages=(
+    clang-format desktop-file-utils appstream groff-base locales
+    xvfb dbus at-spi2-core python3-pyatspi openbox xdotool orca
+    speech-dispatcher speech-dispatcher-espeak-ng speech-dispatcher-audio-plugins libasound2
+    lintian dpkg-dev file
+)
+
 if [ "${1:-}" = --quick ]; then
-    bash "$root/scripts/setup.sh" lintian dpkg-dev file
+    bash "$root/scripts/setup.sh" "${testPackages[@]}"
 else
-    bash "$root/scripts/setup.sh" clang libclang-rt-14-dev lintian dpkg-dev file
+    bash "$root/scripts/setup.sh" "${testPackages[@]}" clang libclang-rt-14-dev
 
     echo "== Build with sanitizers"
     cmake -S "$root" -B "$build-sanitize" -DCMAKE_BUILD_TYPE=Debug -DKAZURA_SANITIZE=ON >/dev/null

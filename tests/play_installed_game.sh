@@ -1,14 +1,17 @@
 #!/usr/bin/env bash
 # Plays one game of the installed kazura by keys under the X server of $DISPLAY, as a player would: deals with
 # Ctrl+N, presses 1 to 7 over and over (a key out of turn is ignored) until a record file appears where it should
-# or where it must not, then quits with Ctrl+Q. Each bubble is shown at once (the game's pause setting for
-# end-to-end tests), so a game takes seconds. Usage: play_installed_game.sh RECORD_FILE [WRONG_PLACE...]
+# or where it must not, then quits with Ctrl+Q. The player's remembered pace is the fastest (a quarter of a
+# second a bubble), so a game takes seconds. Usage: play_installed_game.sh RECORD_FILE [WRONG_PLACE...]
 set -euo pipefail
 records=("$@")
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
-KAZURA_TEST_PAUSE_MS=0 kazura --lang en &
+# The pace a player chose in an earlier game, as the game saves it in the user's settings file.
+mkdir -p "$HOME/.config/KAZURA"
+printf '[General]\npace=250\n' >"$HOME/.config/KAZURA/kazura.conf"
+kazura --lang en &
 game=$!
 trap 'kill "$game" 2>/dev/null || true' EXIT
 
@@ -29,7 +32,7 @@ done
 [ "$(xdotool getwindowfocus)" = "$window" ] || fail "the window does not take the focus"
 xdotool key ctrl+n
 
-end=$((SECONDS + 60))
+end=$((SECONDS + 120))
 saved() {
     local record
     for record in "${records[@]}"; do
@@ -38,7 +41,7 @@ saved() {
     return 1
 }
 until saved; do
-    [ "$SECONDS" -lt "$end" ] || fail "no record ${records[*]} within 60 s of the deal"
+    [ "$SECONDS" -lt "$end" ] || fail "no record ${records[*]} within 120 s of the deal"
     kill -0 "$game" 2>/dev/null || fail "the game ended during play"
     xdotool key --delay 20 1 2 3 4 5 6 7
 done

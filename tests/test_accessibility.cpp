@@ -176,7 +176,7 @@ private slots:
         QFETCH(int, seed);
         auto window = MakeGame(seed, players);
         QCOMPARE(Shown(*window, QAccessible::Graphic), QStringList());
-        StartUntilOpener(*window, true);
+        QVERIFY(StartUntilOpener(*window, true));
         HumanPolicy human;
         for (int k = 0; k < 3; ++k) {
             QVERIFY(WaitForTurn(*window));
@@ -214,7 +214,7 @@ private slots:
         QVERIFY(!Shown(*window, QAccessible::Graphic).contains("ＹＯＵ: " + kReadings[number - 1]));
 
         window->setPauseLength(0);
-        PlayToTheEnd(*window);
+        QVERIFY(PlayToTheEnd(*window));
         QCOMPARE(Shown(*window, QAccessible::Graphic), ExpectedPictures(game));
         for (int p = 1; p <= players; ++p)
             labels << QStringLiteral("%1 %2").arg(kNames[p - 1], BoardView::PointsText(game.points[p]).trimmed());
@@ -287,7 +287,7 @@ private slots:
         connect(&window->announcer(), &Announcer::notified, this,
                 [&notified](const QString& text) { notified << text; });
         window->StartGame();
-        PlayToTheEnd(*window);
+        QVERIFY(PlayToTheEnd(*window));
 
         // Each group of steps shown together is a notification in the status object, shown, named with the
         // steps' words; the latest few are kept for a screen reader that reads late.
@@ -308,8 +308,9 @@ private slots:
         Game game(random, computers, &log);
         game.StartGame(players);
         HumanPolicy human;
-        while (!game.IsOver()) {
+        for (int declarations = 0; !game.IsOver(); ++declarations) {
             QVERIFY(game.HumanToDeclare());
+            QVERIFY2(declarations < 500, "the game did not end");
             log.steps.push_back("turn");
             game.Declare(human.Next(game.state()));
         }

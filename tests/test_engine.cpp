@@ -395,7 +395,7 @@ private slots:
         }
         QVERIFY(game.state().finishCount > 0 || game.state().declarationsMade[1] > 0);
         log.steps.clear();
-        StartUntilHumanOpens(game, 4);
+        QVERIFY(StartUntilHumanOpens(game, 4));
         QCOMPARE(log.steps.front(), std::string("clear"));
         QCOMPARE(game.state().playerCount, 4);
         QVERIFY(!game.IsOver());

@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Every C++ source of the project follows .clang-format.
-# Usage: test_format.sh SOURCE_DIR CLANG_FORMAT
+# Usage: test_format.sh SOURCE_DIR
 set -euo pipefail
-src=$1 format=$2
+src=$1
+format=$(command -v clang-format || command -v clang-format-14) ||
+    { echo "clang-format is not installed (bash scripts/test.sh installs it)"; exit 1; }
 cd "$src"
 mapfile -t files < <(find engine players records ui tools tests bench -name '*.cpp' -o -name '*.h' | sort)
 "$format" --dry-run --Werror "${files[@]}"

@@ -101,7 +101,7 @@ private slots:
         QList<QStringList> atPauses;
         connect(&window->playback(), &TurnPlayback::paused, this, [&] { atPauses << window->gameLog().stringList(); });
         window->StartGame();
-        PlayToTheEnd(*window);
+        QVERIFY(PlayToTheEnd(*window));
 
         SplitMix64 random(seed);
         ComputerPlayers computers;
@@ -109,8 +109,10 @@ private slots:
         Game game(random, computers, &log);
         game.StartGame(players);
         HumanPolicy human;
-        while (!game.IsOver())
+        for (int declarations = 0; !game.IsOver(); ++declarations) {
+            QVERIFY2(declarations < 500, "the game did not end");
             game.Declare(human.Next(game.state()));
+        }
         QList<QStringList> expectedAtPauses;
         const QStringList expected = ExpectedLines(log, game.state(), expectedAtPauses);
         QVERIFY(expected.size() > 10);
@@ -259,7 +261,7 @@ private slots:
         // One game fits the window; the second runs past its foot.
         for (int game = 0; game < 2; ++game) {
             window->StartGame();
-            PlayToTheEnd(*window); // the open log does not hold the game
+            QVERIFY(PlayToTheEnd(*window)); // the open log does not hold the game
         }
         // Wrapped lines are laid out once control returns to the event loop.
         QTRY_VERIFY(bar->maximum() > 0);
@@ -267,7 +269,7 @@ private slots:
 
         bar->setValue(0);
         window->StartGame();
-        PlayToTheEnd(*window);
+        QVERIFY(PlayToTheEnd(*window));
         QCOMPARE(bar->value(), 0);
         bar->setValue(bar->maximum());
         window->StartGame();

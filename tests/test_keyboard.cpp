@@ -237,7 +237,7 @@ private slots:
         } else if (opener == QLatin1String("series")) {
             window->settings().gamesPerSeries = 2;
             Press(*window, Qt::Key_N, Qt::ControlModifier);
-            PlayToTheEnd(*window); // the series window opens at the end and Escape closes it
+            QVERIFY(PlayToTheEnd(*window)); // the series window opens at the end and Escape closes it
         } else {
             QAction* action = window->findChild<QAction*>(opener);
             QVERIFY(action);

@@ -249,7 +249,7 @@ private slots:
         QSignalSpy ends(window.get(), &MainWindow::gameEndShown);
         window->settings().playerCount = players;
         window->StartGame();
-        PlayToTheEnd(*window);
+        QVERIFY(PlayToTheEnd(*window));
         QCOMPARE(ends.count(), 1);
         QVERIFY(window->game().gameOver);
         QCOMPARE(BoardMismatch(*window), QString());
@@ -269,13 +269,13 @@ private slots:
     {
         auto window = MakeWindow(5);
         window->ResetRecordsNow();
-        StartUntilOpener(*window, true);
+        QVERIFY(StartUntilOpener(*window, true));
         window->settings().playerCount = 2;
         Click(*window, 7);
         QVERIFY(WaitForTurn(*window));
         QCOMPARE(window->game().playerCount, 5);
         QCOMPARE(BoardMismatch(*window), QString());
-        PlayToTheEnd(*window);
+        QVERIFY(PlayToTheEnd(*window));
         QCOMPARE(window->records().stats().recordGames[4], 1);
         QCOMPARE(window->records().stats().recordGames[1], 0);
         window->StartGame();
@@ -306,7 +306,7 @@ private slots:
         QCOMPARE(window->game().currentPlayer, 0);
         QCOMPARE(window->board().hitOrMissBubble->isVisible(), false);
 
-        StartUntilOpener(*window, false);
+        QVERIFY(StartUntilOpener(*window, false));
         QVERIFY(window->playback().isRunning());
         const int made = window->game().declarationsMade[1];
         Click(*window, 1); // during the computer players' sequence
@@ -323,7 +323,7 @@ private slots:
         QCOMPARE(window->game().declarationsMade[1], afterFirst);
 
         window->setPauseLength(0);
-        PlayToTheEnd(*window);
+        QVERIFY(PlayToTheEnd(*window));
         const int total = Declarations(window->game());
         Click(*window, 4); // after the game
         QTest::qWait(5);
@@ -335,7 +335,7 @@ private slots:
     void startDuringASequence()
     {
         auto window = MakeWindow(21, 15);
-        StartUntilOpener(*window, false);
+        QVERIFY(StartUntilOpener(*window, false));
         QTest::qWait(40);
         QVERIFY(window->playback().isRunning());
         window->startAction()->trigger();
@@ -348,7 +348,7 @@ private slots:
     void modalWindowHoldsTheSequence()
     {
         auto window = MakeWindow(33, 10);
-        StartUntilOpener(*window, false);
+        QVERIFY(StartUntilOpener(*window, false));
         QTest::qWait(15);
         QVERIFY(window->playback().isRunning());
         const auto snapshot = [&] {
@@ -425,7 +425,7 @@ private slots:
     void pictureOfAGame()
     {
         auto window = MakeWindow(2026);
-        StartUntilOpener(*window, true);
+        QVERIFY(StartUntilOpener(*window, true));
         HumanPolicy human;
         for (int k = 0; k < 4 && window->AcceptsDeclaration(); ++k) {
             Click(*window, human.Next(window->game()));
@@ -480,7 +480,7 @@ private slots:
             },
             true);
         window.StartGame();
-        PlayToTheEnd(window);
+        QVERIFY(PlayToTheEnd(window));
         QCOMPARE(gamesOnDisk, 1);
     }
 
@@ -532,7 +532,7 @@ private slots:
         window.settings().playerCount = 2;
         for (int game = 1; game <= 2; ++game) {
             window.StartGame();
-            PlayToTheEnd(window);
+            QVERIFY(PlayToTheEnd(window));
             QCOMPARE(told.size(), 1); // at the first game's end; the same trouble again is not told again
         }
         QVERIFY(!duringPlayback);
@@ -587,7 +587,7 @@ private slots:
     {
         QFETCH(bool, closeBox);
         auto window = MakeWindow(3, 1000);
-        StartUntilOpener(*window, false);
+        QVERIFY(StartUntilOpener(*window, false));
         QVERIFY(window->playback().isRunning());
         QAction* quit = window->findChild<QAction*>(QStringLiteral("メニュー終了"));
         QVERIFY(quit);

@@ -312,10 +312,10 @@ private slots:
     void startDuringAPauseShowsTheNewDealAtOnce()
     {
         auto window = MakeWindow(41, 60000);
-        StartUntilOpener(*window, false);
+        QVERIFY(StartUntilOpener(*window, false));
         QVERIFY(window->playback().isRunning());
         QVERIFY(OnScreen(window->board()).bubble.startsWith(QStringLiteral("declare")));
-        StartUntilOpener(*window, true);
+        QVERIFY(StartUntilOpener(*window, true));
         QVERIFY(!window->playback().isRunning());
         QCOMPARE(OnScreen(window->board()).bubble, QString());
         QCOMPARE(BoardMismatch(*window), QString());
@@ -329,7 +329,7 @@ private slots:
         window->settings().playerCount = 3;
         for (int game = 0; game < 200 && !(window->GameOverShown() && window->game().place[1] == 3); ++game) {
             window->StartGame();
-            PlayToTheEnd(*window);
+            QVERIFY(PlayToTheEnd(*window));
         }
         QCOMPARE(window->game().place[1], 3);
         const int made = window->game().declarationsMade[1];

@@ -130,7 +130,7 @@ private slots:
         ComputerPlayers computers;
         Game game(random, computers);
         for (int round = 0; round < 50; ++round) {
-            StartUntilHumanOpens(game, players);
+            QVERIFY(StartUntilHumanOpens(game, players));
             OpponentView view;
             view.CountUnseenTiles(game.state(), 2, random);
             int sum = 0;

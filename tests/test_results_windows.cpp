@@ -260,7 +260,7 @@ private slots:
         });
         for (int game = 1; game <= 3; ++game) {
             window.StartGame();
-            PlayToTheEnd(window);
+            QVERIFY(PlayToTheEnd(window));
             QCOMPARE(window.records().stats().recordGames[2], game);
             const ParsedRecords onDisk = ParseRecordFile([&] {
                 QFile file(window.records().file().path());
@@ -322,7 +322,7 @@ private slots:
         window.settings().playerCount = 2;
         ModalCloser closer([](QDialog&) { QFAIL("no series window for single games"); });
         window.StartGame();
-        PlayToTheEnd(window);
+        QVERIFY(PlayToTheEnd(window));
         QCOMPARE(window.settings().gameNumber, 1);
         QCOMPARE(closer.seen, 0);
         QCOMPARE(window.records().stats().recordGames[1], 1);

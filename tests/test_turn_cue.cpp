@@ -59,7 +59,7 @@ private slots:
         same();
         for (MainWindow* window : {plain.get(), toggled.get()}) {
             window->setPauseLength(0);
-            StartUntilOpener(*window, true);
+            QVERIFY(StartUntilOpener(*window, true));
         }
         QVERIFY(plain->AcceptsDeclaration());
         same();
@@ -132,7 +132,7 @@ private slots:
         connect(&window->playback(), &TurnPlayback::paused, this, check);
         connect(&window->playback(), &TurnPlayback::finished, this, check);
         window->StartGame();
-        PlayToTheEnd(*window);
+        QVERIFY(PlayToTheEnd(*window));
         check();
         QVERIFY(checks > 20);
         QVERIFY2(faults.isEmpty(), qPrintable(faults.mid(0, 5).join(QStringLiteral("; "))));

@@ -3,14 +3,37 @@
 their actions, then Home, Down and Up move through the list and Orca speaks each line as the list shows it.
 Run by session.sh, in a session of its own."""
 import os
+import pty
 import re
 import shutil
 import subprocess
 import sys
+import threading
 import time
 
 from atspi_game import find_all, find_game
 from speech_output import SpeechOutput
+
+
+def DebugThroughTerminal(path):
+    """A terminal for Orca's debug output, copied to `path` as each line comes: Orca buffers a debug file, and
+    writes a terminal line by line. Returns the terminal's name."""
+    master, slave = pty.openpty()
+
+    def copy():
+        with open(path, "ab") as debug:
+            while True:
+                try:
+                    data = os.read(master, 65536)
+                except OSError:
+                    return
+                if not data:
+                    return
+                debug.write(data.replace(b"\r\n", b"\n"))
+                debug.flush()
+
+    threading.Thread(target=copy, daemon=True).start()
+    return os.ttyname(slave)
 
 
 def spoken(path):
@@ -49,7 +72,8 @@ def main():
     binary = sys.argv[1]
     debug = os.path.join(os.environ["KAZURA_SESSION_LOGS"], "orca.log")
     # The session's own PID namespace holds no other Orca; one outside it is neither seen nor replaced.
-    orca = subprocess.Popen(["orca", "--debug-file=" + debug], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    orca = subprocess.Popen(["orca", "--debug-file=" + DebugThroughTerminal(debug)], stdout=subprocess.DEVNULL,
+                            stderr=subprocess.DEVNULL)
     output = SpeechOutput(orca)
     env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_ACCESSIBILITY="1", QT_QPA_PLATFORM="xcb")
     game = None
@@ -76,9 +100,9 @@ def main():
             find_all(app, nodes)
             return next((n for n in nodes if n.getRoleName() == "list" and n.name == "経過"), None)
 
-        lines = wait_for(log_list, 5)
+        lines = wait_for(log_list, 15)
         assert lines is not None, "no list 経過"
-        assert wait_for(lambda: any("List with" in s for s in spoken(debug)), 5, output), spoken(debug)
+        assert wait_for(lambda: any("List with" in s for s in spoken(debug)), 15, output), spoken(debug)
         # Two lines when the human opens (they have not declared yet), more when a computer player does.
         first = [lines.getChildAtIndex(i).name for i in range(min(3, lines.childCount))]
         print("first lines:", first)
@@ -87,7 +111,7 @@ def main():
         def press(key, expected):
             before = len(spoken(debug))
             subprocess.run(["xdotool", "key", key], check=True)
-            said = wait_for(lambda: [s for s in spoken(debug)[before:] if expected(s)], 5, output)
+            said = wait_for(lambda: [s for s in spoken(debug)[before:] if expected(s)], 15, output)
             print("after", key + ":", spoken(debug)[before:])
             return said
 
@@ -97,6 +121,7 @@ def main():
             # A declaration's line gains its outcome when the outcome is shown: it only grows.
             if not press(key, lambda s: s.rstrip(".").startswith(first[row])):
                 raise AssertionError("%s did not speak %s" % (key, first[row]))
+        assert output.played(), "no sound reached the session's speech output (speech-sink.log)"
         print("OK")
         return 0
     finally:

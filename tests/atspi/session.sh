@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Runs one desktop check in a session of its own, so that it can see and end only what it started and leaves
-# nothing behind: its own PID namespace (with a user namespace when not root), home and runtime folders, D-Bus
-# session bus, X server (Xvfb), and a speech output that needs no sound card or sound server: speech-dispatcher,
-# configured in the session's own folder, plays through ALSA's file plugin into speech_sink.py at real speed.
+# nothing behind: its own PID, mount and network namespaces (with a user namespace when not root), /tmp, home and
+# runtime folders, D-Bus session bus, X server (Xvfb), and a speech output that needs no sound card or sound
+# server: speech-dispatcher, configured in the session's own folder, plays through ALSA's file plugin into
+# speech_sink.py at real speed.
 # Everything the check started ends with it, speech-dispatcher included. The session's folder (Orca's log among
 # it) is kept when the check fails. Exit 77 (skipped) only where no namespace or session bus can be made.
 # Usage: session.sh COMMAND...
@@ -13,8 +14,10 @@ if [ "${1:-}" != --inside ]; then
     for tool in unshare dbus-run-session Xvfb; do
         command -v "$tool" >/dev/null || { echo "FAIL: $tool is not installed (bash scripts/test.sh installs it)"; exit 1; }
     done
-    namespace=(unshare --pid --fork --mount-proc --kill-child)
-    [ "$(id -u)" -eq 0 ] || namespace=(unshare --user --map-root-user --pid --fork --mount-proc --kill-child)
+    # Its own network namespace too: X and D-Bus listen on abstract sockets, which a shared one would let two
+    # sessions' displays of the same number mix up.
+    namespace=(unshare --pid --fork --mount-proc --net --kill-child)
+    [ "$(id -u)" -eq 0 ] || namespace=(unshare --user --map-root-user --pid --fork --mount-proc --net --kill-child)
     "${namespace[@]}" true 2>/dev/null || { echo "SKIP: this system allows no PID namespace (${namespace[*]})"; exit 77; }
     work=$(mktemp -d "${TMPDIR:-/tmp}/kazura-session-XXXXXX")
     # The namespace's first process is the shell below; when it ends, the kernel ends every process left in it.
@@ -36,7 +39,7 @@ shift 2
 exec 5<"$work"
 mount -t tmpfs -o mode=1777 kazura-session-tmp /tmp || { echo "FAIL: cannot give the session its own /tmp"; exit 1; }
 if [ ! -d "$work" ]; then
-    mkdir -p "$work" && mount --bind /proc/self/fd/5 "$work" || { echo "FAIL: cannot reach $work"; exit 1; }
+    mkdir -p "$work" && mount --no-canonicalize --bind /proc/self/fd/5 "$work" || { echo "FAIL: cannot reach $work"; exit 1; }
 fi
 exec 5<&-
 dbus-run-session -- true 2>/dev/null || { echo "SKIP: no session bus can start here"; exit 77; }
@@ -76,8 +79,7 @@ pcm.!default {
 EOF
 export KAZURA_SESSION_LOGS=$work/logs
 
-# Xvfb takes the first free display itself (its sockets are also in the namespace of all abstract sockets), so
-# runs started at the same moment never collide.
+# Xvfb takes the first free display of the session's own /tmp and network namespace.
 Xvfb -displayfd 4 -screen 0 1280x1024x24 -nolisten tcp 4>"$work/display" 2>"$work/logs/xvfb.log" &
 for _ in $(seq 100); do
     [ -s "$work/display" ] && break
@@ -86,4 +88,17 @@ for _ in $(seq 100); do
 done
 [ -s "$work/display" ] || { echo "FAIL: Xvfb did not start within 10 s"; exit 1; }
 export DISPLAY=:$(head -n 1 "$work/display")
+
+# speech-dispatcher is up before Orca asks for it: Orca kills itself when its start takes over 10 s, and
+# starting the synthesizer alone can take that long on a busy machine.
+speech-dispatcher --run-single --timeout 0 --communication-method unix_socket --socket-path default \
+    >/dev/null 2>&1 &
+speechd=$!
+for _ in $(seq 600); do
+    [ -S "$XDG_RUNTIME_DIR/speech-dispatcher/speechd.sock" ] && break
+    kill -0 "$speechd" 2>/dev/null ||
+        { echo "FAIL: speech-dispatcher ended: $(tail -n 3 "$work/logs/speech-dispatcher.log")"; exit 1; }
+    sleep 0.1
+done
+[ -S "$XDG_RUNTIME_DIR/speech-dispatcher/speechd.sock" ] || { echo "FAIL: speech-dispatcher did not start within 60 s"; exit 1; }
 dbus-run-session -- "$@"

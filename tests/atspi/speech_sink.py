@@ -2,8 +2,10 @@
 """A sound card of its own for the desktop tests: reads the WAV stream that ALSA's file plugin pipes into it and
 takes the samples no faster than they would play, so that speech-dispatcher, and Orca waiting on it, keep the
 pace they have with a player's speakers. The sound itself goes nowhere. Started by ALSA, once per opening of the
-test session's default device (see session.sh)."""
+test session's default device (see session.sh). Each opening adds lines to speech-sink.log in the session's
+logs: that it plays, how much it played when the device closes, or why it could not."""
 import fcntl
+import os
 import struct
 import sys
 import time
@@ -12,7 +14,13 @@ F_SETPIPE_SZ = 1031  # Linux: the pipe holds one page, so what ALSA has written 
 HEADER = 44
 
 
-def main():
+def Report(line):
+    with open(os.path.join(os.environ.get("KAZURA_SESSION_LOGS", "."), "speech-sink.log"), "a") as log:
+        log.write(line + "\n")
+
+
+def Play():
+    """Plays the stream out; returns what it did, or raises ValueError with why it could not."""
     stream = sys.stdin.buffer
     try:
         fcntl.fcntl(stream.fileno(), F_SETPIPE_SZ, 4096)
@@ -20,26 +28,36 @@ def main():
         pass  # not a pipe, or an old kernel: a longer lag, the same pace
     header = stream.read(HEADER)
     if len(header) < HEADER:
-        return 0  # opened and closed without a sound
+        return "opened and closed without a sound"
     if header[0:4] != b"RIFF" or header[8:12] != b"WAVE":
-        sys.stderr.write("speech_sink: not a WAV stream\n")
-        return 1
+        raise ValueError("not a WAV stream")
     channels, rate = struct.unpack("<HI", header[22:28])
     bits = struct.unpack("<H", header[34:36])[0]
     bytesPerSecond = rate * channels * bits // 8
     if bytesPerSecond <= 0:
-        sys.stderr.write("speech_sink: no sample rate in the header\n")
-        return 1
+        raise ValueError("no sample rate in the header")
+    Report("playing at %d Hz" % rate)
     # When the sound written so far has played out; silence in between does not count as playing.
     playedOut = time.monotonic()
+    played = 0
     while True:
         chunk = stream.read1(4096)
         if not chunk:
-            return 0
+            return "played %.2f s of sound at %d Hz" % (played / bytesPerSecond, rate)
+        played += len(chunk)
         now = time.monotonic()
         playedOut = max(playedOut, now) + len(chunk) / bytesPerSecond
         if playedOut > now:
             time.sleep(playedOut - now)
+
+
+def main():
+    try:
+        Report(Play())
+        return 0
+    except Exception as error:
+        Report("error: %s" % error)
+        return 1
 
 
 if __name__ == "__main__":

@@ -314,6 +314,7 @@ def Run(game, tool, language, logs):
         heard = game_heard(log.speech())
         assert heard == told, "heard, in order:\n%s\nexpected:\n%s" % ("\n".join(heard), "\n".join(told))
         print("heard %d notifications of %d steps in order, none twice" % (len(told), len(expected)))
+        assert log.output.played(), "no sound reached the session's speech output (speech-sink.log)"
         return 0
     finally:
         for process in reversed(processes):

@@ -3,9 +3,16 @@
 
 #include "engine/Game.h"
 
-inline void StartUntilHumanOpens(kazura::Game& game, int players)
+#include <cstdio>
+
+// false, with a message, when none of 200 deals let him open: with fair deals the odds are below 1e-19.
+[[nodiscard]] inline bool StartUntilHumanOpens(kazura::Game& game, int players)
 {
-    do
+    for (int deal = 0; deal < 200; ++deal) {
         game.StartGame(players);
-    while (game.state().openerDraw != 1);
+        if (game.state().openerDraw == 1)
+            return true;
+    }
+    std::fprintf(stderr, "no deal of 200 let the human open\n");
+    return false;
 }

@@ -3,13 +3,67 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QElapsedTimer>
+#include <QLabel>
 #include <QObject>
+#include <QPointer>
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
 
 #include <functional>
 #include <utility>
+
+// Fails the running test when a modal window stays open for two seconds: one the test takes (a ModalWatcher below)
+// is handled in milliseconds, so this one was not expected, and waiting on it would hold the test until CTest's
+// time limit. The failure names the window and its text; the window is closed so the test can run to its end.
+// Every test program that includes this file has one, from the start of its application.
+class UnexpectedModalGuard : public QObject {
+public:
+    static constexpr int kLimitMs = 2000;
+
+    explicit UnexpectedModalGuard(QObject* parent) : QObject(parent)
+    {
+        connect(&timer_, &QTimer::timeout, this, [this] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (modal != seen_) {
+                seen_ = modal;
+                since_.start();
+                return;
+            }
+            if (!modal || since_.elapsed() < kLimitMs)
+                return;
+            QStringList texts{modal->windowTitle()};
+            for (const QLabel* label : modal->findChildren<QLabel*>())
+                if (label->isVisible() && !label->text().isEmpty())
+                    texts << label->text();
+            const QByteArray message = "a modal window no test expected: " + texts.join(QStringLiteral(" | ")).toUtf8();
+            if (auto* dialog = qobject_cast<QDialog*>(modal))
+                dialog->done(QDialog::Rejected);
+            else
+                modal->close();
+            seen_ = nullptr;
+            QTest::qFail(message.constData(), __FILE__, __LINE__);
+        });
+        timer_.start(50);
+    }
+
+private:
+    QTimer timer_;
+    QPointer<QWidget> seen_;
+    QElapsedTimer since_;
+};
+
+inline bool unexpectedModalGuardInstalled = false;
+// Made once the application object exists (widgets tests only; the guard needs a QApplication).
+static void InstallUnexpectedModalGuard()
+{
+    if (!unexpectedModalGuardInstalled && qobject_cast<QApplication*>(QCoreApplication::instance())) {
+        unexpectedModalGuardInstalled = true;
+        new UnexpectedModalGuard(QCoreApplication::instance());
+    }
+}
+Q_COREAPP_STARTUP_FUNCTION(InstallUnexpectedModalGuard)
 
 // Polls for the active modal window and hands it to `act`, which returns false while it has not taken the window
 // (not ready yet, or not the kind it wants). Stops after the first window taken unless `every` is set.

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "players/HumanPolicy.h"
+#include "tests/support/ModalWatch.h"
 #include "ui/main/MainWindow.h"
 
 #include <QApplication>
@@ -35,12 +36,20 @@ inline void Click(kazura::MainWindow& window, int number)
     QTest::mouseClick(window.board().numberButtons[number - 1], Qt::LeftButton);
 }
 
-// Starts games until the given side opens (the human or a computer player).
-inline void StartUntilOpener(kazura::MainWindow& window, bool humanOpens)
+// Deals enough to find any opener: no side fails to open in this many fair deals but with odds below 1e-19.
+constexpr int kDealTries = 200;
+
+// Starts games until the given side opens (the human or a computer player); false, with a message, when none
+// of kDealTries deals did.
+[[nodiscard]] inline bool StartUntilOpener(kazura::MainWindow& window, bool humanOpens)
 {
-    do
+    for (int deal = 0; deal < kDealTries; ++deal) {
         window.StartGame();
-    while ((window.game().openerDraw == 1) != humanOpens);
+        if ((window.game().openerDraw == 1) == humanOpens)
+            return true;
+    }
+    qWarning("no deal of %d let %s open", kDealTries, humanOpens ? "the human" : "a computer player");
+    return false;
 }
 
 // Waits until the display has caught up: the human may declare, or the game's end is shown.
@@ -49,30 +58,45 @@ inline bool WaitForTurn(kazura::MainWindow& window, int timeout = 10000)
     return QTest::qWaitFor([&] { return !window.playback().isRunning(); }, timeout);
 }
 
-// Starts games with `start` until the display has caught up on one where the human may declare; false when the
-// display did not catch up.
-inline bool StartUntilHumanMayDeclare(kazura::MainWindow& window, const std::function<void()>& start)
+// Starts games with `start` until the display has caught up on one where the human may declare; false, with a
+// message, when the display did not catch up or none of kDealTries deals let him.
+[[nodiscard]] inline bool StartUntilHumanMayDeclare(kazura::MainWindow& window, const std::function<void()>& start)
 {
-    do {
+    for (int deal = 0; deal < kDealTries; ++deal) {
         start();
-        if (!WaitForTurn(window))
+        if (!WaitForTurn(window)) {
+            qWarning("the display did not catch up with the deal");
             return false;
-    } while (!window.AcceptsDeclaration());
-    return true;
+        }
+        if (window.AcceptsDeclaration())
+            return true;
+    }
+    qWarning("no deal of %d let the human declare", kDealTries);
+    return false;
 }
 
-// Plays the human's part of the game in progress until its end has been played back.
-inline void PlayToTheEnd(kazura::MainWindow& window)
+// Plays the human's part of the game in progress until its end has been played back; false, with a message,
+// when the display stops catching up, his turn never comes, or the game outlasts any real one.
+[[nodiscard]] inline bool PlayToTheEnd(kazura::MainWindow& window)
 {
+    // A game ends within 28 hits and fewer misses than that per player; far more means it cannot end.
+    constexpr int kMostDeclarations = 500;
     kazura::HumanPolicy human;
     for (int declarations = 0; !window.GameOverShown(); ++declarations) {
-        QVERIFY(WaitForTurn(window));
+        if (!WaitForTurn(window)) {
+            qWarning("the display did not catch up after %d declarations of the human", declarations);
+            return false;
+        }
         if (window.GameOverShown())
             break;
-        QVERIFY(window.AcceptsDeclaration());
-        QVERIFY(declarations < 500);
+        if (!window.AcceptsDeclaration() || declarations == kMostDeclarations) {
+            qWarning("the game did not end: %d declarations of the human, his turn %s", declarations,
+                     window.AcceptsDeclaration() ? "still comes" : "does not come");
+            return false;
+        }
         Click(window, human.Next(window.game()));
     }
+    return true;
 }
 
 // Runs the program's event loop with `quit` called from it; the milliseconds until the program ended with
