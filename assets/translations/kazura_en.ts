@@ -285,30 +285,30 @@
     </message>
     <message>
         <source>上の段に相手のタイル、中央の緑に場のタイル、下の段にあなたの伏せたタイル、右下に１から７の宣言ボタン。</source>
-        <translation>Top rows: the other players' tiles; the green middle: the tiles on the table; the bottom row: your hidden tiles; bottom right: the buttons 1 to 7 to declare.</translation>
+        <translation>Top rows: the other players&apos; tiles; the green middle: the tiles on the table; the bottom row: your hidden tiles; bottom right: the buttons 1 to 7 to declare.</translation>
     </message>
     <message>
-        <source>&lt;p&gt;&lt;b&gt;始める&lt;/b&gt;　「ゲーム」の「開始」(Ctrl+N) でタイルが配られます。人数と何回戦かは「オプション」の「設定変更」で選びます。&lt;/p&gt;</source>
+        <source>&lt;p&gt;&lt;b&gt;始める&lt;/b&gt;&#x3000;「ゲーム」の「開始」(Ctrl+N) でタイルが配られます。人数と何回戦かは「オプション」の「設定変更」で選びます。&lt;/p&gt;</source>
         <translation>&lt;p&gt;&lt;b&gt;Starting.&lt;/b&gt; Choose Start in the Game menu (Ctrl+N) to deal. The number of players and of games in a series are chosen in Settings in the Options menu.&lt;/p&gt;</translation>
     </message>
     <message>
-        <source>&lt;p&gt;&lt;b&gt;手番&lt;/b&gt;　ほかの人のタイルは見えますが、自分のタイルは見えません。自分の番には、自分のタイルにあると思う数を右下のボタンか数字キー 1〜7 で宣言します。持っていれば「当たり」で、そのタイルが場へ出ます。2、3人なら当たると続けて宣言でき、4、5人ならいつも次の人の番です。&lt;/p&gt;</source>
-        <translation>&lt;p&gt;&lt;b&gt;Your turn.&lt;/b&gt; You see everyone's tiles but your own. On your turn, declare a number you think one of your hidden tiles bears, with the buttons at the bottom right or the keys 1 to 7. If you hold it, it is a hit and that tile goes to the table. With 2 or 3 players a hit lets you declare again; with 4 or 5 the turn always passes.&lt;/p&gt;</translation>
+        <source>&lt;p&gt;&lt;b&gt;手番&lt;/b&gt;&#x3000;ほかの人のタイルは見えますが、自分のタイルは見えません。自分の番には、自分のタイルにあると思う数を右下のボタンか数字キー 1〜7 で宣言します。持っていれば「当たり」で、そのタイルが場へ出ます。2、3人なら当たると続けて宣言でき、4、5人ならいつも次の人の番です。&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;b&gt;Your turn.&lt;/b&gt; You see everyone&apos;s tiles but your own. On your turn, declare a number you think one of your hidden tiles bears, with the buttons at the bottom right or the keys 1 to 7. If you hold it, it is a hit and that tile goes to the table. With 2 or 3 players a hit lets you declare again; with 4 or 5 the turn always passes.&lt;/p&gt;</translation>
     </message>
     <message>
-        <source>&lt;p&gt;&lt;b&gt;得点&lt;/b&gt;　タイルを全部出した人から順位がつき、そのときまだ全員の手に伏せて残っている数の合計が得点になります。最後の人は 0 点です。ゲームは全員が上がるまで続きます。&lt;/p&gt;</source>
-        <translation>&lt;p&gt;&lt;b&gt;Points.&lt;/b&gt; Whoever has revealed all his tiles takes the next place and scores the sum of the numbers still hidden in all hands at that moment. The last to finish scores 0. The game goes on until everyone has finished.&lt;/p&gt;</translation>
+        <source>&lt;p&gt;&lt;b&gt;得点&lt;/b&gt;&#x3000;タイルを全部出した人から順位がつき、そのときまだ全員の手に伏せて残っている数の合計が得点になります。最後の人は 0 点です。ゲームは全員が上がるまで続きます。&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;b&gt;Points.&lt;/b&gt; Whoever has revealed all their tiles takes the next place and scores the sum of the numbers still hidden in all hands at that moment. The last to finish scores 0. The game goes on until everyone has finished.&lt;/p&gt;</translation>
     </message>
     <message>
-        <source>&lt;p&gt;&lt;b&gt;推理メモとヒント&lt;/b&gt;　「推理メモ」(Ctrl+D) は数ごとに、全部の枚数、あなたに見えている枚数 (ほかの人の手と場)、見えていない枚数、宣言してはずれたかを表にします。見えていない枚数があり、はずれていない数だけが、あなたのタイルでありえます。「ヒント」(H) はあなたの番に、ありうる数のうち見えていない枚数がいちばん多い数を教えます (同じなら小さい数)。&lt;/p&gt;</source>
+        <source>&lt;p&gt;&lt;b&gt;推理メモとヒント&lt;/b&gt;&#x3000;「推理メモ」(Ctrl+D) は数ごとに、全部の枚数、あなたに見えている枚数 (ほかの人の手と場)、見えていない枚数、宣言してはずれたかを表にします。見えていない枚数があり、はずれていない数だけが、あなたのタイルでありえます。「ヒント」(H) はあなたの番に、ありうる数のうち見えていない枚数がいちばん多い数を教えます (同じなら小さい数)。&lt;/p&gt;</source>
         <translation>&lt;p&gt;&lt;b&gt;Notes and hint.&lt;/b&gt; Deduction Notes (Ctrl+D) lists for each number the tiles in all, those you see (in the other hands and on the table), those still unseen, and whether you declared it and missed. Only a number with tiles still unseen that you have not missed can be on your tiles. Hint (H), on your turn, names the possible number with the most tiles still unseen (the smaller on a tie).&lt;/p&gt;</translation>
     </message>
     <message>
-        <source>&lt;p&gt;&lt;b&gt;続けて遊ぶ&lt;/b&gt;　何回戦かのシリーズでは、ゲームの後に成績の窓が開きます。閉じてから「開始」で次のゲームへ進みます。&lt;/p&gt;</source>
+        <source>&lt;p&gt;&lt;b&gt;続けて遊ぶ&lt;/b&gt;&#x3000;何回戦かのシリーズでは、ゲームの後に成績の窓が開きます。閉じてから「開始」で次のゲームへ進みます。&lt;/p&gt;</source>
         <translation>&lt;p&gt;&lt;b&gt;Playing on.&lt;/b&gt; In a series, a results window opens after each game. Close it and choose Start for the next game.&lt;/p&gt;</translation>
     </message>
     <message>
-        <source>&lt;p&gt;&lt;b&gt;覚えておくこと&lt;/b&gt;　速さ、手番の表示、経過と推理メモの窓が開いていたかとその場所は、次に起動したときも同じです。&lt;/p&gt;</source>
+        <source>&lt;p&gt;&lt;b&gt;覚えておくこと&lt;/b&gt;&#x3000;速さ、手番の表示、経過と推理メモの窓が開いていたかとその場所は、次に起動したときも同じです。&lt;/p&gt;</source>
         <translation>&lt;p&gt;&lt;b&gt;Remembered.&lt;/b&gt; The pace, the turn cue, and whether the game log and notes windows were open and where, stay the same at the next start.&lt;/p&gt;</translation>
     </message>
 </context>
@@ -401,6 +401,10 @@
     <message>
         <source>ヒントはあなたの番に出せます。</source>
         <translation>A hint is given on your turn only.</translation>
+    </message>
+    <message>
+        <source>読み上げを待つ(&amp;W)</source>
+        <translation>&amp;Wait for Speech</translation>
     </message>
 </context>
 <context>
@@ -518,10 +522,6 @@
     <message>
         <source>推理メモ</source>
         <translation>Deduction notes</translation>
-    </message>
-    <message>
-        <source>読み上げを待つ(&amp;W)</source>
-        <translation>&amp;Wait for Speech</translation>
     </message>
 </context>
 <context>
