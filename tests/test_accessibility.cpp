@@ -109,17 +109,18 @@ QStringList ExpectedAnnouncements(const StepLog& log, const GameState& end)
             dealt = true;
             const QStringList next = QString::fromStdString(steps[i + 1]).split(u' ');
             const bool humanOpens = next[0] == "turn";
-            said << QStringLiteral("%1人で開始。%2")
-                        .arg(players)
-                        .arg(humanOpens ? QStringLiteral("あなたの番") : kNames[next[1].toInt() - 1] + "から");
-            // Then what the deal laid on the table, when it laid anything.
+            QString deal = QStringLiteral("%1人で開始。%2")
+                               .arg(players)
+                               .arg(humanOpens ? QStringLiteral("あなたの番") : kNames[next[1].toInt() - 1] + "から");
+            // In the same sentence, what the deal laid on the table, when it laid anything.
             QStringList table;
             for (int n = 1; n <= 7; ++n) {
                 if (log.dealtFaceUp[n] > 0)
                     table << QStringLiteral("%1が%2枚").arg(n).arg(log.dealtFaceUp[n]);
             }
             if (!table.isEmpty())
-                said << "場: " + table.join("、");
+                deal += "。場: " + table.join("、");
+            said << deal;
             if (humanOpens)
                 ++i;
         } else if (w[0] == "declare") {

@@ -6,6 +6,7 @@
 #include "ui/main/GameLogWindow.h"
 #include "ui/main/NotesWindow.h"
 
+#include <QAction>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -143,6 +144,9 @@ private slots:
         QCOMPARE(window->Choices(), choices);
         // A shorter pause set for a test is not the player's pace.
         window->setPauseLength(0);
+        QCOMPARE(window->Choices().pace, 250);
+        // Waiting for speech, a checked item of the same menu, is no pace either.
+        window->findChild<QAction*>(QStringLiteral("メニュー速さ読み上げ"))->setChecked(true);
         QCOMPARE(window->Choices().pace, 250);
     }
 };

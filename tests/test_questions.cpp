@@ -157,8 +157,8 @@ private slots:
         QStringList items;
         for (QAction* action : menu->actions())
             items << (action->isSeparator() ? QStringLiteral("-") : action->text());
-        QCOMPARE(items, QStringList({"開始(&S)", "経過(&L)", "場を聞く(&T)", "手番と上がりを聞く(&W)",
-                                     "もう一度聞く(&R)", "-", "-", "終了(&X)"}));
+        QCOMPARE(items, QStringList({"開始(&S)", "経過(&L)", "推理メモ(&D)", "ヒント(&H)", "場を聞く(&T)",
+                                     "手番と上がりを聞く(&W)", "もう一度聞く(&R)", "-", "-", "終了(&X)"}));
         QString answer;
         connect(&window->announcer(), &Announcer::answered, this, [&answer](const QString& text) { answer = text; });
         window->findChild<QAction*>(QStringLiteral("メニュー手番を聞く"))->trigger();

@@ -124,7 +124,7 @@ private slots:
         window.show();
         QTRY_COMPARE(told.size(), 1);
         const RecordReason expected(static_cast<RecordReason::Code>(reason), number);
-        QVERIFY2(told[0].startsWith(QStringLiteral("成績のファイルに読めない部分がありました。")), qPrintable(told[0]));
+        QVERIFY2(told[0].startsWith(QStringLiteral("成績ファイルに読めない部分がありました。")), qPrintable(told[0]));
         QVERIFY2(told[0].contains(RecordMessages::Reason(expected)), qPrintable(told[0]));
         QVERIFY2(told[0].contains(QDir::toNativeSeparators(names.backupPath())), qPrintable(told[0]));
     }
@@ -181,10 +181,10 @@ private slots:
         QTest::newRow("ENOTDIR") << ENOTDIR << "フォルダーではありません";
         QTest::newRow("ENAMETOOLONG") << ENAMETOOLONG << "名前が長すぎます";
         QTest::newRow("EFBIG") << EFBIG << "ファイルが大きすぎます";
-        QTest::newRow("EEXIST") << EEXIST << "同じ名前のものがすでにあります";
+        QTest::newRow("EEXIST") << EEXIST << "同じ名前のファイルかフォルダーがすでにあります";
         QTest::newRow("EMFILE") << EMFILE << "開いているファイルが多すぎます";
         QTest::newRow("ENFILE") << ENFILE << "開いているファイルが多すぎます";
-        QTest::newRow("EBUSY") << EBUSY << "使用中です";
+        QTest::newRow("EBUSY") << EBUSY << "ファイルかデバイスが使用中です";
     }
     void systemErrorsInTheGamesWords()
     {

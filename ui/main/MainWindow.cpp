@@ -241,7 +241,8 @@ PlayerChoices MainWindow::Choices() const
     PlayerChoices choices;
     // The pace chosen in the menu, which a shorter pause for a test does not change.
     for (QAction* pace : findChildren<QAction*>()) {
-        if (pace->objectName().startsWith(QStringLiteral("メニュー速さ")) && pace->isChecked())
+        if (pace->objectName().startsWith(QStringLiteral("メニュー速さ")) && pace->isChecked() &&
+            IsPace(pace->data().toInt()))
             choices.pace = pace->data().toInt();
     }
     choices.turnCue = turnCue_->isShown();
