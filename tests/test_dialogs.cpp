@@ -495,7 +495,7 @@ private slots:
     {
         auto main = MakeWindow(1);
         const bool opened = WithOpened<GuideWindow>(*main, "メニューガイド", [&](GuideWindow& guide) {
-            QCOMPARE(QApplication::focusWidget(), guide.text);
+            QTRY_COMPARE(QApplication::focusWidget(), guide.text);
             QAccessibleInterface* page = QAccessible::queryAccessibleInterface(guide.text);
             QVERIFY(page && page->textInterface());
             const QString read = page->textInterface()->text(0, page->textInterface()->characterCount());

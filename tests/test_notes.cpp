@@ -280,7 +280,12 @@ private slots:
         const DeductionNotes& counted = window->notes().notes();
         for (int row : {0, 4, 6}) {
             QAccessibleTableCellInterface* unseen = cells->cellAt(row, NotesTable::UnseenColumn)->tableCellInterface();
-            QCOMPARE(unseen->columnHeaderCells().first()->text(QAccessible::Name), headers[3]);
+            // Header cells come made anew for the caller, who lets them go.
+            const QList<QAccessibleInterface*> header = unseen->columnHeaderCells();
+            const QString headerName = header.isEmpty() ? QString() : header.first()->text(QAccessible::Name);
+            for (QAccessibleInterface* cell : header)
+                QAccessible::deleteAccessibleInterface(QAccessible::registerAccessibleInterface(cell));
+            QCOMPARE(headerName, headers[3]);
             QCOMPARE(cells->cellAt(row, NotesTable::UnseenColumn)->text(QAccessible::Name),
                      QString::number(counted.Unseen(row + 1)));
             QCOMPARE(cells->cellAt(row, NotesTable::NumberColumn)->text(QAccessible::Name), QString::number(row + 1));
