@@ -16,7 +16,7 @@ export QT_QPA_PLATFORM=offscreen
 # lintian, dpkg-dev and file for the package test, which makes the package and checks it.
 testPackages=(
     clang-format desktop-file-utils appstream groff-base locales
-    xvfb dbus at-spi2-core python3-pyatspi openbox xdotool orca
+    xvfb xauth dbus at-spi2-core python3-pyatspi openbox xdotool orca
     speech-dispatcher speech-dispatcher-espeak-ng speech-dispatcher-audio-plugins libasound2
     lintian dpkg-dev file
 )
