@@ -34,14 +34,24 @@ fi
 work=$2
 shift 2
 # A /tmp of its own: the X server's lock files and sockets live there, and Xvfb takes a lock whose process it
-# cannot see from this namespace for a stale one; in the shared /tmp it would remove other X servers' locks. The
-# session's folder stays where it was, reached through a descriptor opened before the new /tmp hides it.
-exec 5<"$work"
+# cannot see from this namespace for a stale one; in the shared /tmp it would remove other X servers' locks. What
+# the session must still reach in the old /tmp stays where it was: its folder, and the sources, build and programs
+# it runs when they live there (a checkout in /tmp), each through a descriptor opened before the new /tmp hides it.
+declare -A kept=()
+for path in "$work" "$PWD" "$@"; do
+    [[ $path == /tmp/?* ]] || continue
+    rest=${path#/tmp/}
+    top=/tmp/${rest%%/*}
+    [ -d "$top" ] && [ -z "${kept[$top]:-}" ] || continue
+    exec {fd}<"$top"
+    kept[$top]=$fd
+done
 mount -t tmpfs -o mode=1777 kazura-session-tmp /tmp || { echo "FAIL: cannot give the session its own /tmp"; exit 1; }
-if [ ! -d "$work" ]; then
-    mkdir -p "$work" && mount --no-canonicalize --bind /proc/self/fd/5 "$work" || { echo "FAIL: cannot reach $work"; exit 1; }
-fi
-exec 5<&-
+for top in "${!kept[@]}"; do
+    mkdir -p "$top" && mount --no-canonicalize --bind "/proc/self/fd/${kept[$top]}" "$top" ||
+        { echo "FAIL: cannot reach $top"; exit 1; }
+    exec {kept[$top]}<&-
+done
 dbus-run-session -- true 2>/dev/null || { echo "SKIP: no session bus can start here"; exit 77; }
 chmod 700 "$work"
 export HOME=$work XDG_CONFIG_HOME=$work/config XDG_DATA_HOME=$work/data XDG_CACHE_HOME=$work/cache \
