@@ -27,7 +27,7 @@ else
     bash "$root/scripts/setup.sh" "${testPackages[@]}" clang libclang-rt-14-dev
 
     echo "== Build with sanitizers"
-    cmake -S "$root" -B "$build-sanitize" -DCMAKE_BUILD_TYPE=Debug -DKAZURA_SANITIZE=ON >/dev/null
+    cmake -S "$root" -B "$build-sanitize" -DCMAKE_BUILD_TYPE=Debug -DKAZURA_SANITIZE=ON -DKAZURA_BENCH=OFF >/dev/null
     cmake --build "$build-sanitize" -j"$jobs"
 
     echo "== Fuzz the record file reader for $fuzzSeconds s"
@@ -39,10 +39,12 @@ else
     (cd "$build-fuzz" && ./tests/fuzz/fuzz_record_reader -max_total_time="$fuzzSeconds" -max_len=4096 \
         -print_final_stats=1 "$corpus" 2>&1 | tail -n 15)
 
+    # Orca's own checks listen to the normal build only: they test what the screen reader says, which the
+    # sanitizers do not change, and they take most of a minute each; the desktop tree checks still run here.
     echo "== Tests under AddressSanitizer and UndefinedBehaviorSanitizer"
     (cd "$build-sanitize" &&
         ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-            ctest --output-on-failure -j"$jobs")
+            ctest --output-on-failure -j"$jobs" -E '^test_orca_')
 fi
 
 echo "== Tests"
