@@ -2,6 +2,7 @@
 // the announcements in the order the steps are shown, and the results windows as tables.
 #include "players/ComputerPlayers.h"
 #include "tests/support/PlayByClicks.h"
+#include "tests/support/SettingsControls.h"
 #include "tests/support/StepLog.h"
 #include "ui/common/Fonts.h"
 #include "ui/common/GameSettings.h"
@@ -241,7 +242,7 @@ private slots:
         QStringList named;
         for (int n = 1; n <= 7; ++n) {
             for (int k = 1; k <= n; ++k) {
-                PictureBox* place = board.tablePlaces[n * (n - 1) / 2 + k - 1];
+                PictureBox* place = board.tablePlaces[TablePlaceIndex(n, k)];
                 const QString name = QAccessible::queryAccessibleInterface(place)->text(QAccessible::Name);
                 if (name.isEmpty())
                     continue;
@@ -386,25 +387,25 @@ private slots:
             const auto labels = QAccessible::queryAccessibleInterface(option)->relations(QAccessible::Label);
             return labels.size() == 1 ? labels.first().first : nullptr;
         };
-        for (QGroupBox* frame : {dialog.playersFrame, dialog.gamesFrame}) {
+        for (QGroupBox* frame : {SettingsControls(dialog).playersFrame, SettingsControls(dialog).gamesFrame}) {
             QAccessibleInterface* group = QAccessible::queryAccessibleInterface(frame);
             QCOMPARE(group->role(), QAccessible::Client);
             QCOMPARE(group->text(QAccessible::Name), frame->title());
         }
-        for (QRadioButton* option : dialog.playerOptions)
-            QCOMPARE(labelOf(option), QAccessible::queryAccessibleInterface(dialog.playersFrame));
-        for (QRadioButton* option : dialog.gameOptions)
-            QCOMPARE(labelOf(option), QAccessible::queryAccessibleInterface(dialog.gamesFrame));
-        QAccessibleInterface* five = QAccessible::queryAccessibleInterface(dialog.playerOptions[3]);
+        for (QRadioButton* option : SettingsControls(dialog).playerOptions)
+            QCOMPARE(labelOf(option), QAccessible::queryAccessibleInterface(SettingsControls(dialog).playersFrame));
+        for (QRadioButton* option : SettingsControls(dialog).gameOptions)
+            QCOMPARE(labelOf(option), QAccessible::queryAccessibleInterface(SettingsControls(dialog).gamesFrame));
+        QAccessibleInterface* five = QAccessible::queryAccessibleInterface(SettingsControls(dialog).playerOptions[3]);
         QCOMPARE(five->role(), QAccessible::RadioButton);
         QCOMPARE(five->text(QAccessible::Name), QStringLiteral("５人"));
         QVERIFY(five->state().checkable && five->state().checked);
-        QVERIFY(!QAccessible::queryAccessibleInterface(dialog.playerOptions[0])->state().checked);
+        QVERIFY(!QAccessible::queryAccessibleInterface(SettingsControls(dialog).playerOptions[0])->state().checked);
         five->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-        QAccessible::queryAccessibleInterface(dialog.playerOptions[0])
+        QAccessible::queryAccessibleInterface(SettingsControls(dialog).playerOptions[0])
             ->actionInterface()
             ->doAction(QAccessibleActionInterface::pressAction());
-        QVERIFY(dialog.playerOptions[0]->isChecked());
+        QVERIFY(SettingsControls(dialog).playerOptions[0]->isChecked());
     }
 
     // Both results windows are tables: rows and columns with headers, every cell named, an empty cell as

@@ -270,7 +270,7 @@ private slots:
         }
         closer.reset();
         QCOMPARE(gamesShown, (QList<int>{1, 2, 3}));
-        QCOMPARE(window.settings().gameNumber, 1);
+        QCOMPARE(window.series().GameInSeries(3, 3), 1);
         const QRect frame = window.frameGeometry();
         // A tenth of the outer size in twips (15 per pixel), cut to whole twips.
         const auto offset = [](int start, int size) { return qRound((start * 15 + size * 15 / 10) / 15.0); };
@@ -295,11 +295,10 @@ private slots:
     void picturesOfTheWindows()
     {
         SeriesScoring series;
-        int gameNumber = 1;
         for (int g = 1; g <= 4; ++g) {
             PlayerTable points{0, 5 * g, 12, 0, 30 - g, 7};
             PlayerTable places{0, 2, 3, 5, 1, 4};
-            series.RecordSeriesGame(5, points, places, 10, gameNumber, {});
+            series.RecordSeriesGame(5, points, places, 10);
         }
         SeriesResultsWindow results(series, 5, 4);
         results.show();
@@ -323,7 +322,7 @@ private slots:
         ModalCloser closer([](QDialog&) { QFAIL("no series window for single games"); });
         window.StartGame();
         QVERIFY(PlayToTheEnd(window));
-        QCOMPARE(window.settings().gameNumber, 1);
+        QCOMPARE(window.series().GameInSeries(2, 3), 1);
         QCOMPARE(closer.seen, 0);
         QCOMPARE(window.records().stats().recordGames[1], 1);
     }

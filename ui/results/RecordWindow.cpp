@@ -1,6 +1,7 @@
 // Fills the record window from the statistics every time it opens.
 #include "ui/results/RecordWindow.h"
 
+#include "ui/common/WindowLook.h"
 #include "ui/results/ResultsTableAccessibility.h"
 #include "ui/results/ResultsWindowParts.h"
 
@@ -8,9 +9,6 @@ namespace kazura {
 
 namespace {
 
-const char* const kPlayers[4] = {
-    QT_TRANSLATE_NOOP("kazura::RecordWindow", "２人"), QT_TRANSLATE_NOOP("kazura::RecordWindow", "３人"),
-    QT_TRANSLATE_NOOP("kazura::RecordWindow", "４人"), QT_TRANSLATE_NOOP("kazura::RecordWindow", "５人")};
 const char* const kPlaces[5] = {
     QT_TRANSLATE_NOOP("kazura::RecordWindow", "１位"), QT_TRANSLATE_NOOP("kazura::RecordWindow", "２位"),
     QT_TRANSLATE_NOOP("kazura::RecordWindow", "３位"), QT_TRANSLATE_NOOP("kazura::RecordWindow", "４位"),
@@ -41,7 +39,7 @@ RecordWindow::RecordWindow(const RecordStatistics& stats, QWidget* parent) : QDi
 
     for (int r = 0; r < 4; ++r) {
         const int slot = r + 1;
-        playerCountLabels[r] = ResultsLabel(this, tr(kPlayers[r]), 360, RowTop(r), 975, kHeight, kPoints, true);
+        playerCountLabels[r] = ResultsLabel(this, PlayerCountName(r + 2), 360, RowTop(r), 975, kHeight, kPoints, true);
         gamesCells[r] =
             ResultsLabel(this, NumberText(stats.recordGames[slot]), 1560, RowTop(r), 735, kHeight, kPoints, true);
         for (int c = 0; c < 5; ++c) {
