@@ -383,29 +383,30 @@ private slots:
         QWidget main;
         GameSettings settings;
         SettingsDialog dialog(settings, main);
+        const SettingsControls controls(dialog);
         const auto labelOf = [](QWidget* option) -> QAccessibleInterface* {
             const auto labels = QAccessible::queryAccessibleInterface(option)->relations(QAccessible::Label);
             return labels.size() == 1 ? labels.first().first : nullptr;
         };
-        for (QGroupBox* frame : {SettingsControls(dialog).playersFrame, SettingsControls(dialog).gamesFrame}) {
+        for (QGroupBox* frame : {controls.playersFrame, controls.gamesFrame}) {
             QAccessibleInterface* group = QAccessible::queryAccessibleInterface(frame);
             QCOMPARE(group->role(), QAccessible::Client);
             QCOMPARE(group->text(QAccessible::Name), frame->title());
         }
-        for (QRadioButton* option : SettingsControls(dialog).playerOptions)
-            QCOMPARE(labelOf(option), QAccessible::queryAccessibleInterface(SettingsControls(dialog).playersFrame));
-        for (QRadioButton* option : SettingsControls(dialog).gameOptions)
-            QCOMPARE(labelOf(option), QAccessible::queryAccessibleInterface(SettingsControls(dialog).gamesFrame));
-        QAccessibleInterface* five = QAccessible::queryAccessibleInterface(SettingsControls(dialog).playerOptions[3]);
+        for (QRadioButton* option : controls.playerOptions)
+            QCOMPARE(labelOf(option), QAccessible::queryAccessibleInterface(controls.playersFrame));
+        for (QRadioButton* option : controls.gameOptions)
+            QCOMPARE(labelOf(option), QAccessible::queryAccessibleInterface(controls.gamesFrame));
+        QAccessibleInterface* five = QAccessible::queryAccessibleInterface(controls.playerOptions[3]);
         QCOMPARE(five->role(), QAccessible::RadioButton);
         QCOMPARE(five->text(QAccessible::Name), QStringLiteral("５人"));
         QVERIFY(five->state().checkable && five->state().checked);
-        QVERIFY(!QAccessible::queryAccessibleInterface(SettingsControls(dialog).playerOptions[0])->state().checked);
+        QVERIFY(!QAccessible::queryAccessibleInterface(controls.playerOptions[0])->state().checked);
         five->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-        QAccessible::queryAccessibleInterface(SettingsControls(dialog).playerOptions[0])
+        QAccessible::queryAccessibleInterface(controls.playerOptions[0])
             ->actionInterface()
             ->doAction(QAccessibleActionInterface::pressAction());
-        QVERIFY(SettingsControls(dialog).playerOptions[0]->isChecked());
+        QVERIFY(controls.playerOptions[0]->isChecked());
     }
 
     // Both results windows are tables: rows and columns with headers, every cell named, an empty cell as

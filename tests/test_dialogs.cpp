@@ -226,17 +226,17 @@ private slots:
             QCOMPARE(control->geometry(), place);
         };
         SettingsDialog settings(main->settings(), *main);
-        check(SettingsControls(settings).playersFrame, Twips(360, 360, 5775, 1215));
-        check(SettingsControls(settings).gamesFrame, Twips(360, 1920, 7575, 2175));
-        check(SettingsControls(settings).okButton, Twips(6600, 720, 1215, 855));
+        const SettingsControls controls(settings);
+        check(controls.playersFrame, Twips(360, 360, 5775, 1215));
+        check(controls.gamesFrame, Twips(360, 1920, 7575, 2175));
+        check(controls.okButton, Twips(6600, 720, 1215, 855));
         const int playerLefts[4] = {720, 2040, 3360, 4680};
         const int playerWidths[4] = {1215, 1215, 1095, 1215};
         for (int k = 0; k < 4; ++k)
-            check(SettingsControls(settings).playerOptions[k], Twips(playerLefts[k], 720, playerWidths[k], 615));
+            check(controls.playerOptions[k], Twips(playerLefts[k], 720, playerWidths[k], 615));
         const int gameLefts[5] = {720, 2160, 3600, 5040, 6480};
         for (int k = 0; k < 10; ++k) {
-            QRect inWindow = SettingsControls(settings).gameOptions[k]->geometry().translated(
-                SettingsControls(settings).gamesFrame->pos());
+            QRect inWindow = controls.gameOptions[k]->geometry().translated(controls.gamesFrame->pos());
             QCOMPARE(inWindow, Twips(gameLefts[k % 5], k < 5 ? 2400 : 3120, k == 9 ? 1215 : 1095, 615));
         }
         RulesWindow rules(*main);
@@ -259,54 +259,54 @@ private slots:
     {
         auto main = MakeWindow(1);
         SettingsDialog dialog(main->settings(), *main);
-        QCOMPARE(SettingsControls(dialog).playersFrame->title(), QStringLiteral("プレイヤー人数"));
-        QCOMPARE(SettingsControls(dialog).gamesFrame->title(), QStringLiteral("プレイ回数"));
-        QCOMPARE(SettingsControls(dialog).okButton->text(), QStringLiteral("OK"));
+        const SettingsControls controls(dialog);
+        QCOMPARE(controls.playersFrame->title(), QStringLiteral("プレイヤー人数"));
+        QCOMPARE(controls.gamesFrame->title(), QStringLiteral("プレイ回数"));
+        QCOMPARE(controls.okButton->text(), QStringLiteral("OK"));
         QStringList captions;
-        for (QRadioButton* option : SettingsControls(dialog).playerOptions)
+        for (QRadioButton* option : controls.playerOptions)
             captions << option->text();
-        for (QRadioButton* option : SettingsControls(dialog).gameOptions)
+        for (QRadioButton* option : controls.gameOptions)
             captions << option->text();
         QCOMPARE(captions.join(u' '),
                  QStringLiteral("２人 ３人 ４人 ５人 １回 ２回 ３回 ４回 ５回 ６回 ７回 ８回 ９回 10回"));
 
-        const QFont option = SettingsControls(dialog).gameOptions[9]->font();
+        const QFont option = controls.gameOptions[9]->font();
         QCOMPARE(option.family(), kGothicFace);
         QVERIFY(option.bold());
         QCOMPARE(option.pixelSize(), 24);
-        QCOMPARE(SettingsControls(dialog).playersFrame->font(), option);
-        QCOMPARE(SettingsControls(dialog).playerOptions[0]->font(), option);
-        QCOMPARE(SettingsControls(dialog).okButton->font().pixelSize(), 21);
-        QVERIFY(SettingsControls(dialog).okButton->font().bold());
+        QCOMPARE(controls.playersFrame->font(), option);
+        QCOMPARE(controls.playerOptions[0]->font(), option);
+        QCOMPARE(controls.okButton->font().pixelSize(), 21);
+        QVERIFY(controls.okButton->font().bold());
 
         // Each caption fits its button beside the round indicator.
-        for (QRadioButton* button : SettingsControls(dialog).playerOptions)
+        for (QRadioButton* button : controls.playerOptions)
             QVERIFY2(button->sizeHint().width() <= button->width(), qPrintable(button->text()));
-        for (QRadioButton* button : SettingsControls(dialog).gameOptions)
+        for (QRadioButton* button : controls.gameOptions)
             QVERIFY2(button->sizeHint().width() <= button->width(), qPrintable(button->text()));
 
         // Within each group exactly one button is on.
-        SettingsControls(dialog).playerOptions[0]->click();
-        SettingsControls(dialog).playerOptions[2]->click();
-        SettingsControls(dialog).gameOptions[4]->click();
-        SettingsControls(dialog).gameOptions[9]->click();
+        controls.playerOptions[0]->click();
+        controls.playerOptions[2]->click();
+        controls.gameOptions[4]->click();
+        controls.gameOptions[9]->click();
         QCOMPARE(Checked(dialog), QStringLiteral("４人 10回"));
 
         // Tab: the player buttons, "OK", the game buttons; the frames take no focus.
-        const SettingsControls controls(dialog);
         QList<QWidget*> expected(controls.playerOptions.begin(), controls.playerOptions.end());
         expected << controls.okButton;
         expected.append(QList<QWidget*>(controls.gameOptions.begin(), controls.gameOptions.end()));
         QList<QWidget*> order;
-        QWidget* at = SettingsControls(dialog).playerOptions[0];
+        QWidget* at = controls.playerOptions[0];
         do {
             if (at->focusPolicy() & Qt::TabFocus)
                 order << at;
             at = at->nextInFocusChain();
-        } while (at != SettingsControls(dialog).playerOptions[0] && order.size() < 40);
+        } while (at != controls.playerOptions[0] && order.size() < 40);
         QCOMPARE(order, expected);
-        QCOMPARE(SettingsControls(dialog).playersFrame->focusPolicy(), Qt::NoFocus);
-        QCOMPARE(SettingsControls(dialog).gamesFrame->focusPolicy(), Qt::NoFocus);
+        QCOMPARE(controls.playersFrame->focusPolicy(), Qt::NoFocus);
+        QCOMPARE(controls.gamesFrame->focusPolicy(), Qt::NoFocus);
     }
 
     // First opening "５人" "１回"; "３人" + "10回" + "OK" stores 3 and 10 and reopens with them;
