@@ -24,7 +24,6 @@ public:
     bool Declare(int number);
 
     bool HumanToDeclare() const { return currentPlayer == kHuman && !gameOver; }
-    int CurrentPlayer() const { return currentPlayer; }
     bool IsOver() const { return gameOver; }
 
     // Everything a window, a simulator or a test may read.

@@ -32,7 +32,7 @@ struct GameState {
 
     int HandSize() const { return handSizeByPlayers[playerCount]; }
     int FaceUpAtDeal() const { return faceUpByPlayers[playerCount]; }
-    int FaceDownCount() const { return kTileCount - playerCount * HandSize() - FaceUpAtDeal(); }
+    int FaceDownCount() const { return FaceDownByPlayers(playerCount); }
     int FaceUpCount() const
     {
         int count = 0;

@@ -6,9 +6,9 @@ namespace kazura {
 int DeductionNotes::Seen(int number) const
 {
     int seen = onTable_[number];
-    for (int p = 2; p <= playerCount_; ++p) {
+    for (int p = 1; p <= playerCount_; ++p) {
         for (int s = 1; s <= kMaxSlots; ++s)
-            seen += others_[p][s] == number ? 1 : 0;
+            seen += hands_.At(p, s) == number ? 1 : 0;
     }
     return seen;
 }
@@ -28,12 +28,10 @@ void DeductionNotes::OnBoardCleared() { *this = DeductionNotes{}; }
 void DeductionNotes::OnHands(const HandTable& hand, int playerCount, int handSize)
 {
     playerCount_ = playerCount;
-    others_ = {};
-    for (int p = 2; p <= playerCount; ++p) {
-        for (int s = 1; s <= handSize; ++s)
-            others_[p][s] = hand[p][s];
-    }
-    hiddenTiles_ = handSize;
+    hands_ = HumanHandView(hand, playerCount, handSize);
+    hiddenTiles_ = 0;
+    for (int s = 1; s <= handSize; ++s)
+        hiddenTiles_ += hands_.At(kHuman, s) == kFaceDownTile ? 1 : 0;
 }
 
 void DeductionNotes::OnFaceUpTiles(const NumberTable& faceUpPerNumber) { onTable_ = faceUpPerNumber; }
@@ -51,8 +49,7 @@ void DeductionNotes::OnTileRevealed(int player, int slot)
     // The tile leaves the hand; the table's count that follows shows it there.
     if (player == kHuman)
         --hiddenTiles_;
-    else
-        others_[player][slot] = 0;
+    hands_.Remove(player, slot);
 }
 
 } // namespace kazura

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "engine/GameObserver.h"
+#include "players/HumanView.h"
 
 namespace kazura {
 
@@ -35,9 +36,8 @@ public:
 
 private:
     int playerCount_ = 0;
-    // The other players' tiles as the board shows them, 0 once revealed; the human's row stays empty, for he
-    // never sees his own.
-    HandTable others_{};
+    // The hands as the board shows them, 0 once revealed; the human's own tiles face down.
+    HumanHandView hands_;
     NumberTable onTable_{};
     int hiddenTiles_ = 0;
     unsigned missedMask_ = 0;

@@ -1,7 +1,6 @@
 // Builds a computer player's view: seen, unseen and sorted counts, tie-break order, the human's holding.
 #include "players/OpponentView.h"
 
-#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <utility>

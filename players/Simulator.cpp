@@ -5,7 +5,6 @@
 #include "players/ComputerPlayers.h"
 #include "players/HumanPolicy.h"
 
-#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <optional>

@@ -5,8 +5,9 @@
 
 namespace kazura {
 
-int SeriesScoring::GameInSeries(int players, int gamesPerSeries, int gameNumber) const
+int SeriesScoring::GameInSeries(int players, int gamesPerSeries) const
 {
+    const int gameNumber = nextGame_;
     // A setting lowered below the game in progress, or a different number of players, begins a new series.
     if (gameNumber < 1 || gameNumber > gamesPerSeries || gameNumber > kMostGames ||
         (gameNumber > 1 && players != seriesPlayerCount))
@@ -14,23 +15,20 @@ int SeriesScoring::GameInSeries(int players, int gamesPerSeries, int gameNumber)
     return gameNumber;
 }
 
-void SeriesScoring::RecordSeriesGame(int players, const PlayerTable& points, const PlayerTable& places,
-                                     int gamesPerSeries, int& gameNumber,
-                                     const std::function<void()>& ShowSeriesResults)
+int SeriesScoring::RecordSeriesGame(int players, const PlayerTable& points, const PlayerTable& places,
+                                    int gamesPerSeries)
 {
-    gameNumber = GameInSeries(players, gamesPerSeries, gameNumber);
+    const int k = GameInSeries(players, gamesPerSeries);
     seriesPlayerCount = players;
 
-    const int k = gameNumber;
     for (int p = 1; p <= players; ++p) {
         seriesPoints[p][k] = points[p];
         seriesPlaces[p][k] = places[p];
     }
     ComputeSeriesTotals(players, k);
     RankSeriesTotals(players);
-    if (ShowSeriesResults)
-        ShowSeriesResults();
-    gameNumber = gameNumber == gamesPerSeries ? 1 : gameNumber + 1;
+    nextGame_ = k == gamesPerSeries ? 1 : k + 1;
+    return k;
 }
 
 void SeriesScoring::ComputeSeriesTotals(int players, int gameNumber)

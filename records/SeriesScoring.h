@@ -4,7 +4,6 @@
 #include "engine/GameTables.h"
 
 #include <array>
-#include <functional>
 
 namespace kazura {
 
@@ -21,16 +20,19 @@ struct SeriesScoring {
     // The number of players in the series in progress; a game of another count begins a new series.
     int seriesPlayerCount = 0;
 
-    // The number within its series that a game of this many players, played as game gameNumber, counts as.
-    int GameInSeries(int players, int gamesPerSeries, int gameNumber) const;
-    // Stores the game just ended as game gameNumber, totals and ranks the series, lets the window show it,
-    // then moves gameNumber on (back to 1 after the last game).
-    void RecordSeriesGame(int players, const PlayerTable& points, const PlayerTable& places, int gamesPerSeries,
-                          int& gameNumber, const std::function<void()>& ShowSeriesResults);
+    // The number within its series that the next game of this many players counts as.
+    int GameInSeries(int players, int gamesPerSeries) const;
+    // Stores the game just ended under the number GameInSeries gives it, totals and ranks the series, then moves
+    // the series on (back to 1 after the last game); returns the number the game was stored as.
+    int RecordSeriesGame(int players, const PlayerTable& points, const PlayerTable& places, int gamesPerSeries);
 
     void ComputeSeriesTotals(int players, int gameNumber);
     void RankSeriesTotals(int players);
     void FindSeriesRank(int player, int players);
+
+private:
+    // The game the series goes on with; GameInSeries decides whether it still belongs to the series.
+    int nextGame_ = 1;
 };
 
 } // namespace kazura

@@ -2,6 +2,7 @@
 // the announcements in the order the steps are shown, and the results windows as tables.
 #include "players/ComputerPlayers.h"
 #include "tests/support/PlayByClicks.h"
+#include "tests/support/SettingsControls.h"
 #include "tests/support/StepLog.h"
 #include "ui/common/Fonts.h"
 #include "ui/common/GameSettings.h"
@@ -241,7 +242,7 @@ private slots:
         QStringList named;
         for (int n = 1; n <= 7; ++n) {
             for (int k = 1; k <= n; ++k) {
-                PictureBox* place = board.tablePlaces[n * (n - 1) / 2 + k - 1];
+                PictureBox* place = board.tablePlaces[TablePlaceIndex(n, k)];
                 const QString name = QAccessible::queryAccessibleInterface(place)->text(QAccessible::Name);
                 if (name.isEmpty())
                     continue;
@@ -382,29 +383,30 @@ private slots:
         QWidget main;
         GameSettings settings;
         SettingsDialog dialog(settings, main);
+        const SettingsControls controls(dialog);
         const auto labelOf = [](QWidget* option) -> QAccessibleInterface* {
             const auto labels = QAccessible::queryAccessibleInterface(option)->relations(QAccessible::Label);
             return labels.size() == 1 ? labels.first().first : nullptr;
         };
-        for (QGroupBox* frame : {dialog.playersFrame, dialog.gamesFrame}) {
+        for (QGroupBox* frame : {controls.playersFrame, controls.gamesFrame}) {
             QAccessibleInterface* group = QAccessible::queryAccessibleInterface(frame);
             QCOMPARE(group->role(), QAccessible::Client);
             QCOMPARE(group->text(QAccessible::Name), frame->title());
         }
-        for (QRadioButton* option : dialog.playerOptions)
-            QCOMPARE(labelOf(option), QAccessible::queryAccessibleInterface(dialog.playersFrame));
-        for (QRadioButton* option : dialog.gameOptions)
-            QCOMPARE(labelOf(option), QAccessible::queryAccessibleInterface(dialog.gamesFrame));
-        QAccessibleInterface* five = QAccessible::queryAccessibleInterface(dialog.playerOptions[3]);
+        for (QRadioButton* option : controls.playerOptions)
+            QCOMPARE(labelOf(option), QAccessible::queryAccessibleInterface(controls.playersFrame));
+        for (QRadioButton* option : controls.gameOptions)
+            QCOMPARE(labelOf(option), QAccessible::queryAccessibleInterface(controls.gamesFrame));
+        QAccessibleInterface* five = QAccessible::queryAccessibleInterface(controls.playerOptions[3]);
         QCOMPARE(five->role(), QAccessible::RadioButton);
         QCOMPARE(five->text(QAccessible::Name), QStringLiteral("５人"));
         QVERIFY(five->state().checkable && five->state().checked);
-        QVERIFY(!QAccessible::queryAccessibleInterface(dialog.playerOptions[0])->state().checked);
+        QVERIFY(!QAccessible::queryAccessibleInterface(controls.playerOptions[0])->state().checked);
         five->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-        QAccessible::queryAccessibleInterface(dialog.playerOptions[0])
+        QAccessible::queryAccessibleInterface(controls.playerOptions[0])
             ->actionInterface()
             ->doAction(QAccessibleActionInterface::pressAction());
-        QVERIFY(dialog.playerOptions[0]->isChecked());
+        QVERIFY(controls.playerOptions[0]->isChecked());
     }
 
     // Both results windows are tables: rows and columns with headers, every cell named, an empty cell as

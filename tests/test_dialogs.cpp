@@ -1,7 +1,9 @@
 // The settings dialog and the rules, operation and version windows, opened from the main window's menus.
 #include "tests/support/ModalWatch.h"
 #include "tests/support/PlayByClicks.h"
+#include "tests/support/SettingsControls.h"
 #include "ui/common/Fonts.h"
+#include "ui/common/Language.h"
 #include "ui/common/Layout.h"
 #include "ui/common/Pictures.h"
 #include "ui/common/Placement.h"
@@ -19,11 +21,13 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
+#include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
@@ -79,10 +83,10 @@ QStringList Blocks(const QTextEdit& box)
 QString Checked(const SettingsDialog& dialog)
 {
     QStringList on;
-    for (QRadioButton* option : dialog.playerOptions)
+    for (QRadioButton* option : SettingsControls(dialog).playerOptions)
         if (option->isChecked())
             on << option->text();
-    for (QRadioButton* option : dialog.gameOptions)
+    for (QRadioButton* option : SettingsControls(dialog).gameOptions)
         if (option->isChecked())
             on << option->text();
     return on.join(u' ');
@@ -117,6 +121,43 @@ private slots:
         QFETCH(QSizeF, outerSize);
         QFETCH(QPoint, expected);
         QCOMPARE(PlacementTwips(mainTopLeft, outerSize), expected);
+    }
+
+    // A window that stays open during play goes just right of its anchor, tops level, where the screen has
+    // room; otherwise beside the main window, off its board, on the screen.
+    void placedRightOfAnchorOrOffBoard_data()
+    {
+        QTest::addColumn<QPoint>("anchorAt");
+        QTest::addColumn<bool>("roomRight");
+        QTest::newRow("room right of the anchor") << QPoint(320, 40) << true;
+        QTest::newRow("no room: off the board") << QPoint(500, 40) << false;
+    }
+    void placedRightOfAnchorOrOffBoard()
+    {
+        QFETCH(QPoint, anchorAt);
+        QFETCH(bool, roomRight);
+        QMainWindow main;
+        main.setCentralWidget(new QWidget);
+        main.setGeometry(0, 0, 300, 200);
+        QWidget anchor;
+        anchor.setGeometry(QRect(anchorAt, QSize(200, 100)));
+        QWidget window;
+        window.resize(150, 80);
+        main.show();
+        anchor.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&anchor));
+        const QRect screen = main.screen()->availableGeometry();
+        QVERIFY2(screen.width() >= 700 && screen.width() < 850 && screen.height() >= 280,
+                 "a screen the cases are drawn for");
+        PlaceRightOf(window, anchor, main);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const QRect anchorFrame = anchor.frameGeometry();
+        const QRect placed = window.frameGeometry();
+        QCOMPARE(placed.topLeft() == QPoint(anchorFrame.right() + 1, anchorFrame.top()), roomRight);
+        QVERIFY(screen.contains(placed));
+        QVERIFY(
+            !placed.intersects(QRect(main.centralWidget()->mapToGlobal(QPoint(0, 0)), main.centralWidget()->size())));
     }
 
     // Every window: caption, client size, colour, icon, close box only, modal, placed beside the main window
@@ -185,16 +226,17 @@ private slots:
             QCOMPARE(control->geometry(), place);
         };
         SettingsDialog settings(main->settings(), *main);
-        check(settings.playersFrame, Twips(360, 360, 5775, 1215));
-        check(settings.gamesFrame, Twips(360, 1920, 7575, 2175));
-        check(settings.okButton, Twips(6600, 720, 1215, 855));
+        const SettingsControls controls(settings);
+        check(controls.playersFrame, Twips(360, 360, 5775, 1215));
+        check(controls.gamesFrame, Twips(360, 1920, 7575, 2175));
+        check(controls.okButton, Twips(6600, 720, 1215, 855));
         const int playerLefts[4] = {720, 2040, 3360, 4680};
         const int playerWidths[4] = {1215, 1215, 1095, 1215};
         for (int k = 0; k < 4; ++k)
-            check(settings.playerOptions[k], Twips(playerLefts[k], 720, playerWidths[k], 615));
+            check(controls.playerOptions[k], Twips(playerLefts[k], 720, playerWidths[k], 615));
         const int gameLefts[5] = {720, 2160, 3600, 5040, 6480};
         for (int k = 0; k < 10; ++k) {
-            QRect inWindow = settings.gameOptions[k]->geometry().translated(settings.gamesFrame->pos());
+            QRect inWindow = controls.gameOptions[k]->geometry().translated(controls.gamesFrame->pos());
             QCOMPARE(inWindow, Twips(gameLefts[k % 5], k < 5 ? 2400 : 3120, k == 9 ? 1215 : 1095, 615));
         }
         RulesWindow rules(*main);
@@ -217,53 +259,54 @@ private slots:
     {
         auto main = MakeWindow(1);
         SettingsDialog dialog(main->settings(), *main);
-        QCOMPARE(dialog.playersFrame->title(), QStringLiteral("プレイヤー人数"));
-        QCOMPARE(dialog.gamesFrame->title(), QStringLiteral("プレイ回数"));
-        QCOMPARE(dialog.okButton->text(), QStringLiteral("OK"));
+        const SettingsControls controls(dialog);
+        QCOMPARE(controls.playersFrame->title(), QStringLiteral("プレイヤー人数"));
+        QCOMPARE(controls.gamesFrame->title(), QStringLiteral("プレイ回数"));
+        QCOMPARE(controls.okButton->text(), QStringLiteral("OK"));
         QStringList captions;
-        for (QRadioButton* option : dialog.playerOptions)
+        for (QRadioButton* option : controls.playerOptions)
             captions << option->text();
-        for (QRadioButton* option : dialog.gameOptions)
+        for (QRadioButton* option : controls.gameOptions)
             captions << option->text();
         QCOMPARE(captions.join(u' '),
                  QStringLiteral("２人 ３人 ４人 ５人 １回 ２回 ３回 ４回 ５回 ６回 ７回 ８回 ９回 10回"));
 
-        const QFont option = dialog.gameOptions[9]->font();
+        const QFont option = controls.gameOptions[9]->font();
         QCOMPARE(option.family(), kGothicFace);
         QVERIFY(option.bold());
         QCOMPARE(option.pixelSize(), 24);
-        QCOMPARE(dialog.playersFrame->font(), option);
-        QCOMPARE(dialog.playerOptions[0]->font(), option);
-        QCOMPARE(dialog.okButton->font().pixelSize(), 21);
-        QVERIFY(dialog.okButton->font().bold());
+        QCOMPARE(controls.playersFrame->font(), option);
+        QCOMPARE(controls.playerOptions[0]->font(), option);
+        QCOMPARE(controls.okButton->font().pixelSize(), 21);
+        QVERIFY(controls.okButton->font().bold());
 
         // Each caption fits its button beside the round indicator.
-        for (QRadioButton* button : dialog.playerOptions)
+        for (QRadioButton* button : controls.playerOptions)
             QVERIFY2(button->sizeHint().width() <= button->width(), qPrintable(button->text()));
-        for (QRadioButton* button : dialog.gameOptions)
+        for (QRadioButton* button : controls.gameOptions)
             QVERIFY2(button->sizeHint().width() <= button->width(), qPrintable(button->text()));
 
         // Within each group exactly one button is on.
-        dialog.playerOptions[0]->click();
-        dialog.playerOptions[2]->click();
-        dialog.gameOptions[4]->click();
-        dialog.gameOptions[9]->click();
+        controls.playerOptions[0]->click();
+        controls.playerOptions[2]->click();
+        controls.gameOptions[4]->click();
+        controls.gameOptions[9]->click();
         QCOMPARE(Checked(dialog), QStringLiteral("４人 10回"));
 
         // Tab: the player buttons, "OK", the game buttons; the frames take no focus.
-        QList<QWidget*> expected(dialog.playerOptions.begin(), dialog.playerOptions.end());
-        expected << dialog.okButton;
-        expected.append(QList<QWidget*>(dialog.gameOptions.begin(), dialog.gameOptions.end()));
+        QList<QWidget*> expected(controls.playerOptions.begin(), controls.playerOptions.end());
+        expected << controls.okButton;
+        expected.append(QList<QWidget*>(controls.gameOptions.begin(), controls.gameOptions.end()));
         QList<QWidget*> order;
-        QWidget* at = dialog.playerOptions[0];
+        QWidget* at = controls.playerOptions[0];
         do {
             if (at->focusPolicy() & Qt::TabFocus)
                 order << at;
             at = at->nextInFocusChain();
-        } while (at != dialog.playerOptions[0] && order.size() < 40);
+        } while (at != controls.playerOptions[0] && order.size() < 40);
         QCOMPARE(order, expected);
-        QCOMPARE(dialog.playersFrame->focusPolicy(), Qt::NoFocus);
-        QCOMPARE(dialog.gamesFrame->focusPolicy(), Qt::NoFocus);
+        QCOMPARE(controls.playersFrame->focusPolicy(), Qt::NoFocus);
+        QCOMPARE(controls.gamesFrame->focusPolicy(), Qt::NoFocus);
     }
 
     // First opening "５人" "１回"; "３人" + "10回" + "OK" stores 3 and 10 and reopens with them;
@@ -281,23 +324,22 @@ private slots:
         main->StartGame();
         QTRY_VERIFY(!main->playback().isRunning());
         const int declarations = main->game().declarationsMade[2] + main->game().declarationsMade[1];
-        main->settings().gameNumber = 1;
         QVERIFY(WithOpened<SettingsDialog>(*main, "メニュー設定", [&](SettingsDialog& dialog) {
-            QTest::mouseClick(dialog.playerOptions[1], Qt::LeftButton);
-            QTest::mouseClick(dialog.gameOptions[9], Qt::LeftButton);
-            QTest::mouseClick(dialog.okButton, Qt::LeftButton);
+            QTest::mouseClick(SettingsControls(dialog).playerOptions[1], Qt::LeftButton);
+            QTest::mouseClick(SettingsControls(dialog).gameOptions[9], Qt::LeftButton);
+            QTest::mouseClick(SettingsControls(dialog).okButton, Qt::LeftButton);
             QVERIFY(!dialog.isVisible());
         }));
         QCOMPARE(main->settings().playerCount, 3);
         QCOMPARE(main->settings().gamesPerSeries, 10);
-        QCOMPARE(main->settings().gameNumber, 1);
+        QCOMPARE(main->series().GameInSeries(3, 10), 1);
         QCOMPARE(main->game().playerCount, 5);
         QCOMPARE(main->game().declarationsMade[2] + main->game().declarationsMade[1], declarations);
 
         QVERIFY(WithOpened<SettingsDialog>(*main, "メニュー設定", [&](SettingsDialog& dialog) {
             shown = Checked(dialog);
-            dialog.playerOptions[0]->click();
-            dialog.gameOptions[3]->click();
+            SettingsControls(dialog).playerOptions[0]->click();
+            SettingsControls(dialog).gameOptions[3]->click();
             dialog.close(); // the close box
         }));
         QCOMPARE(shown, QStringLiteral("３人 10回"));
@@ -328,15 +370,38 @@ private slots:
         auto main = MakeWindow(1);
         {
             SettingsDialog dialog(main->settings(), *main);
-            dialog.playerOptions[players - 2]->click();
-            dialog.gameOptions[games - 1]->click();
-            dialog.okButton->click();
+            SettingsControls(dialog).playerOptions[players - 2]->click();
+            SettingsControls(dialog).gameOptions[games - 1]->click();
+            SettingsControls(dialog).okButton->click();
         }
         QCOMPARE(main->settings().playerCount, players);
         QCOMPARE(main->settings().gamesPerSeries, games);
         SettingsDialog reopened(main->settings(), *main);
-        QVERIFY(reopened.playerOptions[players - 2]->isChecked());
-        QVERIFY(reopened.gameOptions[games - 1]->isChecked());
+        QVERIFY(SettingsControls(reopened).playerOptions[players - 2]->isChecked());
+        QVERIFY(SettingsControls(reopened).gameOptions[games - 1]->isChecked());
+    }
+
+    // The setup table's picture is described in one sentence, word for word, in each language.
+    void setupTableDescribed_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("description");
+        QTest::newRow("ja") << "ja"
+                            << "1人の手札枚数、場のタイル枚数、伏せタイル枚数の順に、"
+                               "2人：7、7、7。3人：7、0、7。4人：5、4、4。5人：4、4、4。";
+        QTest::newRow("en") << "en"
+                            << "Tiles per hand, tiles face up on the table and tiles face down: 2 players: 7, 7, 7. "
+                               "3 players: 7, 0, 7. 4 players: 5, 4, 4. 5 players: 4, 4, 4.";
+    }
+    void setupTableDescribed()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, description);
+        InstallLanguage(language);
+        const auto restore = qScopeGuard([] { InstallLanguage(QStringLiteral("ja")); });
+        auto main = MakeWindow(1);
+        RulesWindow rules(*main);
+        QCOMPARE(rules.setupTablePicture->accessibleDescription(), description);
     }
 
     // The rules texts line by line, each line ended by its break, the last one too; every line in view.

@@ -157,7 +157,7 @@ private slots:
         ComputerPlayers computers;
         Game game(random, computers);
         const DeckTable unshuffled = DeckStartingWith({});
-        QCOMPARE(std::accumulate(unshuffled.begin(), unshuffled.end(), 0), kTileSum);
+        QCOMPARE(std::accumulate(unshuffled.begin(), unshuffled.end(), 0), 140); // 1×1 + 2×2 + … + 7×7
         StartWithDeck(game, random, players, 1, unshuffled);
 
         QCOMPARE(game.state().deck, unshuffled);
@@ -223,7 +223,7 @@ private slots:
         QCOMPARE(game.state().faceUpPerNumber[7], 1);
         QCOMPARE(game.state().FaceUpCount(), 8);
         QVERIFY(game.HumanToDeclare()); // two players: a hit keeps the turn
-        QCOMPARE(game.CurrentPlayer(), kHuman);
+        QCOMPARE(game.state().currentPlayer, kHuman);
         QVERIFY(log.tableShownSinceReveal);
 
         for (int i = 1; i <= 7; ++i)
@@ -363,7 +363,7 @@ private slots:
         QVERIFY(std::none_of(finished, log.steps.end(),
                              [](const std::string& step) { return step.rfind("declare 1", 0) == 0; }));
         QVERIFY(game.IsOver());
-        QCOMPARE(game.CurrentPlayer(), 2); // the last declaration was his
+        QCOMPARE(game.state().currentPlayer, 2); // the last declaration was his
         QCOMPARE(game.state().place[2], 2);
         QCOMPARE(game.state().points[2], 0);
         QCOMPARE(log.Count("end"), 1);

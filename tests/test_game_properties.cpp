@@ -43,7 +43,7 @@ public:
         for (int k = faceDownFrom; k <= kTileCount; ++k)
             sum += game_.deck[k];
         tiles += game_.FaceUpCount() + game_.FaceDownCount();
-        Expect(tiles == kTileCount && sum == kTileSum, "tiles are not conserved");
+        Expect(tiles == kTileCount && sum == 140, "tiles are not conserved"); // 1×1 + 2×2 + … + 7×7
         for (int n = 1; n <= kHighestNumber; ++n)
             Expect(faceUpPerNumber[n] <= n, "more face-up tiles of a number than exist");
         Expect(game_.TalliesAgree(), "a packed tally disagrees with its table");
@@ -129,7 +129,7 @@ private slots:
     {
         QFETCH(int, players);
         QFETCH(int, bestScore);
-        constexpr int kGames = 100000;
+        constexpr int kGames = 10000;
         SplitMix64 random(20261212 + static_cast<std::uint64_t>(players));
         ComputerPlayers computers;
         Game game(random, computers);

@@ -9,6 +9,7 @@
 #include "ui/common/Placement.h"
 #include "ui/main/MainWindow.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
@@ -207,7 +208,7 @@ private slots:
         }
         QCOMPARE(window->settings().playerCount, 5);
         QCOMPARE(window->settings().gamesPerSeries, 1);
-        QCOMPARE(window->settings().gameNumber, 1);
+        QCOMPARE(window->series().GameInSeries(5, 2), 1);
     }
 
     void menus()
@@ -522,12 +523,20 @@ private slots:
         QStringList told;
         QStringList asked;
         bool duringPlayback = false;
-        window.recordMessages().setPresenter([&](const QString& text, bool question) {
+        // Each message box is read; the question before quitting is answered "try again" once the way is clear.
+        ModalCloser closer([&](QDialog& dialog) {
+            auto* box = qobject_cast<QMessageBox*>(&dialog);
+            QVERIFY(box);
             duringPlayback = duringPlayback || window.playback().isRunning();
-            (question ? asked : told) << text;
-            if (question)
+            const bool question = box->icon() == QMessageBox::Question;
+            (question ? asked : told) << box->text();
+            if (question) {
                 QDir().rmdir(names.temporaryPath());
-            return question;
+                for (QAbstractButton* button : box->buttons()) {
+                    if (box->buttonRole(button) == QMessageBox::AcceptRole)
+                        button->click();
+                }
+            }
         });
         window.settings().playerCount = 2;
         for (int game = 1; game <= 2; ++game) {

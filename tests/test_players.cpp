@@ -1,6 +1,8 @@
 // The computer players' view of the tiles and their three ways of choosing a number.
 #include "engine/Game.h"
 #include "players/ComputerPlayers.h"
+#include "players/HumanPolicy.h"
+#include "players/HumanView.h"
 #include "players/Strategies.h"
 #include "tests/support/GameStart.h"
 #include "tests/support/ScriptedRandom.h"
@@ -167,6 +169,57 @@ private slots:
         view.ShuffleNumberOrder(random);
         QCOMPARE(random.Remaining(), std::size_t{0});
         QCOMPARE(view.numberOrder, (NumberTable{0, 7, 1, 2, 3, 4, 5, 6}));
+    }
+
+    // The simulated human remembers a number he declared and does not hold, never one he holds, and forgets
+    // them all at a new game.
+    void humanPolicyRemembersMisses()
+    {
+        GameState game;
+        game.playerCount = 2;
+        game.hiddenTally[kHuman].Add(6);
+        HumanPolicy human;
+        QCOMPARE(human.Next(game), 7); // the most unseen, and he holds none
+        QCOMPARE(human.Next(game), 6); // 7 is missed now
+        QCOMPARE(human.Next(game), 6); // he holds a 6: still possible
+        game.hiddenTally[kHuman].Remove(6);
+        QCOMPARE(human.Next(game), 6); // now a miss, remembered
+        QCOMPARE(human.Next(game), 5);
+        human.Reset();
+        QCOMPARE(human.Next(game), 7);
+    }
+
+    // The human's view of a deal: every other hand as dealt, each of his own tiles face down, nothing beyond
+    // the hand size; made again from itself it stays the same, and a revealed tile leaves it.
+    void humanViewHidesOnlyHisOwnTiles_data()
+    {
+        QTest::addColumn<int>("players");
+        for (int players = 2; players <= kMaxPlayers; ++players)
+            QTest::addRow("%d players", players) << players;
+    }
+    void humanViewHidesOnlyHisOwnTiles()
+    {
+        QFETCH(int, players);
+        SplitMix64 random(static_cast<std::uint64_t>(players));
+        ComputerPlayers computers;
+        Game game(random, computers);
+        QVERIFY(StartUntilHumanOpens(game, players)); // every hand as dealt
+        const GameState& state = game.state();
+        HumanHandView view(state.hand, players, state.HandSize());
+        for (int p = 1; p <= kMaxPlayers; ++p) {
+            for (int s = 1; s <= kMaxSlots; ++s) {
+                const bool dealt = p <= players && s <= state.HandSize();
+                const int expected = !dealt        ? 0
+                                     : p == kHuman ? kFaceDownTile
+                                                   : state.deck[(p - 1) * state.HandSize() + s];
+                QCOMPARE(view.At(p, s), expected);
+            }
+        }
+        QCOMPARE(HumanHandView(view.Table(), players, state.HandSize()).Table(), view.Table());
+        view.Remove(kHuman, 2);
+        view.Remove(2, 3);
+        QCOMPARE(view.At(kHuman, 2), 0);
+        QCOMPARE(view.At(2, 3), 0);
     }
 };
 

@@ -1,6 +1,7 @@
 // What the player is told about the record file: a damaged record as damaged with its reason, and each reason in
 // the window's language, the system's errors in the game's own words.
 #include "records/RecordFile.h"
+#include "tests/support/ModalWatch.h"
 #include "ui/common/Fonts.h"
 #include "ui/common/Language.h"
 #include "ui/main/MainWindow.h"
@@ -9,6 +10,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QMessageBox>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWidget>
@@ -117,9 +119,9 @@ private slots:
 
         MainWindow window(std::make_unique<SplitMix64>(1), folder.path());
         QStringList told;
-        window.recordMessages().setPresenter([&told](const QString& text, bool) {
-            told << text;
-            return false;
+        ModalCloser closer([&told](QDialog& dialog) {
+            if (auto* box = qobject_cast<QMessageBox*>(&dialog))
+                told << box->text();
         });
         window.show();
         QTRY_COMPARE(told.size(), 1);
@@ -148,11 +150,10 @@ private slots:
         QVERIFY(!book.SaveRecords());
 
         QWidget window;
-        RecordMessages messages(window, [](QDialog&) { return 0; });
         QStringList told;
-        messages.setPresenter([&told](const QString& text, bool) {
-            told << text;
-            return false;
+        RecordMessages messages(window, [&told](QDialog& dialog) {
+            told << static_cast<QMessageBox&>(dialog).text();
+            return 0;
         });
         StderrCapture capture;
         messages.ShowProblems(book);

@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QLabel>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -22,6 +23,21 @@ using namespace kazura;
 namespace {
 
 constexpr auto Twips = layout::TwipRect;
+
+// A results window's label or line by the name the window gives it, with its index in its row or column.
+QWidget* Part(const QWidget& window, const char* name, int index = -1)
+{
+    const QString full = QString::fromLatin1(name) + (index >= 0 ? QString::number(index) : QString());
+    QWidget* part = window.findChild<QWidget*>(full);
+    if (!part)
+        qFatal("no part named %s", qPrintable(full));
+    return part;
+}
+
+QLabel* Label(const QWidget& window, const char* name, int index = -1)
+{
+    return qobject_cast<QLabel*>(Part(window, name, index));
+}
 
 } // namespace
 
@@ -70,44 +86,45 @@ private slots:
         QCOMPARE(window.palette().color(QPalette::Window), QColor(255, 224, 192));
         QCOMPARE(window.frameGeometry().size(), QSize(outer.width() / 15, outer.height() / 15));
         for (int i = 0; i < 6; ++i)
-            QCOMPARE(window.lines[i]->geometry(), QRect(16, (960 + 960 * i) / 15, (lineEnd - 240) / 15, 1));
-        QCOMPARE(window.totalsHeader->geometry(), Twips(totalsLeft, 360, 1095, 375));
-        QCOMPARE(window.rankHeader->geometry(), Twips(ranksLeft, 360, 735, 375));
-        QCOMPARE(window.totalsHeader->text(), QStringLiteral("合計点"));
-        QCOMPARE(window.rankHeader->text(), QStringLiteral("順位"));
+            QCOMPARE(Part(window, "line", i)->geometry(), QRect(16, (960 + 960 * i) / 15, (lineEnd - 240) / 15, 1));
+        QCOMPARE(Label(window, "totalsHeader")->geometry(), Twips(totalsLeft, 360, 1095, 375));
+        QCOMPARE(Label(window, "rankHeader")->geometry(), Twips(ranksLeft, 360, 735, 375));
+        QCOMPARE(Label(window, "totalsHeader")->text(), QStringLiteral("合計点"));
+        QCOMPARE(Label(window, "rankHeader")->text(), QStringLiteral("順位"));
         for (int i = 0; i < 5; ++i) {
-            QCOMPARE(window.playerNames[i]->isVisibleTo(&window), i < players);
-            QCOMPARE(window.totalCells[i]->geometry(), Twips(totalsLeft, 1320 + 960 * i, 1095, 615));
-            QCOMPARE(window.rankCells[i]->geometry(), Twips(ranksLeft, 1320 + 960 * i, 735, 615));
-            QCOMPARE(window.playerNames[i]->geometry(), Twips(240, 1320 + 960 * i, 975, 375));
+            QCOMPARE(Label(window, "playerName", i)->isVisibleTo(&window), i < players);
+            QCOMPARE(Label(window, "totalCell", i)->geometry(), Twips(totalsLeft, 1320 + 960 * i, 1095, 615));
+            QCOMPARE(Label(window, "rankCell", i)->geometry(), Twips(ranksLeft, 1320 + 960 * i, 735, 615));
+            QCOMPARE(Label(window, "playerName", i)->geometry(), Twips(240, 1320 + 960 * i, 975, 375));
         }
         for (int i = 0; i < 10; ++i) {
-            QCOMPARE(window.gameHeaders[i]->isVisibleTo(&window), i < games);
-            QCOMPARE(window.gameHeaders[i]->geometry(), Twips(1200 + 840 * i, 360, 735, 615));
+            QCOMPARE(Label(window, "gameHeader", i)->isVisibleTo(&window), i < games);
+            QCOMPARE(Label(window, "gameHeader", i)->geometry(), Twips(1200 + 840 * i, 360, 735, 615));
         }
-        QCOMPARE(window.gameHeaders[9]->text(), QStringLiteral("10"));
+        QCOMPARE(Label(window, "gameHeader", 9)->text(), QStringLiteral("10"));
         int cells = 0;
         for (int p = 1; p <= 5; ++p) {
             for (int g = 1; g <= 10; ++g) {
                 const int cell = (p - 1) * 10 + g - 1;
                 const bool shown = p <= players && g <= games;
                 cells += shown ? 1 : 0;
-                QCOMPARE(window.pointsCells[cell]->isVisibleTo(&window), shown);
-                QCOMPARE(window.pointsCells[cell]->geometry(),
+                QCOMPARE(Label(window, "pointsCell", cell)->isVisibleTo(&window), shown);
+                QCOMPARE(Label(window, "pointsCell", cell)->geometry(),
                          Twips(1320 + 840 * (g - 1), 1080 + 960 * (p - 1), 735, 375));
-                QCOMPARE(window.placeCells[cell]->geometry(),
+                QCOMPARE(Label(window, "placeCell", cell)->geometry(),
                          Twips(1320 + 840 * (g - 1), 1560 + 960 * (p - 1), 735, 375));
-                QCOMPARE(window.pointsCells[cell]->text(), shown ? QStringLiteral(" %1点").arg(p * 10 + g) : QString());
-                QCOMPARE(window.placeCells[cell]->text(), shown ? QStringLiteral(" %1位").arg(p) : QString());
+                QCOMPARE(Label(window, "pointsCell", cell)->text(),
+                         shown ? QStringLiteral(" %1点").arg(p * 10 + g) : QString());
+                QCOMPARE(Label(window, "placeCell", cell)->text(), shown ? QStringLiteral(" %1位").arg(p) : QString());
             }
         }
         QCOMPARE(cells, players * games);
-        QCOMPARE(window.totalCells[0]->text(), QStringLiteral(" %1点").arg(series.seriesTotals[1]));
-        QCOMPARE(window.rankCells[players - 1]->text(), QStringLiteral(" 1位"));
-        QCOMPARE(window.pointsCells[0]->font().pixelSize(), 16);
-        QVERIFY(window.pointsCells[0]->font().bold());
-        QCOMPARE(window.pointsCells[0]->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignLeft);
-        QCOMPARE(window.totalCells[0]->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
+        QCOMPARE(Label(window, "totalCell", 0)->text(), QStringLiteral(" %1点").arg(series.seriesTotals[1]));
+        QCOMPARE(Label(window, "rankCell", players - 1)->text(), QStringLiteral(" 1位"));
+        QCOMPARE(Label(window, "pointsCell", 0)->font().pixelSize(), 16);
+        QVERIFY(Label(window, "pointsCell", 0)->font().bold());
+        QCOMPARE(Label(window, "pointsCell", 0)->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignLeft);
+        QCOMPARE(Label(window, "totalCell", 0)->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
     }
 
     // Tied totals show the same rank, and the rank behind them is skipped.
@@ -122,7 +139,7 @@ private slots:
         SeriesResultsWindow window(series, 4, 1);
         QStringList ranks;
         for (int i = 0; i < 4; ++i)
-            ranks << window.rankCells[i]->text();
+            ranks << Label(window, "rankCell", i)->text();
         QCOMPARE(ranks, (QStringList{" 1位", " 2位", " 2位", " 4位"}));
     }
 
@@ -132,34 +149,34 @@ private slots:
         RecordWindow window(stats);
         QCOMPARE(window.windowTitle(), QStringLiteral("KAZURA成績"));
         QCOMPARE(window.size(), QSize(731, 354));
-        QCOMPARE(window.playersHeader->geometry(), Twips(360, 600, 975, 375));
-        QCOMPARE(window.gamesHeader->geometry(), Twips(1560, 600, 735, 375));
-        QCOMPARE(window.pointsHeader->geometry(), Twips(7440, 600, 1575, 375));
-        QCOMPARE(window.averageHeader->geometry(), Twips(9240, 600, 1335, 375));
+        QCOMPARE(Label(window, "playersHeader")->geometry(), Twips(360, 600, 975, 375));
+        QCOMPARE(Label(window, "gamesHeader")->geometry(), Twips(1560, 600, 735, 375));
+        QCOMPARE(Label(window, "pointsHeader")->geometry(), Twips(7440, 600, 1575, 375));
+        QCOMPARE(Label(window, "averageHeader")->geometry(), Twips(9240, 600, 1335, 375));
         const QColor placeColours[] = {{192, 0, 192}, {192, 64, 0}, {192, 192, 0}, {0, 192, 0}, {0, 192, 192}};
         for (int c = 0; c < 5; ++c) {
-            QCOMPARE(window.placeHeaders[c]->geometry(), Twips(2520 + 960 * c, 600, 735, 375));
-            QCOMPARE(window.placeHeaders[c]->palette().color(QPalette::WindowText), placeColours[c]);
+            QCOMPARE(Label(window, "placeHeader", c)->geometry(), Twips(2520 + 960 * c, 600, 735, 375));
+            QCOMPARE(Label(window, "placeHeader", c)->palette().color(QPalette::WindowText), placeColours[c]);
         }
         for (int r = 0; r < 4; ++r) {
             const int top = 1560 + 960 * r;
-            QCOMPARE(window.playerCountLabels[r]->geometry(), Twips(360, top, 975, 375));
-            QCOMPARE(window.gamesCells[r]->geometry(), Twips(1560, top, 735, 375));
-            QCOMPARE(window.pointsCells[r]->geometry(), Twips(7440, top, 1575, 375));
-            QCOMPARE(window.averageCells[r]->geometry(), Twips(9240, top, 1335, 375));
+            QCOMPARE(Label(window, "playerCount", r)->geometry(), Twips(360, top, 975, 375));
+            QCOMPARE(Label(window, "gamesCell", r)->geometry(), Twips(1560, top, 735, 375));
+            QCOMPARE(Label(window, "pointsCell", r)->geometry(), Twips(7440, top, 1575, 375));
+            QCOMPARE(Label(window, "averageCell", r)->geometry(), Twips(9240, top, 1335, 375));
             for (int c = 0; c < 5; ++c)
-                QCOMPARE(window.placeCells[5 * r + c]->geometry(), Twips(2520 + 960 * c, top, 735, 375));
+                QCOMPARE(Label(window, "placeCell", 5 * r + c)->geometry(), Twips(2520 + 960 * c, top, 735, 375));
             // After a reset: games and points " 0", places and averages empty.
-            QCOMPARE(window.gamesCells[r]->text(), QStringLiteral(" 0"));
-            QCOMPARE(window.pointsCells[r]->text(), QStringLiteral(" 0"));
-            QCOMPARE(window.averageCells[r]->text(), QString());
+            QCOMPARE(Label(window, "gamesCell", r)->text(), QStringLiteral(" 0"));
+            QCOMPARE(Label(window, "pointsCell", r)->text(), QStringLiteral(" 0"));
+            QCOMPARE(Label(window, "averageCell", r)->text(), QString());
             for (int c = 0; c < 5; ++c)
-                QCOMPARE(window.placeCells[5 * r + c]->text(), QString());
+                QCOMPARE(Label(window, "placeCell", 5 * r + c)->text(), QString());
         }
-        QCOMPARE(window.lines[5]->geometry(), QRect(24, 16, 688, 1));
+        QCOMPARE(Part(window, "line", 5)->geometry(), QRect(24, 16, 688, 1));
         for (int i = 0; i < 5; ++i)
-            QCOMPARE(window.lines[i]->geometry(), QRect(24, (1200 + 960 * i) / 15, 688, 1));
-        QCOMPARE(window.playerCountLabels[3]->font().pixelSize(), 21);
+            QCOMPARE(Part(window, "line", i)->geometry(), QRect(24, (1200 + 960 * i) / 15, 688, 1));
+        QCOMPARE(Label(window, "playerCount", 3)->font().pixelSize(), 21);
     }
 
     // Three games, one first and two third places, 30 points.
@@ -170,13 +187,13 @@ private slots:
         stats.UpdateRecords(4, 3, 6);
         stats.UpdateRecords(4, 3, 4);
         RecordWindow window(stats);
-        QCOMPARE(window.gamesCells[2]->text(), QStringLiteral(" 3"));
-        QCOMPARE(window.placeCells[10]->text(), QStringLiteral(" 1"));
-        QCOMPARE(window.placeCells[11]->text(), QString());
-        QCOMPARE(window.placeCells[12]->text(), QStringLiteral(" 2"));
-        QCOMPARE(window.pointsCells[2]->text(), QStringLiteral(" 30"));
-        QCOMPARE(window.averageCells[2]->text(), QStringLiteral(" 10点"));
-        QCOMPARE(window.gamesCells[0]->text(), QStringLiteral(" 0"));
+        QCOMPARE(Label(window, "gamesCell", 2)->text(), QStringLiteral(" 3"));
+        QCOMPARE(Label(window, "placeCell", 10)->text(), QStringLiteral(" 1"));
+        QCOMPARE(Label(window, "placeCell", 11)->text(), QString());
+        QCOMPARE(Label(window, "placeCell", 12)->text(), QStringLiteral(" 2"));
+        QCOMPARE(Label(window, "pointsCell", 2)->text(), QStringLiteral(" 30"));
+        QCOMPARE(Label(window, "averageCell", 2)->text(), QStringLiteral(" 10点"));
+        QCOMPARE(Label(window, "gamesCell", 0)->text(), QStringLiteral(" 0"));
     }
 
     // The series window opens only once the end of the game has been told and left to be heard, as long as a
@@ -251,8 +268,8 @@ private slots:
             auto* results = qobject_cast<SeriesResultsWindow*>(&dialog);
             QVERIFY(results);
             int columns = 0;
-            for (QLabel* header : results->gameHeaders)
-                columns += header->isVisibleTo(results) ? 1 : 0;
+            for (int g = 0; g < 10; ++g)
+                columns += Label(*results, "gameHeader", g)->isVisibleTo(results) ? 1 : 0;
             gamesShown << columns;
             placedAt = dialog.pos();
             const QSize outer = SeriesResultsWindow::OuterSizeTwips(columns, 3);
@@ -270,7 +287,7 @@ private slots:
         }
         closer.reset();
         QCOMPARE(gamesShown, (QList<int>{1, 2, 3}));
-        QCOMPARE(window.settings().gameNumber, 1);
+        QCOMPARE(window.series().GameInSeries(3, 3), 1);
         const QRect frame = window.frameGeometry();
         // A tenth of the outer size in twips (15 per pixel), cut to whole twips.
         const auto offset = [](int start, int size) { return qRound((start * 15 + size * 15 / 10) / 15.0); };
@@ -280,7 +297,7 @@ private slots:
         QString shownGames;
         ModalCloser recordCloser([&](QDialog& dialog) {
             if (auto* records = qobject_cast<RecordWindow*>(&dialog))
-                shownGames = records->gamesCells[1]->text();
+                shownGames = Label(*records, "gamesCell", 1)->text();
         });
         window.findChild<QAction*>(QStringLiteral("メニュー成績表示"))->trigger();
         QCOMPARE(shownGames, QStringLiteral(" 3"));
@@ -295,11 +312,10 @@ private slots:
     void picturesOfTheWindows()
     {
         SeriesScoring series;
-        int gameNumber = 1;
         for (int g = 1; g <= 4; ++g) {
             PlayerTable points{0, 5 * g, 12, 0, 30 - g, 7};
             PlayerTable places{0, 2, 3, 5, 1, 4};
-            series.RecordSeriesGame(5, points, places, 10, gameNumber, {});
+            series.RecordSeriesGame(5, points, places, 10);
         }
         SeriesResultsWindow results(series, 5, 4);
         results.show();
@@ -323,7 +339,7 @@ private slots:
         ModalCloser closer([](QDialog&) { QFAIL("no series window for single games"); });
         window.StartGame();
         QVERIFY(PlayToTheEnd(window));
-        QCOMPARE(window.settings().gameNumber, 1);
+        QCOMPARE(window.series().GameInSeries(2, 3), 1);
         QCOMPARE(closer.seen, 0);
         QCOMPARE(window.records().stats().recordGames[1], 1);
     }

@@ -7,9 +7,8 @@ using namespace kazura;
 
 namespace {
 
-// Records one game in which player p scores points[p] and takes place p.
-void Record(SeriesScoring& series, int players, std::initializer_list<int> scores, int gamesPerSeries, int& gameNumber,
-            int* shownAt = nullptr)
+// Records one game in which player p scores points[p] and takes place p; returns the game it was stored as.
+int Record(SeriesScoring& series, int players, std::initializer_list<int> scores, int gamesPerSeries)
 {
     PlayerTable points{};
     PlayerTable places{};
@@ -19,10 +18,7 @@ void Record(SeriesScoring& series, int players, std::initializer_list<int> score
         places[p] = p;
         ++p;
     }
-    series.RecordSeriesGame(players, points, places, gamesPerSeries, gameNumber, [&] {
-        if (shownAt)
-            *shownAt = gameNumber;
-    });
+    return series.RecordSeriesGame(players, points, places, gamesPerSeries);
 }
 
 } // namespace
@@ -54,21 +50,17 @@ private slots:
             QCOMPARE(series.seriesRanks[p], ranks[p - 1]);
     }
 
-    // A series of three: the window sees games 1 to k, totals add up, the counter wraps after game 3.
+    // A series of three: the games are stored as 1 to 3, totals add up, the series starts again after game 3.
     void threeGameSeries()
     {
         SeriesScoring series;
-        int gameNumber = 1;
-        int shownAt = 0;
-        Record(series, 3, {10, 5, 0}, 3, gameNumber, &shownAt);
-        QCOMPARE(shownAt, 1);
-        QCOMPARE(gameNumber, 2);
+        QCOMPARE(series.GameInSeries(3, 3), 1);
+        QCOMPARE(Record(series, 3, {10, 5, 0}, 3), 1);
+        QCOMPARE(series.GameInSeries(3, 3), 2);
         QCOMPARE(series.seriesTotals[1], 10);
-        Record(series, 3, {0, 20, 4}, 3, gameNumber, &shownAt);
-        QCOMPARE(shownAt, 2);
-        Record(series, 3, {3, 0, 30}, 3, gameNumber, &shownAt);
-        QCOMPARE(shownAt, 3);
-        QCOMPARE(gameNumber, 1);
+        QCOMPARE(Record(series, 3, {0, 20, 4}, 3), 2);
+        QCOMPARE(Record(series, 3, {3, 0, 30}, 3), 3);
+        QCOMPARE(series.GameInSeries(3, 3), 1);
         QCOMPARE(series.seriesTotals[1], 13);
         QCOMPARE(series.seriesTotals[2], 25);
         QCOMPARE(series.seriesTotals[3], 34);
@@ -80,48 +72,42 @@ private slots:
     void shorterSeriesAfterALongerOne()
     {
         SeriesScoring series;
-        int gameNumber = 1;
         for (int g = 1; g <= 10; ++g)
-            Record(series, 2, {g, 0}, 10, gameNumber);
-        QCOMPARE(gameNumber, 1);
+            QCOMPARE(Record(series, 2, {g, 0}, 10), g);
+        QCOMPARE(series.GameInSeries(2, 10), 1);
         QCOMPARE(series.seriesTotals[1], 55);
-        Record(series, 2, {4, 0}, 2, gameNumber);
+        QCOMPARE(Record(series, 2, {4, 0}, 2), 1);
         QCOMPARE(series.seriesTotals[1], 4);
-        Record(series, 2, {6, 0}, 2, gameNumber);
+        QCOMPARE(Record(series, 2, {6, 0}, 2), 2);
         QCOMPARE(series.seriesTotals[1], 10);
-        QCOMPARE(gameNumber, 1);
+        QCOMPARE(series.GameInSeries(2, 2), 1);
     }
 
     // A setting lowered below the game in progress begins a new series: the counter never leaves 1 to 10.
     void loweredSettingStartsANewSeries()
     {
         SeriesScoring series;
-        int gameNumber = 1;
         for (int g = 1; g <= 4; ++g)
-            Record(series, 4, {1, 1, 1, 1}, 5, gameNumber);
-        QCOMPARE(gameNumber, 5);
-        int shownAt = 0;
-        Record(series, 4, {9, 0, 0, 0}, 3, gameNumber, &shownAt);
-        QCOMPARE(shownAt, 1);
+            Record(series, 4, {1, 1, 1, 1}, 5);
+        QCOMPARE(series.GameInSeries(4, 5), 5);
+        QCOMPARE(series.GameInSeries(4, 3), 1);
+        QCOMPARE(Record(series, 4, {9, 0, 0, 0}, 3), 1);
         QCOMPARE(series.seriesTotals[1], 9);
-        QCOMPARE(gameNumber, 2);
+        QCOMPARE(series.GameInSeries(4, 3), 2);
     }
 
     // A game with another number of players begins a new series: no total counts absent players' rows.
     void changedPlayerCountStartsANewSeries()
     {
         SeriesScoring series;
-        int gameNumber = 1;
-        Record(series, 5, {1, 2, 3, 4, 5}, 4, gameNumber);
-        Record(series, 5, {1, 2, 3, 4, 5}, 4, gameNumber);
-        QCOMPARE(gameNumber, 3);
-        int shownAt = 0;
-        Record(series, 2, {7, 0}, 4, gameNumber, &shownAt);
-        QCOMPARE(shownAt, 1);
+        Record(series, 5, {1, 2, 3, 4, 5}, 4);
+        Record(series, 5, {1, 2, 3, 4, 5}, 4);
+        QCOMPARE(series.GameInSeries(5, 4), 3);
+        QCOMPARE(series.GameInSeries(2, 4), 1);
+        QCOMPARE(Record(series, 2, {7, 0}, 4), 1);
         QCOMPARE(series.seriesTotals[2], 0);
         QCOMPARE(series.seriesTotals[1], 7);
-        Record(series, 3, {1, 1, 1}, 4, gameNumber, &shownAt);
-        QCOMPARE(shownAt, 1);
+        QCOMPARE(Record(series, 3, {1, 1, 1}, 4), 1);
         QCOMPARE(series.seriesTotals[3], 1); // not the 3 + 3 of the five-player games
     }
 };

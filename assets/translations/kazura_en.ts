@@ -580,6 +580,22 @@
         <source>Ｄ</source>
         <translation>D</translation>
     </message>
+    <message>
+        <source>２人</source>
+        <translation>2</translation>
+    </message>
+    <message>
+        <source>３人</source>
+        <translation>3</translation>
+    </message>
+    <message>
+        <source>４人</source>
+        <translation>4</translation>
+    </message>
+    <message>
+        <source>５人</source>
+        <translation>5</translation>
+    </message>
 </context>
 <context>
     <name>kazura::RecordMessages</name>
@@ -827,22 +843,6 @@ The original file is left as it was; the record is saved here from now on.
 <context>
     <name>kazura::RecordWindow</name>
     <message>
-        <source>２人</source>
-        <translation>2</translation>
-    </message>
-    <message>
-        <source>３人</source>
-        <translation>3</translation>
-    </message>
-    <message>
-        <source>４人</source>
-        <translation>4</translation>
-    </message>
-    <message>
-        <source>５人</source>
-        <translation>5</translation>
-    </message>
-    <message>
         <source>１位</source>
         <translation>1st</translation>
     </message>
@@ -1018,16 +1018,16 @@ player.<byte value="xd"/>
         <source>1から7までの数字のタイル28枚と、それを立てる台</source>
         <translation>28 tiles numbered 1 to 7 and the racks that hold them</translation>
     </message>
-    <message>
-        <source>1人の手札枚数、場のタイル枚数、伏せタイル枚数の順に、2人：7、7、7。3人：7、0、7。4人：5、4、4。5人：4、4、4。</source>
-        <translation>Tiles per hand, tiles face up on the table and tiles face down: 2 players: 7, 7, 7. 3 players: 7, 0, 7. 4 players: 5, 4, 4. 5 players: 4, 4, 4.</translation>
-    </message>
     <message numerus="yes">
         <source>%n人: 手札%1枚、場%2枚、伏せ%3枚</source>
         <translation>
             <numerusform>%n player: %1 in each hand, %2 on the table, %3 face down</numerusform>
             <numerusform>%n players: %1 in each hand, %2 on the table, %3 face down</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>1人の手札枚数、場のタイル枚数、伏せタイル枚数の順に、2人：%1、%2、%3。3人：%4、%5、%6。4人：%7、%8、%9。5人：%10、%11、%12。</source>
+        <translation>Tiles per hand, tiles face up on the table and tiles face down: 2 players: %1, %2, %3. 3 players: %4, %5, %6. 4 players: %7, %8, %9. 5 players: %10, %11, %12.</translation>
     </message>
 </context>
 <context>
@@ -1101,22 +1101,6 @@ player.<byte value="xd"/>
 </context>
 <context>
     <name>kazura::SettingsDialog</name>
-    <message>
-        <source>２人</source>
-        <translation>2</translation>
-    </message>
-    <message>
-        <source>３人</source>
-        <translation>3</translation>
-    </message>
-    <message>
-        <source>４人</source>
-        <translation>4</translation>
-    </message>
-    <message>
-        <source>５人</source>
-        <translation>5</translation>
-    </message>
     <message>
         <source>１回</source>
         <translation>1</translation>

@@ -25,7 +25,7 @@ inline QString BoardMismatch(kazura::MainWindow& window)
         return QStringLiteral("hit or miss bubble left up");
     for (int p = 1; p <= game.playerCount; ++p) {
         for (int s = 1; s <= game.HandSize(); ++s) {
-            const PictureBox* place = board.handPlaces[(p - 1) * 7 + s - 1];
+            const PictureBox* place = board.handPlaces[HandPlaceIndex(p, s)];
             const int tile = game.hand[p][s];
             if (place->isVisibleTo(&board) != (tile != 0))
                 return QStringLiteral("hand place of player %1 slot %2").arg(p).arg(s);

@@ -10,7 +10,7 @@
 {
     for (int deal = 0; deal < 200; ++deal) {
         game.StartGame(players);
-        if (game.state().openerDraw == 1)
+        if (game.state().openerDraw == kazura::kHuman)
             return true;
     }
     std::fprintf(stderr, "no deal of 200 let the human open\n");

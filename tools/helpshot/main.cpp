@@ -15,7 +15,6 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QPainterPath>
-#include <QTextStream>
 
 #include <cmath>
 #include <cstdio>
@@ -93,12 +92,12 @@ QImage RenderMainWindow(MainWindow& window, int& menuHeight)
     const auto heldMost = [&] {
         int best = 1;
         for (int n = 1; n <= 7; ++n)
-            if (window.game().hiddenTally[1][n] > window.game().hiddenTally[1][best])
+            if (window.game().hiddenTally[kHuman][n] > window.game().hiddenTally[kHuman][best])
                 best = n;
         return best;
     };
     for (int n = 1; n <= 7; ++n) {
-        if (window.game().hiddenTally[1][n] == 0) {
+        if (window.game().hiddenTally[kHuman][n] == 0) {
             window.Declare(n);
             settle();
             break;

@@ -35,7 +35,7 @@ std::unique_ptr<MainWindow> MainWindowOnHisTurn(const QString& recordFolder)
     // Two rounds of misses fill the table with the computer players' reveals.
     for (int round = 0; round < 2 && window->AcceptsDeclaration(); ++round) {
         for (int n = 1; n <= 7; ++n) {
-            if (window->game().hiddenTally[1][n] == 0) {
+            if (window->game().hiddenTally[kHuman][n] == 0) {
                 window->Declare(n);
                 settle();
                 break;
@@ -51,7 +51,7 @@ std::unique_ptr<MainWindow> MainWindowInPlay(const QString& recordFolder)
     // His next declaration stays up, its bubble on screen.
     window->setPauseLength(60000);
     for (int n = 7; n >= 1; --n) {
-        if (window->AcceptsDeclaration() && window->game().hiddenTally[1][n] > 0) {
+        if (window->AcceptsDeclaration() && window->game().hiddenTally[kHuman][n] > 0) {
             window->Declare(n);
             break;
         }
@@ -71,7 +71,7 @@ std::unique_ptr<MainWindow> MainWindowAtEnd(const QString& recordFolder)
         if (!window->AcceptsDeclaration())
             continue;
         for (int n = 7; n >= 1; --n) {
-            if (window->game().hiddenTally[1][n] > 0) {
+            if (window->game().hiddenTally[kHuman][n] > 0) {
                 window->Declare(n);
                 break;
             }
@@ -130,7 +130,6 @@ void ForEachSecondaryWindow(MainWindow& main, const std::function<void(const QSt
     {
         // Ten games of five players: two digits of points a game, three in the totals, every place.
         SeriesScoring series;
-        int gameNumber = 1;
         const int games = 10;
         for (int g = 1; g <= games; ++g) {
             PlayerTable points{}, places{};
@@ -138,12 +137,10 @@ void ForEachSecondaryWindow(MainWindow& main, const std::function<void(const QSt
                 places[p] = (p + 2 * g + (g > 5 ? p / 3 : 0)) % 5 + 1;
                 points[p] = places[p] == 1 ? 40 + 4 * g : (5 - places[p]) * 3;
             }
-            series.RecordSeriesGame(5, points, places, games, gameNumber, [&] {
-                if (gameNumber == games) {
-                    SeriesResultsWindow window(series, 5, gameNumber, &main);
-                    shown(QStringLiteral("series"), window);
-                }
-            });
+            if (const int stored = series.RecordSeriesGame(5, points, places, games); stored == games) {
+                SeriesResultsWindow window(series, 5, stored, &main);
+                shown(QStringLiteral("series"), window);
+            }
         }
     }
 }

@@ -6,7 +6,6 @@ namespace kazura {
 struct GameSettings {
     int playerCount = 5;
     int gamesPerSeries = 1;
-    int gameNumber = 1;
 };
 
 } // namespace kazura

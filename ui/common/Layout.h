@@ -1,6 +1,8 @@
 // Where every control of the main window sits, in twips (15 twips make one pixel at 96 dots per inch).
 #pragma once
 
+#include "engine/GameTables.h"
+
 #include <QRect>
 
 namespace kazura::layout {
@@ -14,7 +16,7 @@ constexpr QRect TwipRect(int left, int top, int width, int height)
 constexpr int kClientWidth = 15240;
 constexpr int kClientHeight = 10710;
 
-// Hand places (handPlaces): player p, slot s is element (p − 1) × 7 + (s − 1).
+// Hand places (handPlaces): player p, slot s is element HandPlaceIndex(p, s).
 constexpr int kSlotLeftsLeft[7] = {960, 2160, 3360, 4560, 5760, 6960, 8160};
 constexpr int kSlotLeftsRight[7] = {8880, 10080, 11280, 12480, 13680, 13800, 13920};
 constexpr int kHandTops[5] = {8760, 840, 2640, 840, 2640};
@@ -27,7 +29,7 @@ inline QRect HandPlace(int player, int slot)
     return TwipRect(lefts[slot - 1], kHandTops[player - 1], kTileWidth, kTileHeight);
 }
 
-// Table places (tablePlaces): place k of the column of number n is element n(n − 1)/2 + k − 1.
+// Table places (tablePlaces): place k of the column of number n is element TablePlaceIndex(n, k).
 inline QRect TablePlace(int number, int k)
 {
     return TwipRect(960 + 1200 * (number - 1), 4560 + 360 * (k - 1), kTileWidth, kTileHeight);
@@ -42,7 +44,7 @@ constexpr QPoint kPoints[5] = {{3600, 9240}, {3600, 1320}, {3600, 3120}, {11520,
 inline QRect NameLabel(int player)
 {
     const QPoint at = kNames[player - 1];
-    return TwipRect(at.x(), at.y(), player == 1 ? 855 : 735, 495);
+    return TwipRect(at.x(), at.y(), player == kHuman ? 855 : 735, 495);
 }
 inline QRect Bubble(int player) { return TwipRect(kBubbles[player - 1].x(), kBubbles[player - 1].y(), 1335, 1215); }
 inline QRect Badge(int player) { return TwipRect(kBadges[player - 1].x(), kBadges[player - 1].y(), 1335, 1215); }

@@ -31,6 +31,16 @@ inline QString PlayerName(int player)
     return QCoreApplication::translate("kazura::Players", kPlayerNames[player - 1]);
 }
 
+// The numbers of players 2 to 5 as every window writes them; element n − 2 for n players.
+inline const char* const kPlayerCounts[4] = {
+    QT_TRANSLATE_NOOP("kazura::Players", "２人"), QT_TRANSLATE_NOOP("kazura::Players", "３人"),
+    QT_TRANSLATE_NOOP("kazura::Players", "４人"), QT_TRANSLATE_NOOP("kazura::Players", "５人")};
+// "n players" in the window's language.
+inline QString PlayerCountName(int players)
+{
+    return QCoreApplication::translate("kazura::Players", kPlayerCounts[players - 2]);
+}
+
 // A centred label with its own text and background colours.
 QLabel* MakeLabel(QWidget* parent, const QString& text, const QRect& place, const QColor& ink, const QColor& paper,
                   const QFont& font);

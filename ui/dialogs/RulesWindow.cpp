@@ -91,19 +91,19 @@ RulesWindow::RulesWindow(QWidget& main) : QDialog(&main)
     setupTablePicture =
         new HelpPicture(WrittenPicture(QStringLiteral("help/setup-table")), TwipRect(5760, 3480, 4455, 3855), this);
     setupTablePicture->setAccessibleName(tr("人数ごとのタイル枚数の表"));
-    setupTablePicture->setAccessibleDescription(tr("1人の手札枚数、場のタイル枚数、伏せタイル枚数の順に、"
-                                                   "2人：7、7、7。3人：7、0、7。4人：5、4、4。5人：4、4、4。"));
-    gameSetPicture->AddReading({gameSetPicture->accessibleDescription()});
-    // The table read row by row, from the deal's own tables.
+    // The table in one sentence and read row by row, its numbers from the deal's own tables.
+    QString table = tr("1人の手札枚数、場のタイル枚数、伏せタイル枚数の順に、"
+                       "2人：%1、%2、%3。3人：%4、%5、%6。4人：%7、%8、%9。5人：%10、%11、%12。");
     QStringList rows;
     for (int players = 2; players <= kMaxPlayers; ++players) {
         const int hand = handSizeByPlayers[players];
         const int faceUp = faceUpByPlayers[players];
-        rows << tr("%n人: 手札%1枚、場%2枚、伏せ%3枚", nullptr, players)
-                    .arg(hand)
-                    .arg(faceUp)
-                    .arg(kTileCount - players * hand - faceUp);
+        const int faceDown = FaceDownByPlayers(players);
+        table = table.arg(hand).arg(faceUp).arg(faceDown);
+        rows << tr("%n人: 手札%1枚、場%2枚、伏せ%3枚", nullptr, players).arg(hand).arg(faceUp).arg(faceDown);
     }
+    setupTablePicture->setAccessibleDescription(table);
+    gameSetPicture->AddReading({gameSetPicture->accessibleDescription()});
     setupTablePicture->AddReading(rows);
     PlaceBesideMain(*this, main);
 }

@@ -20,9 +20,6 @@ using layout::TwipRect;
 
 namespace {
 
-const char* const kPlayerCaptions[4] = {
-    QT_TRANSLATE_NOOP("kazura::SettingsDialog", "２人"), QT_TRANSLATE_NOOP("kazura::SettingsDialog", "３人"),
-    QT_TRANSLATE_NOOP("kazura::SettingsDialog", "４人"), QT_TRANSLATE_NOOP("kazura::SettingsDialog", "５人")};
 const char* const kGameCaptions[10] = {
     QT_TRANSLATE_NOOP("kazura::SettingsDialog", "１回"), QT_TRANSLATE_NOOP("kazura::SettingsDialog", "２回"),
     QT_TRANSLATE_NOOP("kazura::SettingsDialog", "３回"), QT_TRANSLATE_NOOP("kazura::SettingsDialog", "４回"),
@@ -55,8 +52,7 @@ QGroupBox* GroupOf(const QRadioButton& option)
 {
     if (auto* frame = qobject_cast<QGroupBox*>(option.parentWidget()))
         return frame;
-    auto* dialog = qobject_cast<SettingsDialog*>(option.window());
-    return dialog ? dialog->playersFrame : nullptr;
+    return option.window()->findChild<QGroupBox*>(QStringLiteral("playersFrame"), Qt::FindDirectChildrenOnly);
 }
 
 // An option read with its group's caption ("プレイヤー人数, ５人, selected radio button"), the same for both
@@ -139,50 +135,55 @@ void SettingsDialog::CreateControls()
 {
     const QFont optionFont = GothicFont(18, true);
 
-    // playersFrame first, so the player buttons lying in its area are drawn over it.
-    playersFrame = new QGroupBox(tr("プレイヤー人数"), this);
-    playersFrame->setGeometry(TwipRect(360, 360, 5775, 1215));
-    playersFrame->setFont(optionFont);
+    // The players' frame first, so the player buttons lying in its area are drawn over it.
+    playersFrame_ = new QGroupBox(tr("プレイヤー人数"), this);
+    playersFrame_->setObjectName(QStringLiteral("playersFrame"));
+    playersFrame_->setGeometry(TwipRect(360, 360, 5775, 1215));
+    playersFrame_->setFont(optionFont);
 
     players_ = new QButtonGroup(this);
     players_->setExclusive(true);
     const int playerLefts[4] = {720, 2040, 3360, 4680};
     const int playerWidths[4] = {1215, 1215, 1095, 1215};
     for (int k = 0; k < 4; ++k) {
-        playerOptions[k] = new QRadioButton(tr(kPlayerCaptions[k]), this);
-        playerOptions[k]->setGeometry(TwipRect(playerLefts[k], 720, playerWidths[k], 615));
-        playerOptions[k]->setFont(optionFont);
-        players_->addButton(playerOptions[k], k + 2);
+        playerOptions_[k] = new QRadioButton(PlayerCountName(k + 2), this);
+        playerOptions_[k]->setObjectName(QStringLiteral("players%1").arg(k + 2));
+        playerOptions_[k]->setGeometry(TwipRect(playerLefts[k], 720, playerWidths[k], 615));
+        playerOptions_[k]->setFont(optionFont);
+        players_->addButton(playerOptions_[k], k + 2);
     }
 
-    okButton = new QPushButton(QStringLiteral("OK"), this);
-    okButton->setGeometry(TwipRect(6600, 720, 1215, 855));
-    okButton->setFont(GothicFont(15.75, true));
-    connect(okButton, &QPushButton::clicked, this, &SettingsDialog::StoreChoice);
+    okButton_ = new QPushButton(QStringLiteral("OK"), this);
+    okButton_->setObjectName(QStringLiteral("okButton"));
+    okButton_->setGeometry(TwipRect(6600, 720, 1215, 855));
+    okButton_->setFont(GothicFont(15.75, true));
+    connect(okButton_, &QPushButton::clicked, this, &SettingsDialog::StoreChoice);
 
-    gamesFrame = new QGroupBox(tr("プレイ回数"), this);
-    gamesFrame->setGeometry(TwipRect(360, 1920, 7575, 2175));
-    gamesFrame->setFont(optionFont);
+    gamesFrame_ = new QGroupBox(tr("プレイ回数"), this);
+    gamesFrame_->setObjectName(QStringLiteral("gamesFrame"));
+    gamesFrame_->setGeometry(TwipRect(360, 1920, 7575, 2175));
+    gamesFrame_->setFont(optionFont);
 
-    // Places within gamesFrame: two rows of five.
+    // Places within the games' frame: two rows of five.
     games_ = new QButtonGroup(this);
     games_->setExclusive(true);
     const int gameLefts[5] = {360, 1800, 3240, 4680, 6120};
     for (int k = 0; k < 10; ++k) {
-        gameOptions[k] = new QRadioButton(tr(kGameCaptions[k]), gamesFrame);
-        gameOptions[k]->setGeometry(TwipRect(gameLefts[k % 5], k < 5 ? 480 : 1200, k == 9 ? 1215 : 1095, 615));
-        gameOptions[k]->setFont(optionFont);
-        games_->addButton(gameOptions[k], k + 1);
+        gameOptions_[k] = new QRadioButton(tr(kGameCaptions[k]), gamesFrame_);
+        gameOptions_[k]->setObjectName(QStringLiteral("games%1").arg(k + 1));
+        gameOptions_[k]->setGeometry(TwipRect(gameLefts[k % 5], k < 5 ? 480 : 1200, k == 9 ? 1215 : 1095, 615));
+        gameOptions_[k]->setFont(optionFont);
+        games_->addButton(gameOptions_[k], k + 1);
     }
 
     // The frames take no focus; Tab runs through the player buttons, "OK", then the games.
-    QWidget* previous = playerOptions[0];
-    for (QWidget* next : {static_cast<QWidget*>(playerOptions[1]), static_cast<QWidget*>(playerOptions[2]),
-                          static_cast<QWidget*>(playerOptions[3]), static_cast<QWidget*>(okButton)}) {
+    QWidget* previous = playerOptions_[0];
+    for (QWidget* next : {static_cast<QWidget*>(playerOptions_[1]), static_cast<QWidget*>(playerOptions_[2]),
+                          static_cast<QWidget*>(playerOptions_[3]), static_cast<QWidget*>(okButton_)}) {
         setTabOrder(previous, next);
         previous = next;
     }
-    for (QRadioButton* option : gameOptions) {
+    for (QRadioButton* option : gameOptions_) {
         setTabOrder(previous, option);
         previous = option;
     }
@@ -207,11 +208,11 @@ void SettingsDialog::PrepareOpening(const QWidget& main)
 void SettingsDialog::StoreChoice()
 {
     for (int k = 0; k < 4; ++k) {
-        if (playerOptions[k]->isChecked())
+        if (playerOptions_[k]->isChecked())
             settings_.playerCount = k + 2;
     }
     for (int k = 0; k < 10; ++k) {
-        if (gameOptions[k]->isChecked())
+        if (gameOptions_[k]->isChecked())
             settings_.gamesPerSeries = k + 1;
     }
     accept();

@@ -21,18 +21,17 @@ public:
     // Opens showing the stored settings; "OK" stores the choice there, the close box nothing.
     SettingsDialog(GameSettings& settings, QWidget& main);
 
-    // playerOptions(k): k + 2 players; gameOptions(k): k + 1 games.
-    std::array<QRadioButton*, 4> playerOptions{};
-    std::array<QRadioButton*, 10> gameOptions{};
-    QPushButton* okButton = nullptr;
-    QGroupBox* playersFrame = nullptr;
-    QGroupBox* gamesFrame = nullptr;
-
-    void StoreChoice();
-
 private:
     void CreateControls();
     void PrepareOpening(const QWidget& main);
+    void StoreChoice();
+
+    // playerOptions_(k): k + 2 players; gameOptions_(k): k + 1 games.
+    std::array<QRadioButton*, 4> playerOptions_{};
+    std::array<QRadioButton*, 10> gameOptions_{};
+    QPushButton* okButton_ = nullptr;
+    QGroupBox* playersFrame_ = nullptr;
+    QGroupBox* gamesFrame_ = nullptr;
 
     GameSettings& settings_;
     QButtonGroup* players_ = nullptr;

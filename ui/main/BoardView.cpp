@@ -46,25 +46,25 @@ void BoardView::CreateControls()
     tableArea->setPalette(table);
     tableArea->setAttribute(Qt::WA_TransparentForMouseEvents);
 
-    for (int p = 1; p <= 5; ++p) {
-        for (int s = 1; s <= 7; ++s)
-            handPlaces[HandPlace(p, s)] = MakePicture(this, layout::HandPlace(p, s));
+    for (int p = 1; p <= kMaxPlayers; ++p) {
+        for (int s = 1; s <= kMaxSlots; ++s)
+            handPlaces[HandPlaceIndex(p, s)] = MakePicture(this, layout::HandPlace(p, s));
     }
-    for (int n = 1; n <= 7; ++n) {
+    for (int n = 1; n <= kHighestNumber; ++n) {
         for (int k = 1; k <= n; ++k)
-            tablePlaces[n * (n - 1) / 2 + k - 1] = MakePicture(this, layout::TablePlace(n, k));
+            tablePlaces[TablePlaceIndex(n, k)] = MakePicture(this, layout::TablePlace(n, k));
     }
     titleLabel =
         MakeLabel(this, QStringLiteral("KAZURA"), layout::kTitle, Qt::black, QColor(255, 255, 0), ScriptFont(48));
-    for (int p = 1; p <= 5; ++p)
+    for (int p = 1; p <= kMaxPlayers; ++p)
         nameLabels[p - 1] =
             MakeLabel(this, PlayerName(p), layout::NameLabel(p), Qt::white, kDarkGreen, GothicFont(15.75, true));
-    for (int p = 1; p <= 5; ++p)
+    for (int p = 1; p <= kMaxPlayers; ++p)
         declarationBubbles[p - 1] = MakePicture(this, layout::Bubble(p));
     tableCaption =
         MakeLabel(this, tr("場のタイル"), layout::kTableCaption, Qt::white, kTableGreen, GothicFont(24, false));
     const Pictures& pictures = Pictures::Get();
-    for (int i = 0; i < 7; ++i) {
+    for (int i = 0; i < kHighestNumber; ++i) {
         PictureBox* button = MakePicture(this, layout::NumberButton(i));
         button->setPicture(&pictures.Button(i + 1));
         button->setClickable(true);
@@ -77,9 +77,9 @@ void BoardView::CreateControls()
     hitOrMissBubble = new PictureBox(this, PictureBox::Fit::OwnSize);
     hitOrMissBubble->move(layout::kHitOrMissAt);
     hitOrMissBubble->setPicture(&pictures.HitBubble());
-    for (int p = 1; p <= 5; ++p)
+    for (int p = 1; p <= kMaxPlayers; ++p)
         placeBadges[p - 1] = MakePicture(this, layout::Badge(p));
-    for (int p = 1; p <= 5; ++p)
+    for (int p = 1; p <= kMaxPlayers; ++p)
         pointsLabels[p - 1] =
             MakeLabel(this, QString(), layout::PointsLabel(p), Qt::white, kDarkGreen, GothicFont(20.25, true));
     // Only the number buttons take the mouse.
@@ -111,20 +111,21 @@ void BoardView::ClearBoard()
 
 void BoardView::ShowPlayerNames(int playerCount)
 {
-    for (int i = 0; i < 5; ++i)
+    for (int i = 0; i < kMaxPlayers; ++i)
         nameLabels[i]->setVisible(i < playerCount);
 }
 
-void BoardView::ShowHands(const HandTable& hand, int playerCount, int handSize)
+void BoardView::ShowHands(const HumanHandView& hands, int playerCount, int handSize)
 {
     const Pictures& pictures = Pictures::Get();
     for (int p = 1; p <= playerCount; ++p) {
         for (int s = 1; s <= handSize; ++s) {
-            // The human never sees his own tiles.
-            const int number = hand[p][s];
-            const Picture* picture = p == kHuman ? &pictures.BlankTile() : number ? &pictures.Tile(number) : nullptr;
-            handPlaces[HandPlace(p, s)]->setPicture(picture);
-            shown_.hand[HandPlace(p, s)] = p == kHuman ? Shown::kFaceDown : number;
+            const int number = hands.At(p, s);
+            const Picture* picture = number == Shown::kFaceDown ? &pictures.BlankTile()
+                                     : number                   ? &pictures.Tile(number)
+                                                                : nullptr;
+            handPlaces[HandPlaceIndex(p, s)]->setPicture(picture);
+            shown_.hand[HandPlaceIndex(p, s)] = number;
         }
     }
 }
@@ -135,20 +136,18 @@ void BoardView::ShowFaceUpTiles(const NumberTable& faceUpPerNumber)
         place->hide();
     shown_.faceUp = faceUpPerNumber;
     const Pictures& pictures = Pictures::Get();
-    int start = 0;
-    for (int n = 1; n <= 7; ++n) {
+    for (int n = 1; n <= kHighestNumber; ++n) {
         for (int k = 1; k <= faceUpPerNumber[n] && k <= n; ++k) {
-            tablePlaces[start + k - 1]->setPicture(&pictures.Tile(n));
-            tablePlaces[start + k - 1]->show();
+            tablePlaces[TablePlaceIndex(n, k)]->setPicture(&pictures.Tile(n));
+            tablePlaces[TablePlaceIndex(n, k)]->show();
         }
-        start += n;
     }
 }
 
 void BoardView::HideHandTile(int player, int slot)
 {
-    handPlaces[HandPlace(player, slot)]->hide();
-    shown_.hand[HandPlace(player, slot)] = 0;
+    handPlaces[HandPlaceIndex(player, slot)]->hide();
+    shown_.hand[HandPlaceIndex(player, slot)] = 0;
 }
 
 void BoardView::ShowDeclarationBubble(int player, int number)

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/GameTables.h"
+#include "players/HumanView.h"
 #include "ui/common/PictureBox.h"
 #include "ui/main/BoardAccessibility.h"
 
@@ -20,36 +21,39 @@ public:
     explicit BoardView(QWidget* parent = nullptr);
 
     // The controls, as named in the layout tables; arrays from 0, element p − 1 for player p.
-    std::array<QLabel*, 5> pointsLabels{};
-    std::array<PictureBox*, 5> placeBadges{};
+    std::array<QLabel*, kMaxPlayers> pointsLabels{};
+    std::array<PictureBox*, kMaxPlayers> placeBadges{};
     PictureBox* hitOrMissBubble = nullptr;
-    std::array<PictureBox*, 7> numberButtons{};
+    std::array<PictureBox*, kHighestNumber> numberButtons{};
     QLabel* tableCaption = nullptr;
-    std::array<PictureBox*, 5> declarationBubbles{};
-    std::array<QLabel*, 5> nameLabels{};
+    std::array<PictureBox*, kMaxPlayers> declarationBubbles{};
+    std::array<QLabel*, kMaxPlayers> nameLabels{};
     QLabel* titleLabel = nullptr;
-    std::array<PictureBox*, 28> tablePlaces{};
-    std::array<PictureBox*, 35> handPlaces{};
+    // Element TablePlaceIndex(n, k): the k-th place of the column of number n.
+    std::array<PictureBox*, kTileCount> tablePlaces{};
+    // Element HandPlaceIndex(p, s): slot s of player p.
+    std::array<PictureBox*, kHandPlaces> handPlaces{};
     QWidget* tableArea = nullptr;
     // Names what the controls show, for assistive technology.
     BoardAccessibility* accessibility = nullptr;
 
     // What the board shows, as the steps gave it; assistive technology names the controls by it.
     struct Shown {
-        static constexpr int kFaceDown = -1;
-        std::array<int, kMaxPlayers * kMaxSlots> hand{}; // the number on each hand place, kFaceDown, or 0 for none
-        NumberTable faceUp{};                            // the tiles of each number on the table
-        std::array<int, 5> declared{};                   // the number in each declaration bubble, 0 for none
-        std::optional<bool> hit;                         // the hit or miss bubble
-        std::array<int, 5> place{};                      // each player's place badge, 0 for none
-        std::array<std::optional<int>, 5> points{};
+        static constexpr int kFaceDown = kFaceDownTile;
+        std::array<int, kHandPlaces> hand{};     // the number on each hand place, kFaceDown, or 0 for none
+        NumberTable faceUp{};                    // the tiles of each number on the table
+        std::array<int, kMaxPlayers> declared{}; // the number in each declaration bubble, 0 for none
+        std::optional<bool> hit;                 // the hit or miss bubble
+        std::array<int, kMaxPlayers> place{};    // each player's place badge, 0 for none
+        std::array<std::optional<int>, kMaxPlayers> points{};
     };
     const Shown& shown() const { return shown_; }
 
     // Board display.
     void ClearBoard();
     void ShowPlayerNames(int playerCount);
-    void ShowHands(const HandTable& hand, int playerCount, int handSize);
+    // The hands as the human may see them.
+    void ShowHands(const HumanHandView& hands, int playerCount, int handSize);
     void ShowFaceUpTiles(const NumberTable& faceUpPerNumber);
     void HideHandTile(int player, int slot);
 

@@ -45,7 +45,7 @@ MainWindow::MainWindow(std::unique_ptr<RandomSource> random, const QString& reco
     log_ = new GameLog(this);
     connect(playback_, &TurnPlayback::newGameShown, log_, [this] {
         const int games = settings_.gamesPerSeries;
-        log_->NewGame(series_.GameInSeries(game().playerCount, games, settings_.gameNumber), games);
+        log_->NewGame(series_.GameInSeries(game().playerCount, games), games);
     });
     connect(playback_, &TurnPlayback::stepTold, log_, &GameLog::Add);
     // So do the deduction notes, which count only what the board shows.
@@ -313,8 +313,8 @@ void MainWindow::EndGameShown()
     records_.SaveRecords();
     seriesGameToShow_ = 0;
     if (settings_.gamesPerSeries != 1)
-        series_.RecordSeriesGame(game().playerCount, game().points, game().place, settings_.gamesPerSeries,
-                                 settings_.gameNumber, [this] { seriesGameToShow_ = settings_.gameNumber; });
+        seriesGameToShow_ =
+            series_.RecordSeriesGame(game().playerCount, game().points, game().place, settings_.gamesPerSeries);
 }
 
 void MainWindow::EndGameTold()

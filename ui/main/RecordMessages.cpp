@@ -26,8 +26,7 @@ void PrintLine(const QString& text)
 } // namespace
 
 RecordMessages::RecordMessages(QWidget& window, std::function<int(QDialog&)> runModal)
-    : window_(window), runModal_(std::move(runModal)),
-      presenter_([this](const QString& text, bool question) { return ShowMessageBox(text, question); })
+    : window_(window), runModal_(std::move(runModal))
 {
 }
 
@@ -181,13 +180,13 @@ void RecordMessages::ShowProblems(RecordBook& book)
     for (const RecordProblem& problem : book.TakeProblems()) {
         const QString text = Text(problem);
         PrintLine(text);
-        presenter_(text, false);
+        ShowMessageBox(text, false);
     }
 }
 
 void RecordMessages::OfferSaveBeforeQuit(RecordBook& book)
 {
-    while (book.unsaved() && presenter_(QuitQuestion(book), true)) {
+    while (book.unsaved() && ShowMessageBox(QuitQuestion(book), true)) {
         if (book.SaveRecords())
             break;
     }

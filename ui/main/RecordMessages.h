@@ -17,14 +17,8 @@ class RecordMessages {
     Q_DECLARE_TR_FUNCTIONS(kazura::RecordMessages)
 
 public:
-    // Shows `text` to the player; for a question, returns true when he chooses to try saving again.
-    using Presenter = std::function<bool(const QString& text, bool question)>;
-
     // runModal: how the window shows a modal window, holding its playback meanwhile.
     RecordMessages(QWidget& window, std::function<int(QDialog&)> runModal);
-
-    // Tests put their own presenter in place of the message boxes.
-    void setPresenter(Presenter presenter) { presenter_ = std::move(presenter); }
 
     // Tells every problem of the book the player has not been told yet, in the window and, on one line, on
     // standard error.
@@ -43,11 +37,11 @@ public:
     static QString QuitQuestion(const RecordBook& book);
 
 private:
+    // Shows `text` to the player; for a question, returns true when he chooses to try saving again.
     bool ShowMessageBox(const QString& text, bool question);
 
     QWidget& window_;
     std::function<int(QDialog&)> runModal_;
-    Presenter presenter_;
 };
 
 } // namespace kazura

@@ -21,7 +21,7 @@ void TurnPlayback::OnPlayerNames(int playerCount) { Push(NamesStep{playerCount})
 
 void TurnPlayback::OnHands(const HandTable& hand, int playerCount, int handSize)
 {
-    Push(HandsStep{hand, playerCount, handSize});
+    Push(HandsStep{HumanHandView(hand, playerCount, handSize), playerCount, handSize});
 }
 
 void TurnPlayback::OnFaceUpTiles(const NumberTable& faceUpPerNumber) { Push(FaceUpStep{faceUpPerNumber}); }
@@ -141,7 +141,7 @@ void TurnPlayback::Forward(const Step& step)
         else if (const auto* names = std::get_if<NamesStep>(&step))
             view->OnPlayerNames(names->playerCount);
         else if (const auto* hands = std::get_if<HandsStep>(&step))
-            view->OnHands(hands->hand, hands->playerCount, hands->handSize);
+            view->OnHands(hands->hand.Table(), hands->playerCount, hands->handSize);
         else if (const auto* faceUp = std::get_if<FaceUpStep>(&step))
             view->OnFaceUpTiles(faceUp->perNumber);
         else if (const auto* declaration = std::get_if<DeclarationStep>(&step))

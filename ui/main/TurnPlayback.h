@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/GameObserver.h"
+#include "players/HumanView.h"
 #include "ui/main/Announcer.h"
 
 #include <QObject>
@@ -80,7 +81,7 @@ private:
         int playerCount;
     };
     struct HandsStep {
-        HandTable hand;
+        HumanHandView hand;
         int playerCount;
         int handSize;
     };

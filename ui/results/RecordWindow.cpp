@@ -1,16 +1,18 @@
 // Fills the record window from the statistics every time it opens.
 #include "ui/results/RecordWindow.h"
 
+#include "ui/common/WindowLook.h"
 #include "ui/results/ResultsTableAccessibility.h"
 #include "ui/results/ResultsWindowParts.h"
+
+#include <QLabel>
+
+#include <array>
 
 namespace kazura {
 
 namespace {
 
-const char* const kPlayers[4] = {
-    QT_TRANSLATE_NOOP("kazura::RecordWindow", "２人"), QT_TRANSLATE_NOOP("kazura::RecordWindow", "３人"),
-    QT_TRANSLATE_NOOP("kazura::RecordWindow", "４人"), QT_TRANSLATE_NOOP("kazura::RecordWindow", "５人")};
 const char* const kPlaces[5] = {
     QT_TRANSLATE_NOOP("kazura::RecordWindow", "１位"), QT_TRANSLATE_NOOP("kazura::RecordWindow", "２位"),
     QT_TRANSLATE_NOOP("kazura::RecordWindow", "３位"), QT_TRANSLATE_NOOP("kazura::RecordWindow", "４位"),
@@ -28,20 +30,27 @@ RecordWindow::RecordWindow(const RecordStatistics& stats, QWidget* parent) : QDi
 {
     SetUpResultsWindow(*this, 10965, 5310, ResultsKind::Record);
 
-    playersHeader = ResultsLabel(this, tr("人数"), 360, 600, 975, kHeight, kPoints, true);
-    gamesHeader = ResultsLabel(this, tr("回数"), 1560, 600, 735, kHeight, kPoints, false);
+    std::array<QLabel*, 4> playerCountLabels{};
+    std::array<QLabel*, 4> gamesCells{};
+    std::array<QLabel*, 5> placeHeaders{};
+    std::array<QLabel*, 20> placeCells{};
+    std::array<QLabel*, 4> pointsCells{};
+    std::array<QLabel*, 4> averageCells{};
+    std::array<QWidget*, 6> lines{};
+    QLabel* playersHeader = ResultsLabel(this, tr("人数"), 360, 600, 975, kHeight, kPoints, true);
+    QLabel* gamesHeader = ResultsLabel(this, tr("回数"), 1560, 600, 735, kHeight, kPoints, false);
     for (int c = 0; c < 5; ++c) {
         placeHeaders[c] = ResultsLabel(this, tr(kPlaces[c]), 2520 + 960 * c, 600, 735, kHeight, kPoints, true);
         QPalette palette = placeHeaders[c]->palette();
         palette.setColor(QPalette::WindowText, kPlaceColours[c]);
         placeHeaders[c]->setPalette(palette);
     }
-    pointsHeader = ResultsLabel(this, tr("合計得点"), 7440, 600, 1575, kHeight, kPoints, true);
-    averageHeader = ResultsLabel(this, tr("平均得点"), 9240, 600, 1335, kHeight, kPoints, true);
+    QLabel* pointsHeader = ResultsLabel(this, tr("合計得点"), 7440, 600, 1575, kHeight, kPoints, true);
+    QLabel* averageHeader = ResultsLabel(this, tr("平均得点"), 9240, 600, 1335, kHeight, kPoints, true);
 
     for (int r = 0; r < 4; ++r) {
         const int slot = r + 1;
-        playerCountLabels[r] = ResultsLabel(this, tr(kPlayers[r]), 360, RowTop(r), 975, kHeight, kPoints, true);
+        playerCountLabels[r] = ResultsLabel(this, PlayerCountName(r + 2), 360, RowTop(r), 975, kHeight, kPoints, true);
         gamesCells[r] =
             ResultsLabel(this, NumberText(stats.recordGames[slot]), 1560, RowTop(r), 735, kHeight, kPoints, true);
         for (int c = 0; c < 5; ++c) {
@@ -57,6 +66,17 @@ RecordWindow::RecordWindow(const RecordStatistics& stats, QWidget* parent) : QDi
     lines[5] = ResultsLine(this, 360, 10680, 240);
     for (int i = 0; i < 5; ++i)
         lines[i] = ResultsLine(this, 360, 10680, 1200 + 960 * i);
+    playersHeader->setObjectName(QStringLiteral("playersHeader"));
+    gamesHeader->setObjectName(QStringLiteral("gamesHeader"));
+    pointsHeader->setObjectName(QStringLiteral("pointsHeader"));
+    averageHeader->setObjectName(QStringLiteral("averageHeader"));
+    NameParts(placeHeaders, QStringLiteral("placeHeader"));
+    NameParts(playerCountLabels, QStringLiteral("playerCount"));
+    NameParts(gamesCells, QStringLiteral("gamesCell"));
+    NameParts(placeCells, QStringLiteral("placeCell"));
+    NameParts(pointsCells, QStringLiteral("pointsCell"));
+    NameParts(averageCells, QStringLiteral("averageCell"));
+    NameParts(lines, QStringLiteral("line"));
 
     // To a screen reader: one row per number of players, one column per count.
     QList<QList<QList<QLabel*>>> cells(4);

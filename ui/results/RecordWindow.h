@@ -4,9 +4,6 @@
 #include "records/RecordStatistics.h"
 
 #include <QDialog>
-#include <QLabel>
-
-#include <array>
 
 namespace kazura {
 
@@ -14,19 +11,8 @@ class RecordWindow : public QDialog {
     Q_OBJECT
 
 public:
+    // Its labels are named for what they hold: "gamesCell" + row 0 to 3, "placeCell" + 5 × row + column, ...
     explicit RecordWindow(const RecordStatistics& stats, QWidget* parent = nullptr);
-
-    QLabel* playersHeader = nullptr;
-    std::array<QLabel*, 4> playerCountLabels{};
-    QLabel* gamesHeader = nullptr;
-    std::array<QLabel*, 4> gamesCells{};
-    std::array<QLabel*, 5> placeHeaders{};
-    std::array<QLabel*, 20> placeCells{};
-    QLabel* pointsHeader = nullptr;
-    std::array<QLabel*, 4> pointsCells{};
-    QLabel* averageHeader = nullptr;
-    std::array<QLabel*, 4> averageCells{};
-    std::array<QWidget*, 6> lines{};
 };
 
 } // namespace kazura

@@ -71,4 +71,11 @@ void MatchFittedSizes(const QList<QLabel*>& labels);
 // A horizontal line in twips, from left to right at top.
 QWidget* ResultsLine(QWidget* parent, int left, int right, int top);
 
+// Names each part of a row or a column `name` followed by its index from 0, so it can be found by name.
+template <typename Parts> void NameParts(const Parts& parts, const QString& name)
+{
+    for (qsizetype i = 0; i < qsizetype(parts.size()); ++i)
+        parts[i]->setObjectName(name + QString::number(i));
+}
+
 } // namespace kazura

@@ -5,6 +5,10 @@
 #include "ui/results/ResultsTableAccessibility.h"
 #include "ui/results/ResultsWindowParts.h"
 
+#include <QLabel>
+
+#include <array>
+
 namespace kazura {
 
 namespace {
@@ -31,6 +35,14 @@ SeriesResultsWindow::SeriesResultsWindow(const SeriesScoring& series, int player
     const QSize twips = OuterSizeTwips(k, n);
     SetUpResultsWindow(*this, twips.width(), twips.height(), ResultsKind::Series);
 
+    std::array<QLabel*, 5> playerNames{};
+    std::array<QLabel*, 10> gameHeaders{};
+    std::array<QLabel*, 50> pointsCells{};
+    std::array<QLabel*, 50> placeCells{};
+    std::array<QLabel*, 5> totalCells{};
+    std::array<QLabel*, 5> rankCells{};
+    std::array<QWidget*, 6> lines{};
+
     for (int i = 0; i < 5; ++i)
         playerNames[i] = ResultsLabel(this, PlayerName(i + 1), 240, 1320 + 960 * i, 975, 375, 15.75, true);
     for (int i = 0; i < 10; ++i)
@@ -51,8 +63,8 @@ SeriesResultsWindow::SeriesResultsWindow(const SeriesScoring& series, int player
     }
     const int totalsLeft = k * 840 + 1440;
     const int ranksLeft = k * 840 + 3240;
-    totalsHeader = ResultsLabel(this, tr("合計点"), totalsLeft, 360, 1095, 375, 15.75, true);
-    rankHeader = ResultsLabel(this, tr("順位"), ranksLeft, 360, 735, 375, 15.75, false);
+    QLabel* totalsHeader = ResultsLabel(this, tr("合計点"), totalsLeft, 360, 1095, 375, 15.75, true);
+    QLabel* rankHeader = ResultsLabel(this, tr("順位"), ranksLeft, 360, 735, 375, 15.75, false);
     for (int i = 0; i < 5; ++i) {
         totalCells[i] = ResultsLabel(this, {}, totalsLeft, 1320 + 960 * i, 1095, 615, 15.75, true);
         rankCells[i] = ResultsLabel(this, {}, ranksLeft, 1320 + 960 * i, 735, 615, 15.75, false);
@@ -77,6 +89,15 @@ SeriesResultsWindow::SeriesResultsWindow(const SeriesScoring& series, int player
     const int lineEnd = (k + 2) * 855 + 2360;
     for (int i = 0; i < 6; ++i)
         lines[i] = ResultsLine(this, 240, lineEnd, 960 + 960 * i);
+    totalsHeader->setObjectName(QStringLiteral("totalsHeader"));
+    rankHeader->setObjectName(QStringLiteral("rankHeader"));
+    NameParts(playerNames, QStringLiteral("playerName"));
+    NameParts(gameHeaders, QStringLiteral("gameHeader"));
+    NameParts(pointsCells, QStringLiteral("pointsCell"));
+    NameParts(placeCells, QStringLiteral("placeCell"));
+    NameParts(totalCells, QStringLiteral("totalCell"));
+    NameParts(rankCells, QStringLiteral("rankCell"));
+    NameParts(lines, QStringLiteral("line"));
 
     // To a screen reader: one row per player; a game's cell reads his points and his place in it.
     QList<QLabel*> columns(gameHeaders.begin(), gameHeaders.begin() + k);

@@ -4,9 +4,6 @@
 #include "records/SeriesScoring.h"
 
 #include <QDialog>
-#include <QLabel>
-
-#include <array>
 
 namespace kazura {
 
@@ -14,21 +11,12 @@ class SeriesResultsWindow : public QDialog {
     Q_OBJECT
 
 public:
-    // Lays out and fills the window for games 1 to gameNumber of players 1 to playerCount.
+    // Lays out and fills the window for games 1 to gameNumber of players 1 to playerCount. Its labels are named
+    // for what they hold: "pointsCell" + 10 × (player − 1) + game − 1, "rankCell" + player − 1, ...
     SeriesResultsWindow(const SeriesScoring& series, int playerCount, int gameNumber, QWidget* parent = nullptr);
 
     // The outer size the window takes, in twips.
     static QSize OuterSizeTwips(int gameNumber, int playerCount);
-
-    std::array<QLabel*, 5> playerNames{};
-    std::array<QLabel*, 10> gameHeaders{};
-    std::array<QLabel*, 50> pointsCells{};
-    std::array<QLabel*, 50> placeCells{};
-    QLabel* totalsHeader = nullptr;
-    QLabel* rankHeader = nullptr;
-    std::array<QLabel*, 5> totalCells{};
-    std::array<QLabel*, 5> rankCells{};
-    std::array<QWidget*, 6> lines{};
 
 protected:
     void showEvent(QShowEvent* event) override;
