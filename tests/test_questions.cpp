@@ -136,7 +136,7 @@ private slots:
         auto window = MakeWindow(41, 60000);
         StartUntilOpener(*window, false);
         QVERIFY(window->playback().isRunning());
-        const int declaring = window->playback().declaringPlayer();
+        const int declaring = window->turnCue().declaringPlayer();
         QVERIFY(declaring > 1);
         QCOMPARE(Ask(*window, Qt::Key_W).section(u'。', 0, 0), kNames[declaring - 1] + "の番");
         QCOMPARE(Ask(*window, Qt::Key_T), TableWords(window->board().shown().faceUp));

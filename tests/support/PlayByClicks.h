@@ -21,14 +21,21 @@ inline QString TestRecordFolder()
     return folder.path();
 }
 
-// A shown main window on a seeded game, with the given pause per bubble, keeping its record in `folder`.
+// A shown main window on a seeded game, holding every pause for `pause` milliseconds whatever the pace asks,
+// keeping its record in `folder`.
 inline std::unique_ptr<kazura::MainWindow> MakeWindow(std::uint64_t seed, int pause = 0,
                                                       const QString& folder = TestRecordFolder())
 {
-    auto window = std::make_unique<kazura::MainWindow>(std::make_unique<kazura::SplitMix64>(seed), folder);
-    window->setPauseLength(pause);
+    auto window = std::make_unique<kazura::MainWindow>(std::make_unique<kazura::SplitMix64>(seed), folder,
+                                                       std::make_unique<kazura::FixedPauseTimer>(pause));
     window->show();
     return window;
+}
+
+// The pause timer a window of MakeWindow was given.
+inline kazura::FixedPauseTimer& Pauses(kazura::MainWindow& window)
+{
+    return *window.findChild<kazura::FixedPauseTimer*>();
 }
 
 inline void Click(kazura::MainWindow& window, int number)

@@ -4,6 +4,7 @@
 #include "engine/GameTables.h"
 #include "ui/common/PictureBox.h"
 #include "ui/main/BoardAccessibility.h"
+#include "ui/main/ShownStep.h"
 
 #include <QLabel>
 #include <QWidget>
@@ -45,6 +46,9 @@ public:
         std::array<std::optional<int>, 5> points{};
     };
     const Shown& shown() const { return shown_; }
+
+    // Shows one step of play as the playback reaches it.
+    void Show(const ShownStep& step);
 
     // Board display.
     void ClearBoard();

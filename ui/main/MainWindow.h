@@ -33,12 +33,11 @@ class MainWindow : public QMainWindow {
 
 public:
     // random: the game's source of chance, by default one seeded from the clock;
-    // recordFolder: where the record file lives, by default the program's folder or the user's data folder.
+    // recordFolder: where the record file lives, by default the program's folder or the user's data folder;
+    // pauses: the timer of the pauses between bubbles, by default one that waits as long as the pace asks.
     explicit MainWindow(std::unique_ptr<RandomSource> random = nullptr, const QString& recordFolder = {},
-                        QWidget* parent = nullptr);
+                        std::unique_ptr<PauseTimer> pauses = nullptr, QWidget* parent = nullptr);
     ~MainWindow() override;
-
-    void setPauseLength(int milliseconds) { playback_->setPauseLength(milliseconds); }
 
     // Menu and button handlers.
     void StartGame();
