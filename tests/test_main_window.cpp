@@ -342,7 +342,7 @@ private slots:
         QVERIFY(StartUntilOpener(window, false));
         pauses.Elapse(1000); // the opener's hit or miss is up
         QVERIFY(window.playback().isRunning());
-        window.startAction()->trigger();
+        window.findChild<QAction*>(QStringLiteral("メニュー開始"))->trigger();
         QVERIFY(pauses.RunOut());
         QVERIFY(!window.playback().isRunning());
         QCOMPARE(BoardMismatch(window), QString());
@@ -427,7 +427,7 @@ private slots:
         for (int action = 0; action < 3000; ++action) {
             if (chance.bounded(500) == 0) {
                 window->settings().playerCount = 2 + static_cast<int>(chance.bounded(4));
-                window->startAction()->trigger();
+                window->findChild<QAction*>(QStringLiteral("メニュー開始"))->trigger();
             } else {
                 Click(*window, 1 + static_cast<int>(chance.bounded(7)));
             }
@@ -436,7 +436,7 @@ private slots:
             if (!window->playback().isRunning() && window->game().playerCount != 0)
                 QCOMPARE(BoardMismatch(*window), QString());
             if (window->GameOverShown())
-                window->startAction()->trigger();
+                window->findChild<QAction*>(QStringLiteral("メニュー開始"))->trigger();
         }
         QVERIFY(WaitForTurn(*window));
         QCOMPARE(BoardMismatch(*window), QString());

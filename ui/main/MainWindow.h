@@ -77,7 +77,6 @@ public:
     GameSettings& settings() { return settings_; }
     RecordBook& records() { return records_; }
     RecordMessages& recordMessages() { return messages_; }
-    const SeriesScoring& series() const { return series_; }
     // The game as it stands in the engine (the board may still be catching up).
     const GameState& game() const { return game_.state(); }
     BoardView& board() { return *board_; }
@@ -90,8 +89,6 @@ public:
     // nullptr until the notes are first opened.
     NotesWindow* notesWindow() const { return notesWindow_; }
     TurnCue& turnCue() { return *turnCue_; }
-
-    QAction* startAction() const { return startAction_; }
 
 signals:
     // The end of a game has been played back, after the points.
