@@ -258,7 +258,7 @@ private slots:
             told << window->announcer().Pending();
         });
         window->StartGame();
-        PlayToTheEnd(*window);
+        QVERIFY(PlayToTheEnd(*window));
         InstallLanguage(QStringLiteral("ja"));
         QVERIFY(pauses.size() > 20);
         qint64 board = 0, speech = 0, longer = 0;

@@ -124,7 +124,7 @@ private slots:
             QCOMPARE(last->role(), QAccessible::Notification);
             QCOMPARE(last->text(QAccessible::Name), scene);
         }
-        PlayToTheEnd(*window);
+        QVERIFY(PlayToTheEnd(*window));
         QCOMPARE(Ask(*window, Qt::Key_W), QStringLiteral("ゲーム終了。伏せ0枚。%1").arg(wordsOfTheEnd()));
         QCOMPARE(Ask(*window, Qt::Key_T), TableWords(window->game().faceUpPerNumber));
     }
