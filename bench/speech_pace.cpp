@@ -36,7 +36,7 @@ std::vector<Stretch> Play(std::uint64_t seed, bool forSpeech)
 {
     QTemporaryDir records;
     // Every pause passes at once; its length is the one the default pace asks for.
-    auto timer = std::make_unique<FixedPauseTimer>(0);
+    auto timer = std::make_unique<ScaledPauseTimer>(0);
     const PauseTimer& pauses = *timer;
     MainWindow window(std::make_unique<SplitMix64>(seed), records.path(), std::move(timer));
     window.playback().setPacedForSpeech(forSpeech);

@@ -229,7 +229,7 @@ private slots:
     void columnNamedOnItsFrontTile()
     {
         auto window = MakeGame(2026, 5);
-        StartUntilOpener(*window, true);
+        QVERIFY(StartUntilOpener(*window, true));
         HumanPolicy human;
         for (int k = 0; k < 4; ++k) {
             QVERIFY(WaitForTurn(*window));

@@ -526,7 +526,7 @@ private slots:
             return true;
         });
         window->StartGame();
-        PlayToTheEnd(*window);
+        QVERIFY(PlayToTheEnd(*window));
         QTRY_COMPARE(closer.seen, 1);
         const QRect board(window->board().mapToGlobal(QPoint(0, 0)), window->board().size());
         QCOMPARE(box.topLeft(),

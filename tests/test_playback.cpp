@@ -134,7 +134,7 @@ private slots:
         QFETCH(std::uint64_t, seed);
         BoardView board;
         board.show();
-        TurnPlayback playback(board, std::make_unique<FixedPauseTimer>(0));
+        TurnPlayback playback(board, std::make_unique<ScaledPauseTimer>(0));
         connect(&playback, &TurnPlayback::stepShown, &board, &BoardView::Show);
         ExpectedFrames expected(playback);
         SplitMix64 random(seed);

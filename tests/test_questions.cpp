@@ -134,7 +134,7 @@ private slots:
     void neverAheadOfTheBoard()
     {
         auto window = MakeWindow(41, 60000);
-        StartUntilOpener(*window, false);
+        QVERIFY(StartUntilOpener(*window, false));
         QVERIFY(window->playback().isRunning());
         const int declaring = window->turnCue().declaringPlayer();
         QVERIFY(declaring > 1);
@@ -170,7 +170,7 @@ private slots:
     {
         InstallLanguage(QStringLiteral("en"));
         auto window = MakeWindow(2026);
-        StartUntilOpener(*window, true);
+        QVERIFY(StartUntilOpener(*window, true));
         QVERIFY(WaitForTurn(*window));
         const QString table = Ask(*window, Qt::Key_T);
         QVERIFY2(QRegularExpression(QStringLiteral("^Table: \\d tiles? of \\d(, \\d tiles? of \\d)*$"))

@@ -31,7 +31,7 @@ int main(int argc, char** argv)
         return 2;
     }
     auto random = parser.isSet(seed) ? std::make_unique<kazura::SplitMix64>(seedValue) : nullptr;
-    auto pauses = parser.isSet(pause) ? std::make_unique<kazura::FixedPauseTimer>(pauseValue) : nullptr;
+    auto pauses = parser.isSet(pause) ? std::make_unique<kazura::ScaledPauseTimer>(pauseValue) : nullptr;
     const auto window =
         kazura::OpenMainWindow(parser.value(lang), std::move(random), parser.value(records), std::move(pauses));
     return QApplication::exec();

@@ -76,7 +76,7 @@ Targets FindTargets(BoardView& board)
 }
 
 // The scene: a 5-player game from a fixed seed after one round, the human's declaration up.
-QImage RenderMainWindow(MainWindow& window, FixedPauseTimer& pauses, int& menuHeight)
+QImage RenderMainWindow(MainWindow& window, ScaledPauseTimer& pauses, int& menuHeight)
 {
     window.show();
     const auto settle = [&] {
@@ -273,8 +273,8 @@ int main(int argc, char** argv)
     QApplication::setFont(GothicFont(9, false));
 
     // The pauses pass at once until the scene holds one.
-    auto timer = std::make_unique<FixedPauseTimer>(0);
-    FixedPauseTimer& pauses = *timer;
+    auto timer = std::make_unique<ScaledPauseTimer>(0);
+    ScaledPauseTimer& pauses = *timer;
     MainWindow window(std::make_unique<SplitMix64>(20090314), {}, std::move(timer));
     int menuHeight = 0;
     const QImage shot = RenderMainWindow(window, pauses, menuHeight);

@@ -23,7 +23,7 @@ std::unique_ptr<MainWindow> MainWindowOnHisTurn(const QString& recordFolder)
 {
     // The pauses pass at once.
     auto window = std::make_unique<MainWindow>(std::make_unique<SplitMix64>(20090314), recordFolder,
-                                               std::make_unique<FixedPauseTimer>(0));
+                                               std::make_unique<ScaledPauseTimer>(0));
     window->show();
     const auto settle = [&] {
         while (window->playback().isRunning())
@@ -50,7 +50,7 @@ std::unique_ptr<MainWindow> MainWindowInPlay(const QString& recordFolder)
 {
     auto window = MainWindowOnHisTurn(recordFolder);
     // His next declaration stays up, its bubble on screen.
-    window->findChild<FixedPauseTimer*>()->setLength(60000);
+    window->findChild<ScaledPauseTimer*>()->setLength(60000);
     for (int n = 7; n >= 1; --n) {
         if (window->AcceptsDeclaration() && window->game().hiddenTally[1][n] > 0) {
             window->Declare(n);
@@ -64,7 +64,7 @@ std::unique_ptr<MainWindow> MainWindowAtEnd(const QString& recordFolder)
 {
     // The pauses pass at once.
     auto window = std::make_unique<MainWindow>(std::make_unique<SplitMix64>(20090314), recordFolder,
-                                               std::make_unique<FixedPauseTimer>(0));
+                                               std::make_unique<ScaledPauseTimer>(0));
     window->show();
     window->StartGame();
     // The human declares a number he holds, until the game is over and shown.

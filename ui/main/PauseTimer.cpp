@@ -1,4 +1,4 @@
-// Pauses of the asked length, or of one fixed length.
+// Pauses of the asked length, or scaled to another length of the default pace.
 #include "ui/main/PauseTimer.h"
 
 namespace kazura {
@@ -17,10 +17,10 @@ void PauseTimer::Start(int milliseconds)
 
 void PauseTimer::Stop() { timer_.stop(); }
 
-void FixedPauseTimer::Start(int milliseconds)
+void ScaledPauseTimer::Start(int milliseconds)
 {
     asked_ = milliseconds;
-    timer_.start(milliseconds_);
+    timer_.start(static_cast<int>(static_cast<qint64>(milliseconds) * milliseconds_ / 1000));
 }
 
 } // namespace kazura

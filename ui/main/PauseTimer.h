@@ -30,18 +30,19 @@ protected:
     int asked_ = 0;
 };
 
-// Holds every pause for one length, whatever the pace asks (0: until the event loop comes back).
-class FixedPauseTimer : public PauseTimer {
+// Holds each pause as if the default pace of one second were `milliseconds` long, so that every pause, also one
+// that waits for the words, keeps its proportion to the others (0: each ends as soon as the event loop comes back).
+class ScaledPauseTimer : public PauseTimer {
     Q_OBJECT
 
 public:
-    explicit FixedPauseTimer(int milliseconds, QObject* parent = nullptr)
+    explicit ScaledPauseTimer(int milliseconds, QObject* parent = nullptr)
         : PauseTimer(parent), milliseconds_(milliseconds)
     {
     }
 
     void Start(int milliseconds) override;
-    // The length of every pause from the next one on.
+    // The length of the default pace's pause from the next one on.
     void setLength(int milliseconds) { milliseconds_ = milliseconds; }
 
 private:
