@@ -89,7 +89,7 @@ void TurnPlayback::Show(const ShownStep& step)
     }
 }
 
-int TurnPlayback::PauseAfter(const ShownStep& step) const
+int TurnPlayback::PauseLengthAfter(const ShownStep& step) const
 {
     if (!pacedForSpeech_ && !std::holds_alternative<shown::End>(step))
         return pauseLength_;
@@ -111,7 +111,7 @@ void TurnPlayback::Play()
         Show(step);
         if (PausesAfter(step)) {
             bubbleUp_ = true;
-            timer_->Start(PauseAfter(step));
+            timer_->Start(PauseLengthAfter(step));
             emit paused();
             break;
         }

@@ -72,7 +72,7 @@ private:
     void PauseOver();
     // How long the board holds after a step; the end of the game is always left to be heard before a window
     // opens over it.
-    int PauseAfter(const ShownStep& step) const;
+    int PauseLengthAfter(const ShownStep& step) const;
 
     BoardView& board_;
     std::unique_ptr<PauseTimer> timer_;
