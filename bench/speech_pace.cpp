@@ -7,6 +7,7 @@
 #include "ui/common/Language.h"
 #include "ui/main/MainWindow.h"
 #include "ui/main/SpeechPace.h"
+#include "ui/main/StepWords.h"
 
 #include <QApplication>
 #include <QTemporaryDir>
@@ -18,9 +19,6 @@
 using namespace kazura;
 
 namespace {
-
-// A tenth of the default pace: the pauses and the speaking times shrink alike and are scaled back.
-constexpr int kScale = 10;
 
 struct Stretch {
     double board = 0;  // seconds the board takes from the human's declaration to his next turn
@@ -37,8 +35,10 @@ double Median(std::vector<double> values)
 std::vector<Stretch> Play(std::uint64_t seed, bool forSpeech)
 {
     QTemporaryDir records;
-    MainWindow window(std::make_unique<SplitMix64>(seed), records.path());
-    window.setPauseLength(1000 / kScale);
+    // Every pause passes at once; its length is the one the default pace asks for.
+    auto timer = std::make_unique<ScaledPauseTimer>(0);
+    const PauseTimer& pauses = *timer;
+    MainWindow window(std::make_unique<SplitMix64>(seed), records.path(), std::move(timer));
     window.playback().setPacedForSpeech(forSpeech);
     window.settings().playerCount = 5;
     window.show();
@@ -47,7 +47,7 @@ std::vector<Stretch> Play(std::uint64_t seed, bool forSpeech)
     double boardClock = 0;  // when the current pause began, on the board
     double speechClock = 0; // when the screen reader is done with what it was given
     QObject::connect(&window.playback(), &TurnPlayback::paused, [&] {
-        const double pause = window.playback().runningPause() * kScale / 1000.0;
+        const double pause = pauses.Asked() / 1000.0;
         const double speaking = SpeakingTime(window.announcer().Pending()) / 1000.0;
         speechClock = std::max(speechClock, boardClock) + speaking;
         boardClock += pause;
@@ -61,7 +61,7 @@ std::vector<Stretch> Play(std::uint64_t seed, bool forSpeech)
             break;
         const double stepsSaid = speechClock;
         // "Your turn" is told as the board catches up.
-        speechClock = std::max(speechClock, boardClock) + SpeakingTime(Announcer::TextOf(told::YourTurn{})) / 1000.0;
+        speechClock = std::max(speechClock, boardClock) + SpeakingTime(StepWords::TextOf(shown::YourTurn{})) / 1000.0;
         if (declarations > 0) {
             now.late = speechClock - boardClock;
             now.speech = stepsSaid;

@@ -204,7 +204,7 @@ private slots:
         }
 
         // His declaration by the press action, with its bubble and then the hit or miss bubble up.
-        window->setPauseLength(200);
+        Pauses(*window).setLength(200);
         const int number = human.Next(game);
         const bool hit = game.hiddenTally[1][number] > 0;
         QAccessibleInterface* button = QAccessible::queryAccessibleInterface(window->board().numberButtons[number - 1]);
@@ -215,7 +215,7 @@ private slots:
         QVERIFY(Shown(*window, QAccessible::Graphic).contains(hit ? "当たり" : "はずれ"));
         QVERIFY(!Shown(*window, QAccessible::Graphic).contains("ＹＯＵ: " + kReadings[number - 1]));
 
-        window->setPauseLength(0);
+        Pauses(*window).setLength(0);
         QVERIFY(PlayToTheEnd(*window));
         QCOMPARE(Shown(*window, QAccessible::Graphic), ExpectedPictures(game));
         for (int p = 1; p <= players; ++p)
@@ -230,7 +230,7 @@ private slots:
     void columnNamedOnItsFrontTile()
     {
         auto window = MakeGame(2026, 5);
-        StartUntilOpener(*window, true);
+        QVERIFY(StartUntilOpener(*window, true));
         HumanPolicy human;
         for (int k = 0; k < 4; ++k) {
             QVERIFY(WaitForTurn(*window));
@@ -323,6 +323,22 @@ private slots:
             QCOMPARE(heard.join(u'。'), expected.join(u'。'));
         else
             QCOMPARE(heard, expected);
+    }
+
+    // The status object keeps the latest 32 notifications for a screen reader that reads late, oldest going
+    // first, and no more however many are told.
+    void announcerKeepsTheLatestNotifications()
+    {
+        auto window = MakeGame(1, 5);
+        QAccessibleInterface* status = QAccessible::queryAccessibleInterface(&window->announcer());
+        for (int i = 1; i <= 40; ++i)
+            window->announcer().Answer(QStringLiteral("answer %1").arg(i));
+        QTRY_COMPARE(status->childCount(), 32);
+        QStringList kept;
+        for (int i = 0; i < status->childCount(); ++i)
+            kept << status->child(i)->text(QAccessible::Name);
+        QCOMPARE(kept.first(), QStringLiteral("answer 9"));
+        QCOMPARE(kept.last(), QStringLiteral("answer 40"));
     }
 
     // The keyboard lands on a results table's first cell when the window opens; the arrows move it one cell,

@@ -9,6 +9,7 @@
 #include "ui/common/Placement.h"
 #include "ui/main/GameLogWindow.h"
 #include "ui/main/MainWindow.h"
+#include "ui/main/StepWords.h"
 
 #include <QAccessible>
 #include <QListView>
@@ -43,8 +44,8 @@ QStringList ExpectedLines(const StepLog& log, const GameState& end, QList<QStrin
         } else if (w[0] == "faceup" && !dealt) {
             dealt = true;
             const QStringList next = QString::fromStdString(steps[i + 1]).split(u' ');
-            lines << Announcer::TextOf(
-                told::Deal{players, next[0] == "declare" ? next[1].toInt() : kHuman, log.dealtFaceUp});
+            lines << StepWords::TextOf(
+                shown::Deal{players, next[0] == "declare" ? next[1].toInt() : kHuman, log.dealtFaceUp});
         } else if (w[0] == "declare") {
             declared = w[2];
             lines << who(1) + ": " + kReadings[at(2) - 1];
@@ -59,7 +60,7 @@ QStringList ExpectedLines(const StepLog& log, const GameState& end, QList<QStrin
         } else if (w[0] == "badge") {
             lines << QStringLiteral("%1が%2位で上がり").arg(who(1), w[2]);
         } else if (w[0] == "points") {
-            lines << Announcer::TextOf(told::Points{end.points, end.playerCount});
+            lines << StepWords::TextOf(shown::Points{end.points, end.playerCount});
         } else if (w[0] == "end") {
             // The end holds the board while its words are heard.
             atPauses << lines;

@@ -90,7 +90,7 @@ private slots:
         QCOMPARE(window->game().playerCount, 0);
 
         QVERIFY(StartByKeyUntilHumanMayDeclare(*window));
-        window->setPauseLength(60000);
+        Pauses(*window).setLength(60000);
         const int before = window->game().declarationsMade[1];
         Press(*window, key, modifiers);
         QCOMPARE(window->game().declarationsMade[1], before + 1);
@@ -162,7 +162,7 @@ private slots:
         QCOMPARE(window->game().playerCount, 0);
         QVERIFY(StartByKeyUntilHumanMayDeclare(*window));
         window->board().numberButtons[2]->setFocus(Qt::TabFocusReason);
-        window->setPauseLength(60000);
+        Pauses(*window).setLength(60000);
         const int before = window->game().declarationsMade[1];
         Press(*window, key);
         QCOMPARE(window->game().declarationsMade[1], before + 1);
@@ -273,7 +273,7 @@ private slots:
     void controlQQuits()
     {
         auto window = MakeGame(3);
-        window->setPauseLength(1000);
+        Pauses(*window).setLength(1000);
         Press(*window, Qt::Key_N, Qt::ControlModifier);
         const qint64 took = TimeToQuit(*window, [&] { Press(*window, Qt::Key_Q, Qt::ControlModifier); });
         QVERIFY(took >= 0);

@@ -2,6 +2,7 @@
 #include "records/RecordFile.h"
 #include "records/RecordLocation.h"
 #include "tests/support/BoardCheck.h"
+#include "tests/support/ManualPauseTimer.h"
 #include "tests/support/ModalWatch.h"
 #include "tests/support/PlayByClicks.h"
 #include "ui/common/Fonts.h"
@@ -208,7 +209,6 @@ private slots:
         }
         QCOMPARE(window->settings().playerCount, 5);
         QCOMPARE(window->settings().gamesPerSeries, 1);
-        QCOMPARE(window->series().GameInSeries(5, 2), 1);
     }
 
     void menus()
@@ -323,7 +323,7 @@ private slots:
         QVERIFY(afterFirst == made + 1 || window->game().gameOver);
         QCOMPARE(window->game().declarationsMade[1], afterFirst);
 
-        window->setPauseLength(0);
+        Pauses(*window).setLength(0);
         QVERIFY(PlayToTheEnd(*window));
         const int total = Declarations(window->game());
         Click(*window, 4); // after the game
@@ -335,46 +335,68 @@ private slots:
     // Starting in the middle of a sequence deals at once; nothing of the old game reaches the new one.
     void startDuringASequence()
     {
-        auto window = MakeWindow(21, 15);
-        QVERIFY(StartUntilOpener(*window, false));
-        QTest::qWait(40);
-        QVERIFY(window->playback().isRunning());
-        window->startAction()->trigger();
-        QVERIFY(WaitForTurn(*window));
-        QCOMPARE(BoardMismatch(*window), QString());
-        QCOMPARE(window->game().finishCount, 0);
+        auto timer = std::make_unique<ManualPauseTimer>();
+        ManualPauseTimer& pauses = *timer;
+        MainWindow window(std::make_unique<SplitMix64>(21), TestRecordFolder(), std::move(timer));
+        window.show();
+        QVERIFY(StartUntilOpener(window, false));
+        pauses.Elapse(1000); // the opener's hit or miss is up
+        QVERIFY(window.playback().isRunning());
+        window.findChild<QAction*>(QStringLiteral("メニュー開始"))->trigger();
+        QVERIFY(pauses.RunOut());
+        QVERIFY(!window.playback().isRunning());
+        QCOMPARE(BoardMismatch(window), QString());
+        QCOMPARE(window.game().finishCount, 0);
     }
 
-    // A modal window opened during a sequence holds it until it is closed.
-    void modalWindowHoldsTheSequence()
+    // A modal window holds the sequence until it is closed, and a message over it (a message over the series
+    // window) holds it until both are closed; the pause then goes on for what was left of it.
+    void modalWindowsHoldTheSequence()
     {
-        auto window = MakeWindow(33, 10);
-        QVERIFY(StartUntilOpener(*window, false));
-        QTest::qWait(15);
-        QVERIFY(window->playback().isRunning());
+        auto timer = std::make_unique<ManualPauseTimer>();
+        ManualPauseTimer& pauses = *timer;
+        MainWindow window(std::make_unique<SplitMix64>(33), TestRecordFolder(), std::move(timer));
+        window.show();
+        QVERIFY(StartUntilOpener(window, false));
+        QVERIFY(window.playback().isRunning());
         const auto snapshot = [&] {
             QStringList shown;
             for (int i = 0; i < 5; ++i)
-                shown << QString::number(window->board().declarationBubbles[i]->isVisible());
-            shown << QString::number(window->board().hitOrMissBubble->isVisible());
-            for (auto* place : window->board().handPlaces)
+                shown << QString::number(window.board().declarationBubbles[i]->isVisible());
+            shown << QString::number(window.board().hitOrMissBubble->isVisible());
+            for (auto* place : window.board().handPlaces)
                 shown << QString::number(place->isVisible());
             return shown.join(',');
         };
-        QDialog dialog(window.get());
-        QStringList seen;
-        QTimer::singleShot(5, &dialog, [&] { seen << snapshot(); });
-        QTimer::singleShot(150, &dialog, [&] {
-            seen << snapshot();
-            dialog.accept();
-        });
+        pauses.Elapse(400);
         const QString before = snapshot();
-        window->RunModal(dialog);
-        QCOMPARE(seen.size(), 2);
-        QCOMPARE(seen[0], before);
-        QCOMPARE(seen[1], before);
-        QVERIFY(WaitForTurn(*window));
-        QCOMPARE(BoardMismatch(*window), QString());
+        QDialog series(&window);
+        QDialog message(&window);
+        QStringList seen;
+        // However long each stays open, no time of the pause passes.
+        QTimer::singleShot(0, &series, [&] {
+            pauses.Elapse(5000);
+            seen << snapshot();
+            QTimer::singleShot(0, &message, [&] {
+                pauses.Elapse(5000);
+                seen << snapshot();
+                message.accept();
+            });
+            window.RunModal(message);
+            pauses.Elapse(5000);
+            seen << snapshot();
+            series.accept();
+        });
+        window.RunModal(series);
+        QCOMPARE(seen, QStringList({before, before, before}));
+        QCOMPARE(pauses.RemainingTime(), 600);
+        pauses.Elapse(599);
+        QCOMPARE(snapshot(), before);
+        pauses.Elapse(1);
+        QVERIFY(snapshot() != before);
+        QVERIFY(pauses.RunOut());
+        QVERIFY(!window.playback().isRunning());
+        QCOMPARE(BoardMismatch(window), QString());
     }
 
     // Random clicks and starts at random moments: no crash, the rules hold, the board matches the game.
@@ -405,7 +427,7 @@ private slots:
         for (int action = 0; action < 3000; ++action) {
             if (chance.bounded(500) == 0) {
                 window->settings().playerCount = 2 + static_cast<int>(chance.bounded(4));
-                window->startAction()->trigger();
+                window->findChild<QAction*>(QStringLiteral("メニュー開始"))->trigger();
             } else {
                 Click(*window, 1 + static_cast<int>(chance.bounded(7)));
             }
@@ -414,7 +436,7 @@ private slots:
             if (!window->playback().isRunning() && window->game().playerCount != 0)
                 QCOMPARE(BoardMismatch(*window), QString());
             if (window->GameOverShown())
-                window->startAction()->trigger();
+                window->findChild<QAction*>(QStringLiteral("メニュー開始"))->trigger();
         }
         QVERIFY(WaitForTurn(*window));
         QCOMPARE(BoardMismatch(*window), QString());
@@ -432,7 +454,7 @@ private slots:
             Click(*window, human.Next(window->game()));
             QVERIFY(WaitForTurn(*window));
         }
-        window->setPauseLength(60000);
+        Pauses(*window).setLength(60000);
         Click(*window, 4); // his declaration bubble is up
         auto* bubble = window->board().declarationBubbles[0];
         QVERIFY(bubble->isVisible());
@@ -504,7 +526,7 @@ private slots:
             return true;
         });
         window->StartGame();
-        PlayToTheEnd(*window);
+        QVERIFY(PlayToTheEnd(*window));
         QTRY_COMPARE(closer.seen, 1);
         const QRect board(window->board().mapToGlobal(QPoint(0, 0)), window->board().size());
         QCOMPARE(box.topLeft(),

@@ -9,6 +9,7 @@
 #include "ui/main/GameLogWindow.h"
 #include "ui/main/NotesTable.h"
 #include "ui/main/NotesWindow.h"
+#include "ui/main/StepWords.h"
 
 #include <QAccessible>
 #include <QLabel>
@@ -234,7 +235,7 @@ private slots:
         QVERIFY(told.wait(1000));
         QVERIFY(told.last().first().toString().contains(notYet));
 
-        window->setPauseLength(0);
+        Pauses(*window).setLength(0);
         QVERIFY(StartUntilHumanMayDeclare(*window, [&] { window->StartGame(); }));
         told.clear();
         // The keyboard is back on the board, as a player who clicked it.
@@ -242,7 +243,7 @@ private slots:
         QTest::keyClick(window.get(), Qt::Key_H);
         const int number = window->notes().notes().HintNumber();
         const QString expected = QStringLiteral("ヒント: %1（見えていない %2 が %3 枚）")
-                                     .arg(BoardAccessibility::Reading(number))
+                                     .arg(StepWords::Reading(number))
                                      .arg(number)
                                      .arg(window->notes().notes().Unseen(number));
         QCOMPARE(notes->hint()->text(), expected);

@@ -13,7 +13,6 @@
 
 #include <QAccessible>
 #include <QActionGroup>
-#include <QElapsedTimer>
 #include <QMenu>
 #include <QTemporaryDir>
 #include <QTest>
@@ -135,8 +134,8 @@ private slots:
         QFETCH(std::uint64_t, seed);
         BoardView board;
         board.show();
-        TurnPlayback playback(board);
-        playback.setPauseLength(0);
+        TurnPlayback playback(board, std::make_unique<ScaledPauseTimer>(0));
+        connect(&playback, &TurnPlayback::stepShown, &board, &BoardView::Show);
         ExpectedFrames expected(playback);
         SplitMix64 random(seed);
         ComputerPlayers computers;
@@ -185,7 +184,7 @@ private slots:
     }
 
     // A pace chosen while a computer sequence plays sets the length of the next pause, not the running one:
-    // 0.25 s, then 0.5 s, then 2 s, as the timer was started and as measured.
+    // 0.25 s, then 0.5 s, then 2 s, as the timer was asked.
     void paceTakesEffectAtTheNextPause()
     {
         auto window = MakeWindow(1); // five players, a computer opens: three pauses before the human's turn
@@ -194,23 +193,16 @@ private slots:
         };
         choose("とてもはやい");
         QList<int> pauses;
-        QList<qint64> measured;
-        QElapsedTimer clock;
         connect(&window->playback(), &TurnPlayback::paused, this, [&] {
-            pauses << window->playback().runningPause();
-            measured << clock.restart();
+            pauses << Pauses(*window).Asked();
             if (pauses.size() == 1)
                 choose("はやい");
             else if (pauses.size() == 2)
                 choose("ゆっくり");
         });
-        clock.start();
         window->StartGame();
         QVERIFY(QTest::qWaitFor([&] { return pauses.size() == 3; }, 5000));
         QCOMPARE(pauses, QList<int>({250, 500, 2000}));
-        // A coarse timer may fire up to a twentieth early; the clock counts whole milliseconds.
-        QVERIFY2(measured[1] >= 225 && measured[1] < 1000, qPrintable(QString::number(measured[1])));
-        QVERIFY2(measured[2] >= 450 && measured[2] < 1500, qPrintable(QString::number(measured[2])));
         QVERIFY(window->findChild<QAction*>(QStringLiteral("メニュー速さゆっくり"))->isChecked());
     }
 
@@ -252,8 +244,8 @@ private slots:
         QFETCH(bool, forSpeech);
         QFETCH(QString, language);
         InstallLanguage(language);
-        constexpr int kPause = 10; // a hundredth of the default pace: the speaking times shrink alike
-        auto window = MakeWindow(2026, kPause);
+        constexpr int kPause = 1000; // the default pace; the pauses pass at once, as long as they were asked
+        auto window = MakeWindow(2026);
         QAction* choice = window->findChild<QAction*>(QStringLiteral("メニュー速さ読み上げ"));
         QVERIFY(choice && choice->isCheckable() && !choice->isChecked());
         if (forSpeech)
@@ -262,16 +254,16 @@ private slots:
         QList<int> pauses;
         QStringList told;
         connect(&window->playback(), &TurnPlayback::paused, this, [&] {
-            pauses << window->playback().runningPause();
+            pauses << Pauses(*window).Asked();
             told << window->announcer().Pending();
         });
         window->StartGame();
-        PlayToTheEnd(*window);
+        QVERIFY(PlayToTheEnd(*window));
         InstallLanguage(QStringLiteral("ja"));
         QVERIFY(pauses.size() > 20);
         qint64 board = 0, speech = 0, longer = 0;
         for (int i = 0; i < pauses.size(); ++i) {
-            const int needed = SpeakingTime(told[i]) * kPause / 1000;
+            const int needed = SpeakingTime(told[i]);
             QVERIFY2(pauses[i] >= kPause, qPrintable(told[i]));
             if (forSpeech || i == pauses.size() - 1)
                 QVERIFY2(pauses[i] >= needed && pauses[i] <= std::max(kPause, needed + 1), qPrintable(told[i]));

@@ -142,8 +142,8 @@ private slots:
         QVERIFY(window->notesWindow()->isVisible());
         QCOMPARE(window->notesWindow()->size(), choices.notes.geometry.size());
         QCOMPARE(window->Choices(), choices);
-        // A shorter pause set for a test is not the player's pace.
-        window->setPauseLength(0);
+        // A pause held for another length by the timer is not the player's pace.
+        Pauses(*window).setLength(0);
         QCOMPARE(window->Choices().pace, 250);
         // Waiting for speech, a checked item of the same menu, is no pace either.
         window->findChild<QAction*>(QStringLiteral("メニュー速さ読み上げ"))->setChecked(true);

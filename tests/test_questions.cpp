@@ -124,7 +124,7 @@ private slots:
             QCOMPARE(last->role(), QAccessible::Notification);
             QCOMPARE(last->text(QAccessible::Name), scene);
         }
-        PlayToTheEnd(*window);
+        QVERIFY(PlayToTheEnd(*window));
         QCOMPARE(Ask(*window, Qt::Key_W), QStringLiteral("ゲーム終了。伏せ0枚。%1").arg(wordsOfTheEnd()));
         QCOMPARE(Ask(*window, Qt::Key_T), TableWords(window->game().faceUpPerNumber));
     }
@@ -134,9 +134,9 @@ private slots:
     void neverAheadOfTheBoard()
     {
         auto window = MakeWindow(41, 60000);
-        StartUntilOpener(*window, false);
+        QVERIFY(StartUntilOpener(*window, false));
         QVERIFY(window->playback().isRunning());
-        const int declaring = window->playback().declaringPlayer();
+        const int declaring = window->turnCue().declaringPlayer();
         QVERIFY(declaring > 1);
         QCOMPARE(Ask(*window, Qt::Key_W).section(u'。', 0, 0), kNames[declaring - 1] + "の番");
         QCOMPARE(Ask(*window, Qt::Key_T), TableWords(window->board().shown().faceUp));
@@ -170,7 +170,7 @@ private slots:
     {
         InstallLanguage(QStringLiteral("en"));
         auto window = MakeWindow(2026);
-        StartUntilOpener(*window, true);
+        QVERIFY(StartUntilOpener(*window, true));
         QVERIFY(WaitForTurn(*window));
         const QString table = Ask(*window, Qt::Key_T);
         QVERIFY2(QRegularExpression(QStringLiteral("^Table: \\d tiles? of \\d(, \\d tiles? of \\d)*$"))

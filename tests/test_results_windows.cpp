@@ -1,5 +1,6 @@
 // The series results and record windows: layout, texts, and how the main window opens them.
 #include "records/RecordFile.h"
+#include "tests/support/ManualPauseTimer.h"
 #include "tests/support/ModalWatch.h"
 #include "tests/support/PlayByClicks.h"
 #include "ui/common/Fonts.h"
@@ -11,7 +12,6 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
 #include <QTemporaryDir>
@@ -208,49 +208,53 @@ private slots:
     void seriesWindowWaitsForTheEndToBeHeard()
     {
         QFETCH(bool, startDuringTheWait);
-        constexpr int kPause = 30;
         QTemporaryDir folder;
-        auto window = MakeWindow(8, kPause, folder.path());
-        window->settings().playerCount = 3;
-        window->settings().gamesPerSeries = 2;
-        QElapsedTimer clock;
-        qint64 endToldAt = -1;
-        qint64 wait = 0;
+        auto timer = std::make_unique<ManualPauseTimer>();
+        ManualPauseTimer& pauses = *timer;
+        MainWindow window(std::make_unique<SplitMix64>(8), folder.path(), std::move(timer));
+        window.show();
+        window.settings().playerCount = 3;
+        window.settings().gamesPerSeries = 2;
+        QString endWords;
         int gamesKeptWhenTold = -1;
-        connect(&window->announcer(), &Announcer::notified, this, [&](const QString& text) {
+        connect(&window.announcer(), &Announcer::notified, this, [&](const QString& text) {
             if (!text.contains(QStringLiteral("終了")))
                 return;
-            clock.start();
-            endToldAt = 0;
-            wait = SpeakingTime(text) * kPause / 1000;
-            gamesKeptWhenTold = window->records().stats().recordGames[2];
-            if (startDuringTheWait)
-                QTimer::singleShot(0, window.get(), [&] { window->StartGame(); });
+            endWords = text;
+            gamesKeptWhenTold = window.records().stats().recordGames[2];
         });
-        qint64 openedAfter = -1;
         int dealsBeforeWindow = -1;
-        ModalCloser closer([&](QDialog&) {
-            openedAfter = clock.elapsed();
-            dealsBeforeWindow = window->game().playerCount != 0 && window->game().gameOver ? 0 : 1;
-        });
-        window->StartGame();
+        ModalCloser closer(
+            [&](QDialog&) { dealsBeforeWindow = window.game().playerCount != 0 && window.game().gameOver ? 0 : 1; });
+        window.StartGame();
         HumanPolicy human;
-        for (int declarations = 0; closer.seen == 0; ++declarations) {
-            QVERIFY(QTest::qWaitFor([&] { return closer.seen > 0 || window->AcceptsDeclaration(); }, 10000));
-            QVERIFY(declarations < 500);
-            if (closer.seen == 0)
-                Click(*window, human.Next(window->game()));
+        // Each pause passes once the event loop has had its turn, as it has in any pause, until the end is told.
+        for (int rounds = 0; endWords.isEmpty(); ++rounds) {
+            QVERIFY(rounds < 5000);
+            QCoreApplication::processEvents();
+            if (!endWords.isEmpty())
+                break;
+            if (pauses.IsActive())
+                pauses.Elapse(pauses.RemainingTime());
+            else if (window.AcceptsDeclaration())
+                Click(window, human.Next(window.game()));
+        }
+        QCOMPARE(gamesKeptWhenTold, 1);
+        // The end's pause lasts as long as its words take to say, longer than the pace.
+        QVERIFY(pauses.IsActive());
+        QVERIFY2(pauses.Asked() >= SpeakingTime(endWords), qPrintable(endWords));
+        QVERIFY(SpeakingTime(endWords) > window.playback().pauseLength());
+        if (startDuringTheWait) {
+            window.StartGame();
+        } else {
+            pauses.Elapse(pauses.RemainingTime() - 1);
+            QCoreApplication::processEvents();
+            QCOMPARE(closer.seen, 0);
+            pauses.Elapse(1);
         }
         QCOMPARE(closer.seen, 1);
-        QVERIFY(endToldAt == 0);
-        QCOMPARE(gamesKeptWhenTold, 1);
         // The window opened over the finished game, not over a new deal.
         QCOMPARE(dealsBeforeWindow, 0);
-        if (startDuringTheWait)
-            QVERIFY(openedAfter < wait);
-        else
-            QVERIFY2(openedAfter >= wait * 9 / 10, qPrintable(QStringLiteral("%1 < %2").arg(openedAfter).arg(wait)));
-        QVERIFY(wait > kPause);
     }
 
     // A 3-game series in the main window: its window after every game, the records saved after each,

@@ -5,10 +5,10 @@
 #include "ui/common/Language.h"
 #include "ui/common/Pictures.h"
 #include "ui/main/Announcer.h"
-#include "ui/main/BoardAccessibility.h"
 #include "ui/main/GameLog.h"
 #include "ui/main/NotesTable.h"
 #include "ui/main/RecordMessages.h"
+#include "ui/main/StepWords.h"
 #include "ui/results/ResultsWindowParts.h"
 
 #include <QAbstractButton>
@@ -298,21 +298,21 @@ private slots:
         else if (kind == QStringLiteral("average"))
             shown = AverageShown(QStringLiteral(" %1点").arg(count));
         else if (kind == QStringLiteral("column"))
-            shown = BoardAccessibility::ColumnName(player, count);
+            shown = StepWords::ColumnName(player, count);
         else if (kind == QStringLiteral("tile"))
-            shown = BoardAccessibility::TileName(player, count, player == 1 ? 0 : 5);
+            shown = StepWords::TileName(player, count, player == 1 ? 0 : 5);
         else if (kind == QStringLiteral("finish"))
-            shown = Announcer::TextOf(told::Place{player, count});
+            shown = StepWords::TextOf(kazura::shown::Place{player, count});
         else if (kind == QStringLiteral("hit told") || kind == QStringLiteral("miss told"))
-            shown = Announcer::TextOf(told::HitOrMiss{player, count > 0, count, 5});
+            shown = StepWords::TextOf(kazura::shown::HitOrMiss{player, count > 0, count, 5});
         else if (kind == QStringLiteral("hit logged") || kind == QStringLiteral("miss logged"))
             shown = GameLog::DeclarationLine({player, 5}, {player, count > 0, count, 5});
         else if (kind == QStringLiteral("heading"))
             shown = GameLog::Heading(count, player);
         else if (kind == QStringLiteral("points told"))
-            shown = Announcer::TextOf(told::Points{PlayerTable{0, count, 0}, 2});
+            shown = StepWords::TextOf(kazura::shown::Points{PlayerTable{0, count, 0}, 2});
         else if (kind == QStringLiteral("deal"))
-            shown = Announcer::TextOf(told::Deal{count, player});
+            shown = StepWords::TextOf(kazura::shown::Deal{count, player});
         else if (kind == QStringLiteral("hint"))
             shown = NotesTable::Hint(player, count);
         QCOMPARE(shown, expected);

@@ -58,7 +58,7 @@ private slots:
         QVERIFY(!plain->AcceptsDeclaration());
         same();
         for (MainWindow* window : {plain.get(), toggled.get()}) {
-            window->setPauseLength(0);
+            Pauses(*window).setLength(0);
             QVERIFY(StartUntilOpener(*window, true));
         }
         QVERIFY(plain->AcceptsDeclaration());

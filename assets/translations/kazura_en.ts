@@ -4,175 +4,15 @@
 <context>
     <name>kazura::Announcer</name>
     <message>
-        <source>あなたの番</source>
-        <translation>Your turn</translation>
-    </message>
-    <message>
-        <source>%1から</source>
-        <translation>%1 goes first</translation>
-    </message>
-    <message>
-        <source>%1: %2</source>
-        <translation>%1: %2</translation>
-    </message>
-    <message>
-        <source>当たり</source>
-        <translation>hit</translation>
-    </message>
-    <message>
-        <source>はずれ</source>
-        <translation>miss</translation>
-    </message>
-    <message>
-        <source>終了。%1</source>
-        <translation>Game over. %1</translation>
-    </message>
-    <message>
-        <source>、</source>
-        <translation>, </translation>
-    </message>
-    <message>
         <source>。</source>
         <translation>. </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n人で開始。%1</source>
-        <translation>
-            <numerusform>New game with %n player. %1</numerusform>
-            <numerusform>New game with %n players. %1</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%1 %n点</source>
-        <translation>
-            <numerusform>%1: %n pt</numerusform>
-            <numerusform>%1: %n pts</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>ＹＯＵの%1枚目（%2）が場へ</source>
-        <translation>your tile %1, a %2, goes to the table</translation>
-    </message>
-    <message>
-        <source>%1の%2枚目（%3）が場へ</source>
-        <translation>%1&apos;s tile %2, a %3, goes to the table</translation>
-    </message>
-    <message>
-        <source>当たり、%1</source>
-        <translation>hit; %1</translation>
-    </message>
-    <message>
-        <source>ＹＯＵが%1で上がり</source>
-        <translation>You finish in %1</translation>
-    </message>
-    <message>
-        <source>%1が%2で上がり</source>
-        <translation>%1 finishes in %2</translation>
     </message>
 </context>
 <context>
     <name>kazura::BoardAccessibility</name>
     <message>
-        <source>いち</source>
-        <translation>one</translation>
-    </message>
-    <message>
-        <source>に</source>
-        <translation>two</translation>
-    </message>
-    <message>
-        <source>さん</source>
-        <translation>three</translation>
-    </message>
-    <message>
-        <source>し</source>
-        <translation>four</translation>
-    </message>
-    <message>
-        <source>ご</source>
-        <translation>five</translation>
-    </message>
-    <message>
-        <source>ろく</source>
-        <translation>six</translation>
-    </message>
-    <message>
-        <source>しち</source>
-        <translation>seven</translation>
-    </message>
-    <message>
-        <source>伏せ</source>
-        <translation>face down</translation>
-    </message>
-    <message>
-        <source>%1 %2枚目 %3</source>
-        <translation>%1&apos;s tile %2: %3</translation>
-    </message>
-    <message>
-        <source>%1: %2</source>
-        <translation>%1: %2</translation>
-    </message>
-    <message>
-        <source>当たり</source>
-        <translation>Hit</translation>
-    </message>
-    <message>
-        <source>はずれ</source>
-        <translation>Miss</translation>
-    </message>
-    <message>
         <source>%1 %2</source>
         <translation>%1: %2</translation>
-    </message>
-    <message>
-        <source>ＹＯＵ %1枚目 %2</source>
-        <translation>Your tile %1: %2</translation>
-    </message>
-    <message numerus="yes">
-        <source>場 %1: %n枚</source>
-        <translation>
-            <numerusform>Table: %n tile numbered %1</numerusform>
-            <numerusform>Table: %n tiles numbered %1</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>1位</source>
-        <translation>1st place</translation>
-    </message>
-    <message>
-        <source>2位</source>
-        <translation>2nd place</translation>
-    </message>
-    <message>
-        <source>3位</source>
-        <translation>3rd place</translation>
-    </message>
-    <message>
-        <source>4位</source>
-        <translation>4th place</translation>
-    </message>
-    <message>
-        <source>5位</source>
-        <translation>5th place</translation>
-    </message>
-    <message numerus="yes">
-        <source>%1が%n枚</source>
-        <translation>
-            <numerusform>%n tile of %1</numerusform>
-            <numerusform>%n tiles of %1</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>場: %1</source>
-        <translation>Table: %1</translation>
-    </message>
-    <message>
-        <source>なし</source>
-        <translation>empty</translation>
-    </message>
-    <message>
-        <source>、</source>
-        <translation>, </translation>
     </message>
 </context>
 <context>
@@ -1152,6 +992,167 @@ player.<byte value="xd"/>
     <message>
         <source>プレイ回数</source>
         <translation>Games in a series</translation>
+    </message>
+</context>
+<context>
+    <name>kazura::StepWords</name>
+    <message>
+        <source>あなたの番</source>
+        <translation>Your turn</translation>
+    </message>
+    <message>
+        <source>%1から</source>
+        <translation>%1 goes first</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n人で開始。%1</source>
+        <translation>
+            <numerusform>New game with %n player. %1</numerusform>
+            <numerusform>New game with %n players. %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>。</source>
+        <translation>. </translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>ＹＯＵが%1で上がり</source>
+        <translation>You finish in %1</translation>
+    </message>
+    <message>
+        <source>%1が%2で上がり</source>
+        <translation>%1 finishes in %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 %n点</source>
+        <translation>
+            <numerusform>%1: %n pt</numerusform>
+            <numerusform>%1: %n pts</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>終了。%1</source>
+        <translation>Game over. %1</translation>
+    </message>
+    <message>
+        <source>、</source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>いち</source>
+        <translation>one</translation>
+    </message>
+    <message>
+        <source>に</source>
+        <translation>two</translation>
+    </message>
+    <message>
+        <source>さん</source>
+        <translation>three</translation>
+    </message>
+    <message>
+        <source>し</source>
+        <translation>four</translation>
+    </message>
+    <message>
+        <source>ご</source>
+        <translation>five</translation>
+    </message>
+    <message>
+        <source>ろく</source>
+        <translation>six</translation>
+    </message>
+    <message>
+        <source>しち</source>
+        <translation>seven</translation>
+    </message>
+    <message>
+        <source>ＹＯＵの%1枚目（%2）が場へ</source>
+        <translation>your tile %1, a %2, goes to the table</translation>
+    </message>
+    <message>
+        <source>%1の%2枚目（%3）が場へ</source>
+        <translation>%1&apos;s tile %2, a %3, goes to the table</translation>
+    </message>
+    <message>
+        <source>はずれ</source>
+        <translation>miss</translation>
+    </message>
+    <message>
+        <source>当たり</source>
+        <translation>hit</translation>
+    </message>
+    <message>
+        <source>当たり、%1</source>
+        <translation>hit; %1</translation>
+    </message>
+    <message>
+        <source>当たり</source>
+        <comment>bubble</comment>
+        <translation>Hit</translation>
+    </message>
+    <message>
+        <source>はずれ</source>
+        <comment>bubble</comment>
+        <translation>Miss</translation>
+    </message>
+    <message>
+        <source>伏せ</source>
+        <translation>face down</translation>
+    </message>
+    <message>
+        <source>ＹＯＵ %1枚目 %2</source>
+        <translation>Your tile %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 %2枚目 %3</source>
+        <translation>%1&apos;s tile %2: %3</translation>
+    </message>
+    <message numerus="yes">
+        <source>場 %1: %n枚</source>
+        <translation>
+            <numerusform>Table: %n tile numbered %1</numerusform>
+            <numerusform>Table: %n tiles numbered %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1が%n枚</source>
+        <translation>
+            <numerusform>%n tile of %1</numerusform>
+            <numerusform>%n tiles of %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>場: %1</source>
+        <translation>Table: %1</translation>
+    </message>
+    <message>
+        <source>なし</source>
+        <translation>empty</translation>
+    </message>
+    <message>
+        <source>1位</source>
+        <translation>1st place</translation>
+    </message>
+    <message>
+        <source>2位</source>
+        <translation>2nd place</translation>
+    </message>
+    <message>
+        <source>3位</source>
+        <translation>3rd place</translation>
+    </message>
+    <message>
+        <source>4位</source>
+        <translation>4th place</translation>
+    </message>
+    <message>
+        <source>5位</source>
+        <translation>5th place</translation>
     </message>
 </context>
 <context>

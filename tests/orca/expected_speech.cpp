@@ -26,8 +26,8 @@ int main(int argc, char** argv)
         return 2;
     InstallLanguage(args[3]);
     QTemporaryDir records;
-    MainWindow window(std::make_unique<SplitMix64>(args[2].toULongLong()), records.path());
-    window.setPauseLength(0);
+    MainWindow window(std::make_unique<SplitMix64>(args[2].toULongLong()), records.path(),
+                      std::make_unique<ScaledPauseTimer>(0));
     window.settings().playerCount = args[1].toInt();
     window.show();
     // Each notification with the time the speaking-time rule gives it at the default pace.

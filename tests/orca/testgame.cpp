@@ -31,8 +31,8 @@ int main(int argc, char** argv)
         return 2;
     }
     auto random = parser.isSet(seed) ? std::make_unique<kazura::SplitMix64>(seedValue) : nullptr;
-    const auto window = kazura::OpenMainWindow(parser.value(lang), std::move(random), parser.value(records));
-    if (parser.isSet(pause))
-        window->setPauseLength(pauseValue);
+    auto pauses = parser.isSet(pause) ? std::make_unique<kazura::ScaledPauseTimer>(pauseValue) : nullptr;
+    const auto window =
+        kazura::OpenMainWindow(parser.value(lang), std::move(random), parser.value(records), std::move(pauses));
     return QApplication::exec();
 }

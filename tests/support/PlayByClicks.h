@@ -21,14 +21,21 @@ inline QString TestRecordFolder()
     return folder.path();
 }
 
-// A shown main window on a seeded game, with the given pause per bubble, keeping its record in `folder`.
+// A shown main window on a seeded game, the default pace's pause held for `pause` milliseconds and every other in
+// proportion, keeping its record in `folder`.
 inline std::unique_ptr<kazura::MainWindow> MakeWindow(std::uint64_t seed, int pause = 0,
                                                       const QString& folder = TestRecordFolder())
 {
-    auto window = std::make_unique<kazura::MainWindow>(std::make_unique<kazura::SplitMix64>(seed), folder);
-    window->setPauseLength(pause);
+    auto window = std::make_unique<kazura::MainWindow>(std::make_unique<kazura::SplitMix64>(seed), folder,
+                                                       std::make_unique<kazura::ScaledPauseTimer>(pause));
     window->show();
     return window;
+}
+
+// The pause timer a window of MakeWindow was given.
+inline kazura::ScaledPauseTimer& Pauses(kazura::MainWindow& window)
+{
+    return *window.findChild<kazura::ScaledPauseTimer*>();
 }
 
 inline void Click(kazura::MainWindow& window, int number)

@@ -75,9 +75,8 @@ Targets FindTargets(BoardView& board)
 }
 
 // The scene: a 5-player game from a fixed seed after one round, the human's declaration up.
-QImage RenderMainWindow(MainWindow& window, int& menuHeight)
+QImage RenderMainWindow(MainWindow& window, ScaledPauseTimer& pauses, int& menuHeight)
 {
-    window.setPauseLength(0);
     window.show();
     const auto settle = [&] {
         while (window.playback().isRunning())
@@ -107,7 +106,7 @@ QImage RenderMainWindow(MainWindow& window, int& menuHeight)
         std::fprintf(stderr, "the scene's game ended early; choose another seed\n");
         return {};
     }
-    window.setPauseLength(60000);
+    pauses.setLength(60000);
     window.Declare(heldMost()); // his bubble is up: "宣言した数字"
     // The hit picture that follows is shown with it, so both places can be pointed at.
     window.board().ShowHitOrMissBubble(true);
@@ -272,9 +271,12 @@ int main(int argc, char** argv)
     RegisterFontSubstitutes();
     QApplication::setFont(GothicFont(9, false));
 
-    MainWindow window(std::make_unique<SplitMix64>(20090314));
+    // The pauses pass at once until the scene holds one.
+    auto timer = std::make_unique<ScaledPauseTimer>(0);
+    ScaledPauseTimer& pauses = *timer;
+    MainWindow window(std::make_unique<SplitMix64>(20090314), {}, std::move(timer));
     int menuHeight = 0;
-    const QImage shot = RenderMainWindow(window, menuHeight);
+    const QImage shot = RenderMainWindow(window, pauses, menuHeight);
     if (shot.isNull())
         return 1;
     const Targets targets = FindTargets(window.board());

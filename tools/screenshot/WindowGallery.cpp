@@ -21,8 +21,9 @@ namespace kazura {
 
 std::unique_ptr<MainWindow> MainWindowOnHisTurn(const QString& recordFolder)
 {
-    auto window = std::make_unique<MainWindow>(std::make_unique<SplitMix64>(20090314), recordFolder);
-    window->setPauseLength(0);
+    // The pauses pass at once.
+    auto window = std::make_unique<MainWindow>(std::make_unique<SplitMix64>(20090314), recordFolder,
+                                               std::make_unique<ScaledPauseTimer>(0));
     window->show();
     const auto settle = [&] {
         while (window->playback().isRunning())
@@ -49,7 +50,7 @@ std::unique_ptr<MainWindow> MainWindowInPlay(const QString& recordFolder)
 {
     auto window = MainWindowOnHisTurn(recordFolder);
     // His next declaration stays up, its bubble on screen.
-    window->setPauseLength(60000);
+    window->findChild<ScaledPauseTimer*>()->setLength(60000);
     for (int n = 7; n >= 1; --n) {
         if (window->AcceptsDeclaration() && window->game().hiddenTally[kHuman][n] > 0) {
             window->Declare(n);
@@ -61,8 +62,9 @@ std::unique_ptr<MainWindow> MainWindowInPlay(const QString& recordFolder)
 
 std::unique_ptr<MainWindow> MainWindowAtEnd(const QString& recordFolder)
 {
-    auto window = std::make_unique<MainWindow>(std::make_unique<SplitMix64>(20090314), recordFolder);
-    window->setPauseLength(0);
+    // The pauses pass at once.
+    auto window = std::make_unique<MainWindow>(std::make_unique<SplitMix64>(20090314), recordFolder,
+                                               std::make_unique<ScaledPauseTimer>(0));
     window->show();
     window->StartGame();
     // The human declares a number he holds, until the game is over and shown.

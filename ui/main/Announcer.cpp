@@ -1,14 +1,11 @@
-// Words for each step, and the status object and notifications that carry them to a screen reader.
+// The status object and the notifications that carry the words of each step to a screen reader.
 #include "ui/main/Announcer.h"
 
-#include "ui/common/WindowLook.h"
-#include "ui/main/BoardAccessibility.h"
+#include "ui/main/StepWords.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QTimer>
-
-#include <algorithm>
 
 namespace kazura {
 
@@ -55,63 +52,15 @@ Announcer::Announcer(QWidget* board) : QWidget(board)
     setFocusPolicy(Qt::NoFocus);
 }
 
-QString Announcer::Declared(const told::Declaration& declaration)
+void Announcer::Announce(const ShownStep& step)
 {
-    return tr("%1: %2").arg(PlayerName(declaration.player), BoardAccessibility::Reading(declaration.number));
-}
-
-QString Announcer::TileToTable(int player, int slot, int number)
-{
-    // English says "your tile" but "A's tile".
-    if (player == kHuman)
-        return tr("ＹＯＵの%1枚目（%2）が場へ").arg(slot).arg(number);
-    return tr("%1の%2枚目（%3）が場へ").arg(PlayerName(player)).arg(slot).arg(number);
-}
-
-QString Announcer::Outcome(const told::HitOrMiss& result)
-{
-    if (!result.hit)
-        return tr("はずれ");
-    if (result.slot == 0)
-        return tr("当たり");
-    return tr("当たり、%1").arg(TileToTable(result.player, result.slot, result.number));
-}
-
-QString Announcer::TextOf(const AnnouncedStep& step)
-{
-    if (const auto* deal = std::get_if<told::Deal>(&step)) {
-        const QString next = deal->opener == kHuman ? tr("あなたの番") : tr("%1から").arg(PlayerName(deal->opener));
-        const QString started = tr("%n人で開始。%1", nullptr, deal->playerCount).arg(next);
-        // The deal also tells what it laid on the table, when it laid anything.
-        if (std::any_of(deal->table.begin() + 1, deal->table.end(), [](int n) { return n > 0; }))
-            return started + tr("。") + BoardAccessibility::TableContents(deal->table);
-        return started;
-    }
-    if (const auto* declaration = std::get_if<told::Declaration>(&step))
-        return Declared(*declaration);
-    if (const auto* result = std::get_if<told::HitOrMiss>(&step))
-        return tr("%1: %2").arg(PlayerName(result->player), Outcome(*result));
-    if (const auto* place = std::get_if<told::Place>(&step)) {
-        // English says "You finish" but "A finishes".
-        if (place->player == kHuman)
-            return tr("ＹＯＵが%1で上がり").arg(BoardAccessibility::Place(place->place));
-        return tr("%1が%2で上がり").arg(PlayerName(place->player), BoardAccessibility::Place(place->place));
-    }
-    if (const auto* points = std::get_if<told::Points>(&step)) {
-        QStringList each;
-        for (int p = 1; p <= points->playerCount; ++p)
-            each << tr("%1 %n点", nullptr, points->points[p]).arg(PlayerName(p));
-        return tr("終了。%1").arg(each.join(tr("、")));
-    }
-    return tr("あなたの番");
-}
-
-void Announcer::Announce(const AnnouncedStep& step)
-{
+    const QString text = StepWords::TextOf(step);
+    if (text.isEmpty())
+        return;
     // A declaration or a deal starts the scene that a repeat tells again.
-    if (std::holds_alternative<told::Declaration>(step) || std::holds_alternative<told::Deal>(step))
+    if (std::holds_alternative<shown::Declaration>(step) || std::holds_alternative<shown::Deal>(step))
         scene_.clear();
-    Say(TextOf(step));
+    Say(text);
 }
 
 void Announcer::Say(const QString& text)

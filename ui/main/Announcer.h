@@ -3,48 +3,14 @@
 // reader speaks without the player moving focus.
 #pragma once
 
-#include "engine/GameTables.h"
+#include "ui/main/ShownStep.h"
 
 #include <QList>
 #include <QPointer>
 #include <QString>
 #include <QWidget>
 
-#include <variant>
-
 namespace kazura {
-
-// The steps of play as they are told, to a screen reader and in the game's log, each with its own facts.
-namespace told {
-struct Deal {
-    int playerCount;
-    int opener;          // who declares first
-    NumberTable table{}; // the tiles the deal laid face up, per number
-};
-struct Declaration {
-    int player;
-    int number;
-};
-// On a hit, the tile that goes to the table with it: its slot (0 when none is told) and number.
-struct HitOrMiss {
-    int player;
-    bool hit;
-    int slot = 0;
-    int number = 0;
-};
-struct Place {
-    int player;
-    int place;
-};
-struct Points {
-    PlayerTable points;
-    int playerCount;
-};
-struct YourTurn {};
-} // namespace told
-
-using AnnouncedStep =
-    std::variant<told::Deal, told::Declaration, told::HitOrMiss, told::Place, told::Points, told::YourTurn>;
 
 class Announcer : public QWidget {
     Q_OBJECT
@@ -52,21 +18,12 @@ class Announcer : public QWidget {
 public:
     explicit Announcer(QWidget* board);
 
-    // The words of one step in the window's language, as a screen reader speaks them.
-    static QString TextOf(const AnnouncedStep& step);
-    // The phrases the steps are told in, shared with the game log: "Ｄ: ろく".
-    static QString Declared(const told::Declaration& declaration);
-    // "当たり、Ｄの3枚目（7）が場へ" or "はずれ", without the player.
-    static QString Outcome(const told::HitOrMiss& result);
-    // "Ｄの3枚目（7）が場へ".
-    static QString TileToTable(int player, int slot, int number);
-
     // The status object's accessible name: the steps shown together last, one sentence each.
     const QString& text() const { return text_; }
 
-    // Tells a step as it is shown.
-    void Announce(const AnnouncedStep& step);
-    // Tells words that are no step of play of their own (a hint, what the deal laid on the table) the same way,
+    // Tells a step as it is shown, if it is one that is told.
+    void Announce(const ShownStep& step);
+    // Tells words that are no step of play of their own (a hint) the same way,
     // with the steps shown together.
     void Say(const QString& text);
     // The steps told since the last notification, as the next one will carry them.

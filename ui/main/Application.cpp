@@ -24,7 +24,7 @@ void TellChoicesProblem(const QString& problem)
 } // namespace
 
 std::unique_ptr<MainWindow> OpenMainWindow(const QString& languageOverride, std::unique_ptr<RandomSource> random,
-                                           const QString& recordFolder)
+                                           const QString& recordFolder, std::unique_ptr<PauseTimer> pauses)
 {
     InstallLanguage(UserLanguage(languageOverride));
     QApplication::setApplicationName(QStringLiteral("KAZURA"));
@@ -34,7 +34,7 @@ std::unique_ptr<MainWindow> OpenMainWindow(const QString& languageOverride, std:
     RegisterFontSubstitutes();
     // Menus and captions in the same Japanese face as the labels: one font to load, and no boxes.
     QApplication::setFont(GothicFont(9, false));
-    auto window = std::make_unique<MainWindow>(std::move(random), recordFolder);
+    auto window = std::make_unique<MainWindow>(std::move(random), recordFolder, std::move(pauses));
     window->show();
     // The player's own choices come back from the last run and are kept for the next.
     const QString choicesFile = DefaultChoicesFile();

@@ -8,10 +8,11 @@
 namespace kazura {
 
 // Installs the language (the user's, unless languageOverride is "ja" or "en"), names the program, gives every
-// window the icon, registers the font substitutes, shows the main window. random and recordFolder: as for
-// MainWindow (by default chance seeded from the clock, the record in its usual place).
+// window the icon, registers the font substitutes, shows the main window. random, recordFolder and pauses: as
+// for MainWindow (by default chance seeded from the clock, the record in its usual place, pauses as paced).
 std::unique_ptr<MainWindow> OpenMainWindow(const QString& languageOverride = {},
                                            std::unique_ptr<RandomSource> random = nullptr,
-                                           const QString& recordFolder = {});
+                                           const QString& recordFolder = {},
+                                           std::unique_ptr<PauseTimer> pauses = nullptr);
 
 } // namespace kazura

@@ -3,9 +3,9 @@
 
 #include "ui/common/WindowLook.h"
 #include "ui/main/BoardView.h"
+#include "ui/main/StepWords.h"
 
 #include <QAccessibleWidget>
-#include <QCoreApplication>
 
 #include <algorithm>
 
@@ -162,49 +162,6 @@ BoardAccessibility::BoardAccessibility(BoardView& board) : QObject(&board), boar
 
 void BoardAccessibility::SetMayDeclare(std::function<bool()> mayDeclare) { mayDeclare_ = std::move(mayDeclare); }
 
-QString BoardAccessibility::PlayerName(int player)
-{
-    // Every player as the board and the results tables write him, so that each has one name.
-    return kazura::PlayerName(player);
-}
-
-QString BoardAccessibility::Reading(int number)
-{
-    // As the declaration bubbles write them.
-    static const char* const readings[7] = {QT_TR_NOOP("いち"), QT_TR_NOOP("に"), QT_TR_NOOP("さん"),
-                                            QT_TR_NOOP("し"),   QT_TR_NOOP("ご"), QT_TR_NOOP("ろく"),
-                                            QT_TR_NOOP("しち")};
-    return tr(readings[number - 1]);
-}
-
-QString BoardAccessibility::TileName(int player, int slot, int number)
-{
-    const QString shown = number == 0 ? tr("伏せ") : QString::number(number);
-    if (player == 1)
-        return tr("ＹＯＵ %1枚目 %2").arg(slot).arg(shown);
-    return tr("%1 %2枚目 %3").arg(PlayerName(player)).arg(slot).arg(shown);
-}
-
-QString BoardAccessibility::ColumnName(int number, int count) { return tr("場 %1: %n枚", nullptr, count).arg(number); }
-
-QString BoardAccessibility::TableContents(const NumberTable& faceUpPerNumber)
-{
-    QStringList each;
-    for (int n = 1; n <= kHighestNumber; ++n) {
-        if (faceUpPerNumber[n] > 0)
-            each << tr("%1が%n枚", nullptr, faceUpPerNumber[n]).arg(n);
-    }
-    return tr("場: %1").arg(each.isEmpty() ? tr("なし") : each.join(tr("、")));
-}
-
-QString BoardAccessibility::Place(int place)
-{
-    // Written whole, for the ordinals of English.
-    static const char* const places[5] = {QT_TR_NOOP("1位"), QT_TR_NOOP("2位"), QT_TR_NOOP("3位"), QT_TR_NOOP("4位"),
-                                          QT_TR_NOOP("5位")};
-    return tr(places[place - 1]);
-}
-
 QString BoardAccessibility::NameOf(const QWidget* control) const
 {
     const BoardView& b = board_;
@@ -217,11 +174,12 @@ QString BoardAccessibility::NameOf(const QWidget* control) const
         const int number = shown.hand[i];
         if (number == 0)
             return {};
-        return TileName(i / kMaxSlots + 1, i % kMaxSlots + 1, number == BoardView::Shown::kFaceDown ? 0 : number);
+        return StepWords::TileName(i / kMaxSlots + 1, i % kMaxSlots + 1,
+                                   number == BoardView::Shown::kFaceDown ? 0 : number);
     }
     if (control == b.tableArea) {
         // Named once a game is dealt: the players' names show.
-        return b.nameLabels[0]->isVisibleTo(&board_) ? TableContents(shown.faceUp) : QString();
+        return b.nameLabels[0]->isVisibleTo(&board_) ? StepWords::TableContents(shown.faceUp) : QString();
     }
     if (const int i = IndexIn(b.tablePlaces, control); i >= 0) {
         // The column is told once, by its front tile: the others show only a strip.
@@ -229,17 +187,17 @@ QString BoardAccessibility::NameOf(const QWidget* control) const
         while (n * (n + 1) / 2 <= i)
             ++n;
         const int count = std::min(shown.faceUp[n], n);
-        return count > 0 && i == n * (n - 1) / 2 + count - 1 ? ColumnName(n, count) : QString();
+        return count > 0 && i == n * (n - 1) / 2 + count - 1 ? StepWords::ColumnName(n, count) : QString();
     }
     if (const int i = IndexIn(b.declarationBubbles, control); i >= 0) {
         const int number = shown.declared[i];
-        return number == 0 ? QString() : tr("%1: %2").arg(PlayerName(i + 1), Reading(number));
+        return number == 0 ? QString() : StepWords::Declared(i + 1, number);
     }
     if (control == b.hitOrMissBubble)
-        return !shown.hit ? QString() : *shown.hit ? tr("当たり") : tr("はずれ");
+        return !shown.hit ? QString() : StepWords::Bubble(*shown.hit);
     if (const int i = IndexIn(b.placeBadges, control); i >= 0) {
         const int place = shown.place[i];
-        return place == 0 ? QString() : tr("%1 %2").arg(PlayerName(i + 1), Place(place));
+        return place == 0 ? QString() : tr("%1 %2").arg(PlayerName(i + 1), StepWords::Place(place));
     }
     if (const int i = IndexIn(b.numberButtons, control); i >= 0)
         return QString::number(i + 1);

@@ -1,8 +1,6 @@
 // What the board tells assistive technology: a name for every place, bubble, badge and label as it shows now.
 #pragma once
 
-#include "engine/GameTables.h"
-
 #include <QObject>
 #include <QString>
 
@@ -28,18 +26,9 @@ public:
     // The spoken name of a control of the board as it shows now; empty when it shows nothing.
     QString NameOf(const QWidget* control) const;
 
-    // Tells assistive tools when the number buttons have become pressable or stopped being so.
+    // Tells assistive tools when the number buttons have become pressable or stopped being so; asked as each
+    // step is shown.
     void Refresh();
-
-    // Spoken texts shared with the announcements.
-    static QString PlayerName(int player);
-    static QString Reading(int number);
-    static QString TileName(int player, int slot, int number);
-    static QString ColumnName(int number, int count);
-    // Every number on the table with its count, in one sentence: "場: 1が1枚、5が3枚".
-    static QString TableContents(const NumberTable& faceUpPerNumber);
-    // A place 1 to 5: "1位", "1st place".
-    static QString Place(int place);
 
 private:
     BoardView& board_;

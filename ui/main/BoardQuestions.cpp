@@ -4,7 +4,8 @@
 #include "ui/common/WindowLook.h"
 #include "ui/main/Announcer.h"
 #include "ui/main/BoardView.h"
-#include "ui/main/TurnPlayback.h"
+#include "ui/main/StepWords.h"
+#include "ui/main/TurnCue.h"
 
 #include <QAction>
 #include <QMenu>
@@ -14,9 +15,9 @@
 
 namespace kazura {
 
-BoardQuestions::BoardQuestions(const BoardView& board, const TurnPlayback& playback, Announcer& announcer,
+BoardQuestions::BoardQuestions(const BoardView& board, const TurnCue& turnCue, Announcer& announcer,
                                std::function<bool()> mayDeclare, QObject* parent)
-    : QObject(parent), board_(board), playback_(playback), announcer_(announcer), mayDeclare_(std::move(mayDeclare))
+    : QObject(parent), board_(board), turnCue_(turnCue), announcer_(announcer), mayDeclare_(std::move(mayDeclare))
 {
 }
 
@@ -36,7 +37,7 @@ void BoardQuestions::AddTo(QWidget& window, QMenu& menu, QAction* before)
     add("メニューもう一度", tr("もう一度聞く(&R)"), Qt::Key_R, &BoardQuestions::RepeatLast);
 }
 
-QString BoardQuestions::TableAnswer() const { return BoardAccessibility::TableContents(board_.shown().faceUp); }
+QString BoardQuestions::TableAnswer() const { return StepWords::TableContents(board_.shown().faceUp); }
 
 QString BoardQuestions::TurnAnswer() const
 {
@@ -52,8 +53,8 @@ QString BoardQuestions::TurnAnswer() const
     if (over)
         turn = tr("ゲーム終了");
     else if (mayDeclare_ && mayDeclare_())
-        turn = Announcer::TextOf(told::YourTurn{});
-    else if (const int player = playback_.declaringPlayer(); player > 1)
+        turn = StepWords::TextOf(shown::YourTurn{});
+    else if (const int player = turnCue_.declaringPlayer(); player > 1)
         turn = tr("%1の番").arg(PlayerName(player));
     else // his own declaration is being shown
         turn = tr("あなたの宣言を表示中");
@@ -66,7 +67,7 @@ QString BoardQuestions::TurnAnswer() const
         const auto at = std::find(shown.place.begin(), shown.place.end(), place);
         if (at != shown.place.end())
             finished << tr("%1 %2").arg(PlayerName(static_cast<int>(at - shown.place.begin()) + 1),
-                                        BoardAccessibility::Place(place));
+                                        StepWords::Place(place));
     }
     const QString places = finished.isEmpty() ? tr("上がりはまだなし") : tr("上がり: %1").arg(finished.join(tr("、")));
     return tr("%1。伏せ%n枚。%2", nullptr, hidden).arg(turn, places);

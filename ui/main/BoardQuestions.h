@@ -15,14 +15,14 @@ namespace kazura {
 
 class Announcer;
 class BoardView;
-class TurnPlayback;
+class TurnCue;
 
 class BoardQuestions : public QObject {
     Q_OBJECT
 
 public:
     // mayDeclare tells whether it is the human's turn now that the board has caught up.
-    BoardQuestions(const BoardView& board, const TurnPlayback& playback, Announcer& announcer,
+    BoardQuestions(const BoardView& board, const TurnCue& turnCue, Announcer& announcer,
                    std::function<bool()> mayDeclare, QObject* parent = nullptr);
 
     // Puts the three questions in a menu before `before` (at the end for nullptr), and their keys in `window`.
@@ -39,7 +39,7 @@ public:
 
 private:
     const BoardView& board_;
-    const TurnPlayback& playback_;
+    const TurnCue& turnCue_;
     Announcer& announcer_;
     std::function<bool()> mayDeclare_;
 };

@@ -196,4 +196,30 @@ void BoardView::ShowPoints(const PlayerTable& points, int playerCount)
     }
 }
 
+void BoardView::Show(const ShownStep& step)
+{
+    if (std::holds_alternative<shown::NewGame>(step)) {
+        HideBubbles();
+        ClearBoard();
+    } else if (const auto* names = std::get_if<shown::Names>(&step)) {
+        ShowPlayerNames(names->playerCount);
+    } else if (const auto* hands = std::get_if<shown::Hands>(&step)) {
+        ShowHands(hands->hand, hands->playerCount, hands->handSize);
+    } else if (const auto* deal = std::get_if<shown::Deal>(&step)) {
+        ShowFaceUpTiles(deal->table);
+    } else if (const auto* table = std::get_if<shown::Table>(&step)) {
+        ShowFaceUpTiles(table->table);
+    } else if (const auto* declaration = std::get_if<shown::Declaration>(&step)) {
+        ShowDeclarationBubble(declaration->player, declaration->number);
+    } else if (const auto* result = std::get_if<shown::HitOrMiss>(&step)) {
+        ShowHitOrMissBubble(result->hit);
+    } else if (const auto* reveal = std::get_if<shown::Reveal>(&step)) {
+        HideHandTile(reveal->player, reveal->slot);
+    } else if (const auto* place = std::get_if<shown::Place>(&step)) {
+        ShowPlaceBadge(place->player, place->place);
+    } else if (const auto* points = std::get_if<shown::Points>(&step)) {
+        ShowPoints(points->points, points->playerCount);
+    }
+}
+
 } // namespace kazura

@@ -5,6 +5,7 @@
 #include "players/HumanView.h"
 #include "ui/common/PictureBox.h"
 #include "ui/main/BoardAccessibility.h"
+#include "ui/main/ShownStep.h"
 
 #include <QLabel>
 #include <QWidget>
@@ -48,6 +49,9 @@ public:
         std::array<std::optional<int>, kMaxPlayers> points{};
     };
     const Shown& shown() const { return shown_; }
+
+    // Shows one step of play as the playback reaches it.
+    void Show(const ShownStep& step);
 
     // Board display.
     void ClearBoard();

@@ -1,28 +1,28 @@
 // Keeps the game log's lines for as long as the program runs; nothing of it is saved.
 #include "ui/main/GameLog.h"
 
+#include "ui/main/StepWords.h"
+
 #include <QFont>
 
 namespace kazura {
 
-void GameLog::NewGame(int gameNumber, int gamesPerSeries)
+void GameLog::Add(const ShownStep& step)
 {
-    open_ = {0, 0};
-    headings_.append(rowCount());
-    Append(Heading(gameNumber, gamesPerSeries));
-}
-
-void GameLog::Add(const AnnouncedStep& step)
-{
-    if (const auto* declaration = std::get_if<told::Declaration>(&step)) {
+    if (std::holds_alternative<shown::NewGame>(step)) {
+        open_ = {0, 0};
+        headings_.append(rowCount());
+        Append(heading_());
+    } else if (const auto* declaration = std::get_if<shown::Declaration>(&step)) {
         open_ = *declaration;
-        Append(Announcer::TextOf(step));
-    } else if (const auto* result = std::get_if<told::HitOrMiss>(&step); result && open_.player == result->player) {
+        Append(StepWords::TextOf(step));
+    } else if (const auto* result = std::get_if<shown::HitOrMiss>(&step); result && open_.player == result->player) {
         setData(index(rowCount() - 1), DeclarationLine(open_, *result));
         open_ = {0, 0};
-    } else if (!std::holds_alternative<told::YourTurn>(step)) {
+    } else if (const QString line = StepWords::TextOf(step);
+               !line.isEmpty() && !std::holds_alternative<shown::YourTurn>(step)) {
         open_ = {0, 0};
-        Append(Announcer::TextOf(step));
+        Append(line);
     }
 }
 
@@ -33,10 +33,10 @@ QString GameLog::Heading(int gameNumber, int gamesPerSeries)
     return tr("第%1局（%2局中）").arg(gameNumber).arg(gamesPerSeries);
 }
 
-QString GameLog::DeclarationLine(const told::Declaration& declaration, const told::HitOrMiss& result)
+QString GameLog::DeclarationLine(const shown::Declaration& declaration, const shown::HitOrMiss& result)
 {
     // An arrow: in Japanese type a dash reads as the long-vowel mark after the kana of the number.
-    return tr("%1 → %2").arg(Announcer::Declared(declaration), Announcer::Outcome(result));
+    return tr("%1 → %2").arg(StepWords::Declared(declaration.player, declaration.number), StepWords::Outcome(result));
 }
 
 void GameLog::Append(const QString& line)

@@ -2,9 +2,10 @@
 // deal, the places and the end on lines of their own.
 #pragma once
 
-#include "ui/main/Announcer.h"
+#include "ui/main/ShownStep.h"
 
 #include <algorithm>
+#include <functional>
 
 #include <QList>
 #include <QStringListModel>
@@ -15,17 +16,20 @@ class GameLog : public QStringListModel {
     Q_OBJECT
 
 public:
-    explicit GameLog(QObject* parent = nullptr) : QStringListModel(parent) {}
+    // heading: the heading line of a new game, asked as its board is shown.
+    explicit GameLog(std::function<QString()> heading, QObject* parent = nullptr)
+        : QStringListModel(parent), heading_(std::move(heading))
+    {
+    }
 
-    // A new game is shown: its heading line, game gameNumber of gamesPerSeries.
-    void NewGame(int gameNumber, int gamesPerSeries);
-    // One step as shown: a hit or miss completes its declaration's line.
-    void Add(const AnnouncedStep& step);
+    // One step as shown: a new game's heading, a declaration's line that its hit or miss completes, or a line of
+    // its own.
+    void Add(const ShownStep& step);
 
     // The heading of game gameNumber of a series of gamesPerSeries; a single game is just its number.
     static QString Heading(int gameNumber, int gamesPerSeries);
     // A declaration's line once its outcome is shown.
-    static QString DeclarationLine(const told::Declaration& declaration, const told::HitOrMiss& result);
+    static QString DeclarationLine(const shown::Declaration& declaration, const shown::HitOrMiss& result);
     bool IsHeading(int row) const { return std::binary_search(headings_.begin(), headings_.end(), row); }
 
     // Headings are drawn bold.
@@ -34,10 +38,11 @@ public:
 private:
     void Append(const QString& line);
 
+    std::function<QString()> heading_;
     // The rows of the headings, in order.
     QList<int> headings_;
     // The declaration whose line waits for its outcome; player 0 when none.
-    told::Declaration open_{0, 0};
+    shown::Declaration open_{0, 0};
 };
 
 } // namespace kazura

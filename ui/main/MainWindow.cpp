@@ -26,7 +26,8 @@
 
 namespace kazura {
 
-MainWindow::MainWindow(std::unique_ptr<RandomSource> random, const QString& recordFolder, QWidget* parent)
+MainWindow::MainWindow(std::unique_ptr<RandomSource> random, const QString& recordFolder,
+                       std::unique_ptr<PauseTimer> pauses, QWidget* parent)
     : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       random_(random ? std::move(random) : std::make_unique<SplitMix64>(SplitMix64::FromClock())),
       game_(*random_, computers_),
@@ -37,31 +38,35 @@ MainWindow::MainWindow(std::unique_ptr<RandomSource> random, const QString& reco
     setWindowIcon(AppIcon());
     board_ = new BoardView(this);
     setCentralWidget(board_);
-    playback_ = new TurnPlayback(*board_, this);
+    playback_ = new TurnPlayback(*board_, std::move(pauses), this);
     game_.SetObserver(playback_);
     connect(board_, &BoardView::numberClicked, this, &MainWindow::Declare);
     connect(playback_, &TurnPlayback::gameEnded, this, &MainWindow::EndGameShown);
-    // The game log and the turn cue follow the steps as the board shows them.
-    log_ = new GameLog(this);
-    connect(playback_, &TurnPlayback::newGameShown, log_, [this] {
-        const int games = settings_.gamesPerSeries;
-        log_->NewGame(series_.GameInSeries(game().playerCount, games), games);
-    });
-    connect(playback_, &TurnPlayback::stepTold, log_, &GameLog::Add);
-    // So do the deduction notes, which count only what the board shows.
+    connect(playback_, &TurnPlayback::gameEndTold, this, &MainWindow::EndGameTold);
+    log_ = new GameLog(
+        [this] {
+            const int games = settings_.gamesPerSeries;
+            return GameLog::Heading(series_.GameInSeries(game().playerCount, games), games);
+        },
+        this);
     notes_ = new NotesTable(this);
-    playback_->AddShownObserver(notes_);
     turnCue_ = new TurnCue(
         *board_, *playback_, [this] { return AcceptsDeclaration(); }, this);
-    connect(playback_, &TurnPlayback::gameEndTold, this, &MainWindow::EndGameTold);
     CreateMenus();
     // Keyboard play and a screen reader's view of the game.
     announcer_ = new Announcer(board_);
     playback_->setAnnouncer(announcer_);
     board_->accessibility->SetMayDeclare([this] { return AcceptsDeclaration(); });
-    connect(announcer_, &Announcer::announced, board_->accessibility, &BoardAccessibility::Refresh);
+    // Each step, as the playback reaches it, goes to every view from here, and to none through another: it is
+    // told, the buttons' state follows, the log and the board show it, the notes count it, the cue follows it.
+    connect(playback_, &TurnPlayback::stepShown, announcer_, &Announcer::Announce);
+    connect(playback_, &TurnPlayback::stepShown, board_->accessibility, &BoardAccessibility::Refresh);
+    connect(playback_, &TurnPlayback::stepShown, log_, &GameLog::Add);
+    connect(playback_, &TurnPlayback::stepShown, board_, &BoardView::Show);
+    connect(playback_, &TurnPlayback::stepShown, notes_, &NotesTable::Add);
+    connect(playback_, &TurnPlayback::stepShown, turnCue_, &TurnCue::Show);
     auto* questions = new BoardQuestions(
-        *board_, *playback_, *announcer_, [this] { return AcceptsDeclaration(); }, this);
+        *board_, *turnCue_, *announcer_, [this] { return AcceptsDeclaration(); }, this);
     questions->AddTo(*this, *findChild<QMenu*>(QStringLiteral("メニューゲーム")),
                      findChild<QAction*>(QStringLiteral("separatorBelowLog")));
     InstallKeyboardPlay(*this);
@@ -239,7 +244,7 @@ bool RestorePlace(QWidget& window, const QRect& geometry)
 PlayerChoices MainWindow::Choices() const
 {
     PlayerChoices choices;
-    // The pace chosen in the menu, which a shorter pause for a test does not change.
+    // The pace chosen in the menu.
     for (QAction* pace : findChildren<QAction*>()) {
         if (pace->objectName().startsWith(QStringLiteral("メニュー速さ")) && pace->isChecked() &&
             IsPace(pace->data().toInt()))

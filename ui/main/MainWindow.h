@@ -33,12 +33,11 @@ class MainWindow : public QMainWindow {
 
 public:
     // random: the game's source of chance, by default one seeded from the clock;
-    // recordFolder: where the record file lives, by default the program's folder or the user's data folder.
+    // recordFolder: where the record file lives, by default the program's folder or the user's data folder;
+    // pauses: the timer of the pauses between bubbles, by default one that waits as long as the pace asks.
     explicit MainWindow(std::unique_ptr<RandomSource> random = nullptr, const QString& recordFolder = {},
-                        QWidget* parent = nullptr);
+                        std::unique_ptr<PauseTimer> pauses = nullptr, QWidget* parent = nullptr);
     ~MainWindow() override;
-
-    void setPauseLength(int milliseconds) { playback_->setPauseLength(milliseconds); }
 
     // Menu and button handlers.
     void StartGame();
@@ -78,9 +77,10 @@ public:
     GameSettings& settings() { return settings_; }
     RecordBook& records() { return records_; }
     RecordMessages& recordMessages() { return messages_; }
-    const SeriesScoring& series() const { return series_; }
     // The game as it stands in the engine (the board may still be catching up).
     const GameState& game() const { return game_.state(); }
+    // The series in progress: which game of it comes next.
+    const SeriesScoring& series() const { return series_; }
     BoardView& board() { return *board_; }
     TurnPlayback& playback() { return *playback_; }
     Announcer& announcer() { return *announcer_; }
@@ -91,8 +91,6 @@ public:
     // nullptr until the notes are first opened.
     NotesWindow* notesWindow() const { return notesWindow_; }
     TurnCue& turnCue() { return *turnCue_; }
-
-    QAction* startAction() const { return startAction_; }
 
 signals:
     // The end of a game has been played back, after the points.

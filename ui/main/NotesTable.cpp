@@ -1,7 +1,7 @@
 // The words and cells of the deduction notes.
 #include "ui/main/NotesTable.h"
 
-#include "ui/main/BoardAccessibility.h"
+#include "ui/main/StepWords.h"
 
 #include <QCoreApplication>
 
@@ -20,6 +20,28 @@ const char* const kUnseen[kHighestNumber + 1] = {nullptr,
                                                  QT_TRANSLATE_N_NOOP("kazura::NotesTable", "見えていない 7 が %n 枚")};
 
 } // namespace
+
+void NotesTable::Add(const ShownStep& step)
+{
+    if (std::holds_alternative<shown::NewGame>(step))
+        notes_.OnBoardCleared();
+    else if (const auto* hands = std::get_if<shown::Hands>(&step))
+        notes_.OnHands(hands->hand.Table(), hands->playerCount, hands->handSize);
+    else if (const auto* deal = std::get_if<shown::Deal>(&step))
+        notes_.OnFaceUpTiles(deal->table);
+    else if (const auto* table = std::get_if<shown::Table>(&step))
+        notes_.OnFaceUpTiles(table->table);
+    else if (const auto* declaration = std::get_if<shown::Declaration>(&step))
+        notes_.OnDeclaration(declaration->player, declaration->number, "");
+    else if (const auto* result = std::get_if<shown::HitOrMiss>(&step))
+        notes_.OnHitOrMiss(result->player, result->hit ? 1 : 0);
+    else if (const auto* reveal = std::get_if<shown::Reveal>(&step))
+        notes_.OnTileRevealed(reveal->player, reveal->slot);
+    else
+        return;
+    emit dataChanged(index(0, 0), index(kHighestNumber - 1, kColumns - 1));
+    emit changed();
+}
 
 QString NotesTable::UnseenText(int number, int count)
 {
@@ -51,7 +73,7 @@ QString NotesTable::HintText() const
 
 QString NotesTable::Hint(int number, int unseen)
 {
-    return tr("ヒント: %1（%2）").arg(BoardAccessibility::Reading(number), UnseenText(number, unseen));
+    return tr("ヒント: %1（%2）").arg(StepWords::Reading(number), UnseenText(number, unseen));
 }
 
 QVariant NotesTable::data(const QModelIndex& index, int role) const

@@ -2,12 +2,13 @@
 #pragma once
 
 #include "players/DeductionNotes.h"
+#include "ui/main/ShownStep.h"
 
 #include <QAbstractTableModel>
 
 namespace kazura {
 
-class NotesTable : public QAbstractTableModel, public GameObserver {
+class NotesTable : public QAbstractTableModel {
     Q_OBJECT
 
 public:
@@ -31,44 +32,14 @@ public:
     QVariant data(const QModelIndex& index, int role) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
 
-    // The steps, as they are shown.
-    void OnBoardCleared() override
-    {
-        Update([this] { notes_.OnBoardCleared(); });
-    }
-    void OnHands(const HandTable& hand, int playerCount, int handSize) override
-    {
-        Update([&] { notes_.OnHands(hand, playerCount, handSize); });
-    }
-    void OnFaceUpTiles(const NumberTable& faceUpPerNumber) override
-    {
-        Update([&] { notes_.OnFaceUpTiles(faceUpPerNumber); });
-    }
-    void OnDeclaration(int player, int number, const char* how) override
-    {
-        Update([&] { notes_.OnDeclaration(player, number, how); });
-    }
-    void OnHitOrMiss(int player, int matchingTiles) override
-    {
-        Update([&] { notes_.OnHitOrMiss(player, matchingTiles); });
-    }
-    void OnTileRevealed(int player, int slot) override
-    {
-        Update([&] { notes_.OnTileRevealed(player, slot); });
-    }
+    // A step as the board shows it: the notes count nothing ahead of the board.
+    void Add(const ShownStep& step);
 
 signals:
     // A shown step has changed the notes.
     void changed();
 
 private:
-    template <typename Step> void Update(Step step)
-    {
-        step();
-        emit dataChanged(index(0, 0), index(kHighestNumber - 1, kColumns - 1));
-        emit changed();
-    }
-
     DeductionNotes notes_;
 };
 

@@ -1,4 +1,4 @@
-// Follows the playback: every bubble and the end of every sequence may change who is to declare.
+// Follows the playback: every pause and the end of every sequence may change who is to declare.
 #include "ui/main/TurnCue.h"
 
 #include "ui/main/BoardView.h"
@@ -21,6 +21,14 @@ TurnCue::TurnCue(BoardView& board, TurnPlayback& playback, std::function<bool()>
     connect(&playback_, &TurnPlayback::finished, this, &TurnCue::Update);
 }
 
+void TurnCue::Show(const ShownStep& step)
+{
+    if (const auto* declaration = std::get_if<shown::Declaration>(&step))
+        declaringPlayer_ = declaration->player;
+    else if (std::holds_alternative<shown::NewGame>(step) || std::holds_alternative<shown::End>(step))
+        declaringPlayer_ = 0;
+}
+
 void TurnCue::setShown(bool shown)
 {
     shown_ = shown;
@@ -32,7 +40,7 @@ void TurnCue::Update()
     const bool mayDeclare = mayDeclare_();
     for (PictureBox* button : board_.numberButtons)
         button->setDimmed(shown_ && !mayDeclare);
-    Highlight(!shown_ ? 0 : mayDeclare ? 1 : playback_.declaringPlayer());
+    Highlight(!shown_ ? 0 : mayDeclare ? 1 : declaringPlayer_);
 }
 
 void TurnCue::Highlight(int player)

@@ -2,6 +2,8 @@
 // of the player who is to declare highlighted.
 #pragma once
 
+#include "ui/main/ShownStep.h"
+
 #include <QObject>
 #include <QPalette>
 
@@ -23,6 +25,11 @@ public:
     bool isShown() const { return shown_; }
     // The player whose name is highlighted; 0 for none.
     int highlightedPlayer() const { return highlighted_; }
+    // The player whose declaration was shown last in the game on screen; 0 before the first and after the end.
+    int declaringPlayer() const { return declaringPlayer_; }
+
+    // Follows who declares as the board shows each step.
+    void Show(const ShownStep& step);
 
     // Brings the cue up to date with what the board shows.
     void Update();
@@ -35,6 +42,7 @@ private:
     std::function<bool()> mayDeclare_;
     bool shown_ = false;
     int highlighted_ = 0;
+    int declaringPlayer_ = 0;
     // The highlighted label's own colours, given back when the highlight moves on.
     QPalette namePalette_;
 };

@@ -1,162 +1,99 @@
-// Turns the engine's steps into what the player sees, at the pace of one second per bubble or of the words told.
+// Queues the engine's steps as they will be shown and plays them back at the pace chosen or of the words told.
 #include "ui/main/TurnPlayback.h"
 
 #include "ui/main/Announcer.h"
 #include "ui/main/BoardView.h"
 #include "ui/main/SpeechPace.h"
 
-#include <algorithm>
+#include <utility>
 
 namespace kazura {
 
-TurnPlayback::TurnPlayback(BoardView& board, QObject* parent) : QObject(parent), board_(board)
+TurnPlayback::TurnPlayback(BoardView& board, std::unique_ptr<PauseTimer> timer, QObject* parent)
+    : QObject(parent), board_(board), timer_(timer ? std::move(timer) : std::make_unique<PauseTimer>())
 {
-    timer_.setSingleShot(true);
-    connect(&timer_, &QTimer::timeout, this, &TurnPlayback::PauseOver);
+    timer_->setParent(this);
+    connect(timer_.get(), &PauseTimer::timeout, this, &TurnPlayback::PauseOver);
 }
 
-void TurnPlayback::OnBoardCleared() { Push(ClearStep{}); }
+void TurnPlayback::OnBoardCleared()
+{
+    dealing_ = true;
+    steps_.push_back(shown::NewGame{});
+}
 
-void TurnPlayback::OnPlayerNames(int playerCount) { Push(NamesStep{playerCount}); }
+void TurnPlayback::OnPlayerNames(int playerCount)
+{
+    dealPlayers_ = playerCount;
+    steps_.push_back(shown::Names{playerCount});
+}
 
 void TurnPlayback::OnHands(const HandTable& hand, int playerCount, int handSize)
 {
-    Push(HandsStep{HumanHandView(hand, playerCount, handSize), playerCount, handSize});
+    steps_.push_back(shown::Hands{HumanHandView(hand, playerCount, handSize), playerCount, handSize});
 }
 
-void TurnPlayback::OnFaceUpTiles(const NumberTable& faceUpPerNumber) { Push(FaceUpStep{faceUpPerNumber}); }
-
-void TurnPlayback::OnDeclaration(int player, int number, const char*) { Push(DeclarationStep{player, number}); }
-
-void TurnPlayback::OnHitOrMiss(int player, int matchingTiles) { Push(HitOrMissStep{player, matchingTiles > 0}); }
-
-void TurnPlayback::OnTileRevealed(int player, int slot) { Push(RevealStep{player, slot}); }
-
-void TurnPlayback::OnPlaceBadge(int player, int place) { Push(PlaceStep{player, place}); }
-
-void TurnPlayback::OnPoints(const PlayerTable& points, int playerCount) { Push(PointsStep{points, playerCount}); }
-
-void TurnPlayback::OnGameEnded()
+void TurnPlayback::OnFaceUpTiles(const NumberTable& faceUpPerNumber)
 {
-    Push(EndStep{});
-    Push(EndToldStep{});
+    // The opener is filled in when the engine reports his first declaration; none follows when the human opens.
+    if (dealing_)
+        steps_.push_back(shown::Deal{dealPlayers_, kHuman, faceUpPerNumber});
+    else
+        steps_.push_back(shown::Table{faceUpPerNumber});
+    dealing_ = false;
 }
 
-bool TurnPlayback::Apply(const Step& step)
+void TurnPlayback::OnDeclaration(int player, int number, const char*)
 {
-    Tell(step);
-    if (std::holds_alternative<ClearStep>(step)) {
-        board_.HideBubbles();
-        board_.ClearBoard();
-    } else if (const auto* names = std::get_if<NamesStep>(&step)) {
-        board_.ShowPlayerNames(names->playerCount);
-    } else if (const auto* hands = std::get_if<HandsStep>(&step)) {
-        board_.ShowHands(hands->hand, hands->playerCount, hands->handSize);
-    } else if (const auto* faceUp = std::get_if<FaceUpStep>(&step)) {
-        board_.ShowFaceUpTiles(faceUp->perNumber);
-    } else if (const auto* declaration = std::get_if<DeclarationStep>(&step)) {
-        board_.ShowDeclarationBubble(declaration->player, declaration->number);
-        return true;
-    } else if (const auto* result = std::get_if<HitOrMissStep>(&step)) {
-        board_.ShowHitOrMissBubble(result->hit);
-        return true;
-    } else if (const auto* reveal = std::get_if<RevealStep>(&step)) {
-        board_.HideHandTile(reveal->player, reveal->slot);
-    } else if (const auto* place = std::get_if<PlaceStep>(&step)) {
-        board_.ShowPlaceBadge(place->player, place->place);
-    } else if (const auto* points = std::get_if<PointsStep>(&step)) {
-        board_.ShowPoints(points->points, points->playerCount);
-    } else if (std::holds_alternative<EndStep>(step)) {
+    if (auto* deal = steps_.empty() ? nullptr : std::get_if<shown::Deal>(&steps_.back()))
+        deal->opener = player;
+    lastDeclared_ = number;
+    steps_.push_back(shown::Declaration{player, number});
+}
+
+void TurnPlayback::OnHitOrMiss(int player, int matchingTiles)
+{
+    steps_.push_back(shown::HitOrMiss{player, matchingTiles > 0});
+}
+
+void TurnPlayback::OnTileRevealed(int player, int slot)
+{
+    // A hit is told with the tile it sends to the table, which the board shows after the hit's pause.
+    if (auto* hit = steps_.empty() ? nullptr : std::get_if<shown::HitOrMiss>(&steps_.back());
+        hit && hit->hit && hit->player == player) {
+        hit->slot = slot;
+        hit->number = lastDeclared_;
+    }
+    steps_.push_back(shown::Reveal{player, slot});
+}
+
+void TurnPlayback::OnPlaceBadge(int player, int place) { steps_.push_back(shown::Place{player, place}); }
+
+void TurnPlayback::OnPoints(const PlayerTable& points, int playerCount)
+{
+    steps_.push_back(shown::Points{points, playerCount});
+}
+
+void TurnPlayback::OnGameEnded() { steps_.push_back(shown::End{}); }
+
+void TurnPlayback::Show(const ShownStep& step)
+{
+    const bool ending = std::holds_alternative<shown::End>(step);
+    const auto* deal = std::get_if<shown::Deal>(&step);
+    // The deal tells the human himself when he opens.
+    turnToTell_ = !ending && !(deal && deal->opener == kHuman);
+    emit stepShown(step);
+    if (ending) {
+        endToldDue_ = true;
         emit gameEnded();
-        // The points are left to be heard before anything opens over them.
-        return true;
-    } else if (std::holds_alternative<EndToldStep>(step)) {
-        emit gameEndTold();
     }
-    return false;
 }
 
-int TurnPlayback::PauseAfter(const Step& step) const
+int TurnPlayback::PauseLengthAfter(const ShownStep& step) const
 {
-    if (!pacedForSpeech_ && !std::holds_alternative<EndStep>(step))
+    if (!pacedForSpeech_ && !std::holds_alternative<shown::End>(step))
         return pauseLength_;
-    // What was told since the last pause is what a screen reader says during this one.
     return PauseForSpeech(announcer_ ? announcer_->Pending() : QString(), pauseLength_);
-}
-
-void TurnPlayback::Tell(const Step& step)
-{
-    const bool ending = std::holds_alternative<EndStep>(step) || std::holds_alternative<EndToldStep>(step);
-    turnToTell_ = !ending;
-    AnnouncedStep announced;
-    if (std::holds_alternative<ClearStep>(step)) {
-        dealing_ = true;
-        declaringPlayer_ = 0;
-        emit newGameShown();
-        return;
-    } else if (const auto* names = std::get_if<NamesStep>(&step)) {
-        dealPlayers_ = names->playerCount;
-        return;
-    } else if (const auto* faceUp = std::get_if<FaceUpStep>(&step)) {
-        if (!dealing_)
-            return;
-        // The deal is told with whoever opens: the engine has already queued his first declaration.
-        dealing_ = false;
-        const auto* opening = steps_.empty() ? nullptr : std::get_if<DeclarationStep>(&steps_.front());
-        announced = told::Deal{dealPlayers_, opening ? opening->player : kHuman, faceUp->perNumber};
-        turnToTell_ = opening != nullptr;
-    } else if (const auto* declaration = std::get_if<DeclarationStep>(&step)) {
-        declaredNumber_ = declaration->number;
-        declaringPlayer_ = declaration->player;
-        announced = told::Declaration{declaration->player, declaration->number};
-    } else if (const auto* result = std::get_if<HitOrMissStep>(&step)) {
-        // A hit is told with the tile it sends to the table, which the board shows after the pause; the
-        // engine has already queued it. It bears the number just declared.
-        const auto* reveal = steps_.empty() ? nullptr : std::get_if<RevealStep>(&steps_.front());
-        told::HitOrMiss told{result->player, result->hit};
-        if (result->hit && reveal && reveal->player == result->player) {
-            told.slot = reveal->slot;
-            told.number = declaredNumber_;
-        }
-        announced = told;
-    } else if (const auto* place = std::get_if<PlaceStep>(&step)) {
-        announced = told::Place{place->player, place->place};
-    } else if (const auto* points = std::get_if<PointsStep>(&step)) {
-        announced = told::Points{points->points, points->playerCount};
-    } else {
-        if (std::holds_alternative<EndStep>(step))
-            declaringPlayer_ = 0;
-        return;
-    }
-    if (announcer_)
-        announcer_->Announce(announced);
-    emit stepTold(announced);
-}
-
-void TurnPlayback::Forward(const Step& step)
-{
-    for (GameObserver* view : shownObservers_) {
-        if (std::holds_alternative<ClearStep>(step))
-            view->OnBoardCleared();
-        else if (const auto* names = std::get_if<NamesStep>(&step))
-            view->OnPlayerNames(names->playerCount);
-        else if (const auto* hands = std::get_if<HandsStep>(&step))
-            view->OnHands(hands->hand.Table(), hands->playerCount, hands->handSize);
-        else if (const auto* faceUp = std::get_if<FaceUpStep>(&step))
-            view->OnFaceUpTiles(faceUp->perNumber);
-        else if (const auto* declaration = std::get_if<DeclarationStep>(&step))
-            view->OnDeclaration(declaration->player, declaration->number, "");
-        else if (const auto* result = std::get_if<HitOrMissStep>(&step))
-            view->OnHitOrMiss(result->player, result->hit ? 1 : 0);
-        else if (const auto* reveal = std::get_if<RevealStep>(&step))
-            view->OnTileRevealed(reveal->player, reveal->slot);
-        else if (const auto* place = std::get_if<PlaceStep>(&step))
-            view->OnPlaceBadge(place->player, place->place);
-        else if (const auto* points = std::get_if<PointsStep>(&step))
-            view->OnPoints(points->points, points->playerCount);
-        else if (std::holds_alternative<EndStep>(step))
-            view->OnGameEnded();
-    }
 }
 
 void TurnPlayback::Play()
@@ -165,23 +102,24 @@ void TurnPlayback::Play()
     if (playing_ || bubbleUp_ || holds_ > 0)
         return;
     playing_ = true;
+    // The end of the game has had its pause to be heard.
+    if (std::exchange(endToldDue_, false))
+        emit gameEndTold();
     while (!steps_.empty()) {
-        const Step step = steps_.front();
+        const ShownStep step = steps_.front();
         steps_.pop_front();
-        const bool pause = Apply(step);
-        Forward(step);
-        if (pause) {
+        Show(step);
+        if (PausesAfter(step)) {
             bubbleUp_ = true;
-            timer_.start(PauseAfter(step));
+            timer_->Start(PauseLengthAfter(step));
             emit paused();
             break;
         }
     }
     playing_ = false;
     if (!isRunning()) {
-        if (turnToTell_ && announcer_)
-            announcer_->Announce(told::YourTurn{});
-        turnToTell_ = false;
+        if (std::exchange(turnToTell_, false))
+            emit stepShown(shown::YourTurn{});
         emit finished();
     }
 }
@@ -196,17 +134,13 @@ void TurnPlayback::PauseOver()
 void TurnPlayback::Abandon()
 {
     // A game whose end is kept but not yet told still gets its windows, before anything new is shown.
-    const bool endUntold = std::any_of(steps_.begin(), steps_.end(),
-                                       [](const Step& step) { return std::holds_alternative<EndToldStep>(step); }) &&
-                           std::none_of(steps_.begin(), steps_.end(),
-                                        [](const Step& step) { return std::holds_alternative<EndStep>(step); });
-    timer_.stop();
+    const bool endUntold = std::exchange(endToldDue_, false);
+    timer_->Stop();
     steps_.clear();
     bubbleUp_ = false;
     heldRemaining_ = -1;
     dealing_ = false;
     turnToTell_ = false;
-    declaringPlayer_ = 0;
     board_.HideBubbles();
     if (endUntold)
         emit gameEndTold();
@@ -216,9 +150,9 @@ void TurnPlayback::Hold()
 {
     if (holds_++ > 0)
         return;
-    if (timer_.isActive()) {
-        heldRemaining_ = timer_.remainingTime();
-        timer_.stop();
+    if (timer_->IsActive()) {
+        heldRemaining_ = timer_->RemainingTime();
+        timer_->Stop();
     }
 }
 
@@ -227,7 +161,7 @@ void TurnPlayback::Resume()
     if (holds_ == 0 || --holds_ > 0)
         return;
     if (heldRemaining_ >= 0) {
-        timer_.start(heldRemaining_);
+        timer_->Start(heldRemaining_);
         heldRemaining_ = -1;
     } else if (!bubbleUp_) {
         Play();

@@ -1,44 +1,39 @@
-// Plays the engine's reported steps back on the board, one pause per bubble, with a single-shot timer.
+// Plays the engine's reported steps back one at a time, one pause per bubble, with a single-shot timer; each
+// step goes to every view at once, as the board shows it.
 #pragma once
 
 #include "engine/GameObserver.h"
-#include "players/HumanView.h"
-#include "ui/main/Announcer.h"
+#include "ui/main/PauseTimer.h"
+#include "ui/main/ShownStep.h"
 
 #include <QObject>
-#include <QTimer>
 
 #include <deque>
-#include <variant>
-#include <vector>
+#include <memory>
 
 namespace kazura {
 
+class Announcer;
 class BoardView;
 
 class TurnPlayback : public QObject, public GameObserver {
     Q_OBJECT
 
 public:
-    explicit TurnPlayback(BoardView& board, QObject* parent = nullptr);
+    // timer: holds the pauses; by default one that waits as long as each pause asks.
+    explicit TurnPlayback(BoardView& board, std::unique_ptr<PauseTimer> timer = nullptr, QObject* parent = nullptr);
 
-    // The length of each pause from the next one on, also in the middle of a sequence.
+    // The length of each pause from the next one on, also in the middle of a sequence: the player's pace.
     void setPauseLength(int milliseconds) { pauseLength_ = milliseconds; }
     int pauseLength() const { return pauseLength_; }
     // Each pause lasts at least as long as a screen reader takes to say what was told during it.
     void setPacedForSpeech(bool paced) { pacedForSpeech_ = paced; }
     bool pacedForSpeech() const { return pacedForSpeech_; }
-    // The length the pause now running was started with; 0 when none runs.
-    int runningPause() const { return timer_.isActive() ? timer_.interval() : 0; }
-    // Tells each step to assistive technology as it is shown.
-    void setAnnouncer(Announcer* announcer) { announcer_ = announcer; }
-    // Hands each step to `view` once the board shows it, as the engine reported it.
-    void AddShownObserver(GameObserver* view) { shownObservers_.push_back(view); }
+    // What was told since the last pause is what a screen reader says during the next one.
+    void setAnnouncer(const Announcer* announcer) { announcer_ = announcer; }
 
     // Steps are waiting or a bubble is on screen: the sequence has not come back yet.
     bool isRunning() const { return !steps_.empty() || bubbleUp_; }
-    // The player whose declaration is shown last in the game on screen; 0 before the first and after the end.
-    int declaringPlayer() const { return declaringPlayer_; }
 
     // Plays what the engine has reported since, up to the next pause.
     void Play();
@@ -48,7 +43,7 @@ public:
     void Hold();
     void Resume();
 
-    // The engine's steps, queued for playback.
+    // The engine's steps, queued as they will be shown.
     void OnBoardCleared() override;
     void OnPlayerNames(int playerCount) override;
     void OnHands(const HandTable& hand, int playerCount, int handSize) override;
@@ -61,6 +56,8 @@ public:
     void OnGameEnded() override;
 
 signals:
+    // A step is being shown: every view takes it from here, the board first.
+    void stepShown(const ShownStep& step);
     // The end-of-game step is being played: the records and the series are kept now.
     void gameEnded();
     // The end of the game has been told: windows about it may open now without cutting the words off.
@@ -69,78 +66,32 @@ signals:
     void finished();
     // A pause begins: after a bubble, or at the game's end while its words are heard.
     void paused();
-    // A new game's board is being shown.
-    void newGameShown();
-    // A step is being shown, as a screen reader is told it.
-    void stepTold(const AnnouncedStep& step);
 
 private:
-    // The engine's steps as they wait to be shown, each with only its own facts.
-    struct ClearStep {};
-    struct NamesStep {
-        int playerCount;
-    };
-    struct HandsStep {
-        HumanHandView hand;
-        int playerCount;
-        int handSize;
-    };
-    struct FaceUpStep {
-        NumberTable perNumber;
-    };
-    struct DeclarationStep {
-        int player;
-        int number;
-    };
-    struct HitOrMissStep {
-        int player;
-        bool hit;
-    };
-    struct RevealStep {
-        int player;
-        int slot;
-    };
-    struct PlaceStep {
-        int player;
-        int place;
-    };
-    struct PointsStep {
-        PlayerTable points;
-        int playerCount;
-    };
-    // The game is over: the records are kept now, and its end is left to be heard.
-    struct EndStep {};
-    // The end has been heard: windows about it may open.
-    struct EndToldStep {};
-    using Step = std::variant<ClearStep, NamesStep, HandsStep, FaceUpStep, DeclarationStep, HitOrMissStep, RevealStep,
-                              PlaceStep, PointsStep, EndStep, EndToldStep>;
-
-    void Push(Step step) { steps_.push_back(step); }
-    // Applies one step; true when a pause follows it.
-    bool Apply(const Step& step);
+    void Show(const ShownStep& step);
     void PauseOver();
-    void Tell(const Step& step);
-    void Forward(const Step& step);
     // How long the board holds after a step; the end of the game is always left to be heard before a window
     // opens over it.
-    int PauseAfter(const Step& step) const;
+    int PauseLengthAfter(const ShownStep& step) const;
 
     BoardView& board_;
-    QTimer timer_;
-    std::deque<Step> steps_;
+    std::unique_ptr<PauseTimer> timer_;
+    std::deque<ShownStep> steps_;
     int pauseLength_ = 1000;
     bool pacedForSpeech_ = false;
     bool bubbleUp_ = false;
     int holds_ = 0;
     int heldRemaining_ = -1;
     bool playing_ = false;
-    Announcer* announcer_ = nullptr;
-    std::vector<GameObserver*> shownObservers_;
+    const Announcer* announcer_ = nullptr;
+    // While the engine deals, the table it reports is the deal's, told with the players and the opener.
     bool dealing_ = false;
     int dealPlayers_ = 0;
-    int declaredNumber_ = 0;
-    int declaringPlayer_ = 0;
-    // A shown step leaves the human to declare once the playback has caught up, unless it ended the game.
+    int lastDeclared_ = 0;
+    // The game's end has been shown and is being heard; its windows wait.
+    bool endToldDue_ = false;
+    // The human is told it is his turn once the playback has caught up, unless the last step ended the game or
+    // the deal already told him.
     bool turnToTell_ = false;
 };
 
