@@ -2,7 +2,8 @@
 """The help windows read in full with Orca, as a blind player reads them: the rules (F1), How to Play and About
 (from the Help menu), each opened by keys, then read with Tab and the arrow keys. Orca must say, in the window's
 language, each window's opening line at once (How to Play's first callout, About's version line, the rules' first
-text), every callout and every row of the rules' table of tiles, and no button of the board that takes nothing.
+text), a text's next line on Down, the game set's picture in words, every callout and every row of the rules' table
+of tiles, and no button of the board that takes nothing.
 Prints what Orca said in each window. Run by session.sh, in a session of its own.
 Usage: help_speech.py TESTGAME LANGUAGE (ja or en), TESTGAME being kazura-testgame"""
 import os
@@ -16,14 +17,14 @@ from speech_output import SpeechOutput  # noqa: E402
 
 WORDS = {
     "ja": {"rules": "ルールの説明 dialog", "first rule": "原作ゲームの考案者に感謝。",
-           "turns": "２，３人の場合：タイルを捨てる", "tiles": "タイルの枚数", "game set": "1から7までの数字のタイル28枚と、それを立てる台",
+           "turns": "２，３人の場合：タイルを捨てる", "turns 2": "ことができたら、続けて自分の", "tiles": "タイルの枚数", "game set": "1から7までの数字のタイル28枚と、それを立てる台",
            "rows": ["2人: 手札7枚、場7枚、伏せ7枚", "5人: 手札4枚、場4枚、伏せ4枚"],
            "operation key": "t", "operation": "操作の説明 dialog",
            "callouts": ["上の段は相手のタイル、中央の緑は場のタイル。", "自分のタイルは下の段に伏せて表示され、すべて無くなると順位・得点表示。",
                         "宣言時は右下の１から７のボタンを押す。", "宣言した数字は名前の横に出て、当たれば当たりと表示される。"],
            "about key": "a", "about": "バージョン情報 dialog", "version": "KAZURA Ver2 2009年3月14日作成"},
     "en": {"rules": "Rules dialog", "first rule": "Thanks to the inventor of",
-           "turns": "2 or 3 players: after a hit,", "tiles": "Number of tiles",
+           "turns": "2 or 3 players: after a hit,", "turns 2": "the same player declares", "tiles": "Number of tiles",
            "game set": "28 tiles numbered 1 to 7 and the racks that hold them",
            "rows": ["2 players: 7 in each hand, 7 on the table, 7 face down",
                                                           "5 players: 4 in each hand, 4 on the table, 4 face down"],
@@ -55,6 +56,7 @@ def Rules(log, w):
     said = Press(log, "F1", lambda said: Opened(said, w["rules"]) and Said(said, w["first rule"]), "the rules and their first line")
     NoIdleButton(said, "opening the rules")
     said += Press(log, "Tab", lambda said: Said(said, w["turns"]), "the rules' second text")
+    said += Press(log, "Down", lambda said: Said(said, w["turns 2"]), "the second text's next line")
     said += Press(log, "Tab", lambda said: Said(said, w["tiles"]), "the rules' third text")
     said += Press(log, "Tab", lambda said: Said(said, w["game set"]), "the picture of the game set, read")
     said += Press(log, "Tab", lambda said: Said(said, w["rows"][0]), "the table of tiles, its first row")

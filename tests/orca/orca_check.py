@@ -15,7 +15,8 @@ for the speech to go quiet, bounded; nothing sleeps a fixed time, and a wait end
 speak (speech_output.py).
 
 Usage: orca_check.py TESTGAME EXPECTED_SPEECH LANGUAGE (ja or en) [PLAYERS [ROUNDS]]: ROUNDS at the default pace,
-1 unless given, "all" for the whole game (bench/orca_pace.sh measures a game so). Run by session.sh, which gives
+1 unless given, "all" for the whole game (bench/orca_pace.sh measures a game so), 0 for the whole game at the
+fastest pace. Run by session.sh, which gives
 it its own PID namespace, home, session bus, X server and speech output. Orca's log, orca-LANGUAGE.log, is kept in
 KAZURA_ORCA_LOG_DIR when it is set, and otherwise with the session's logs, which are kept when the test fails.
 """
@@ -336,10 +337,11 @@ def PlayTheGame(log, expected, w, rounds):
             quiet = WaitQuiet(log)
             if pressed is not None:
                 timed.append((pressed, heard_at(said - 1), max(quiet, heard_at(said - 1)) + QUIET))
-            if turn == 2:
-                Questions(log, w, answers)
-                if turn == rounds + 1:
-                    FastestPace(log, w)
+        if turn == 2:
+            Questions(log, w, answers)
+            if rounds == 1:
+                FastestPace(log, w)
+        if turn <= rounds + 1:
             pressed = time.monotonic()
         # A key pressed out of turn is ignored by the game, so a second try cannot declare twice.
         Press(log, text, lambda heard: len(game_heard(heard)) >= 1, "the declaration by key %s" % text)
@@ -370,7 +372,9 @@ def Run(game, tool, language, players, rounds, logs):
         log.wait_for(lambda speech: "Screen reader on" in speech, "Orca starting")
 
         game_env = dict(env, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_ACCESSIBILITY="1", QT_QPA_PLATFORM="xcb")
-        processes.append(Start([game, "--lang", language, "--seed", str(SEED), "--records", env["HOME"]],
+        # With no round at the default pace, the whole game is played at the fastest.
+        fastest = ["--pause-ms", "250"] if rounds == 0 else []
+        processes.append(Start([game, "--lang", language, "--seed", str(SEED), "--records", env["HOME"]] + fastest,
                                game_env))
         log.wait_for(lambda speech: "KAZURA frame" in speech, "the main window taking focus")
 
@@ -378,8 +382,9 @@ def Run(game, tool, language, players, rounds, logs):
         SettingsDialog(log, w)
         expected = Expected(tool, language, players)
         game_heard, told, answers, rounds = PlayTheGame(log, expected, w, rounds)
-        delay = RoundsPaced(rounds)
-        assert delay <= TURN_HEARD, "Orca is still speaking the round %.1f s after the board gave the turn" % delay
+        if rounds:
+            delay = RoundsPaced(rounds)
+            assert delay <= TURN_HEARD, "Orca is still speaking the round %.1f s after the board gave the turn" % delay
         SeriesWindow(log, w, len(log.speech()) - 1)
         RecordWindow(log, w)
         Questions(log, w, answers, over=True)

@@ -12,9 +12,10 @@ namespace {
 // A screen reader's default rate, as Orca speaks at its default settings through speech-dispatcher and espeak-ng
 // (measured with the Orca test's speech output): morae a second in Japanese, characters a second otherwise.
 constexpr int kMoraePerSecond = 6;
-constexpr int kCharactersPerSecond = 12;
-// Each notification starts after a breath: the reader's pause between utterances and its synthesizer's start.
-constexpr int kStartOfSpeech = 500;
+constexpr int kCharactersPerSecond = 10;
+// Each notification starts after a breath: the reader's pause between utterances, its synthesizer's start and
+// the silence it puts before and after the words.
+constexpr int kStartOfSpeech = 800;
 
 bool IsKana(char32_t c) { return (c >= 0x3041 && c <= 0x309F) || (c >= 0x30A1 && c <= 0x30FF); }
 bool IsIdeograph(char32_t c) { return (c >= 0x4E00 && c <= 0x9FFF) || c == 0x3005; }
