@@ -140,19 +140,21 @@ def Sound():
         return []
 
 
-def WaitQuiet(log):
-    """Waits until Orca has said everything: no sound for a moment. Returns when the last sound ended."""
-    end = time.monotonic() + WAIT
+def WaitQuiet(log, since):
+    """Waits until Orca has said everything up to what it was given at `since`: a sound that began after it, then
+    no sound for a moment (a busy synthesizer may fall silent before its queue is done). Returns when the last
+    sound ended."""
+    end = time.monotonic() + WAIT * 3
     while time.monotonic() < end:
         pieces = Sound()
         last = pieces[-1][1] if pieces else 0.0
-        if time.monotonic() > last + QUIET:
+        if pieces and pieces[-1][0] >= since and time.monotonic() > last + QUIET:
             return last
         trouble = log.output.trouble() if log.output else None
         if trouble:
             raise SpeechFailed(trouble)
         time.sleep(0.05)
-    raise AssertionError("Orca did not go quiet within %d s" % WAIT)
+    raise AssertionError("Orca did not go quiet within %d s" % (WAIT * 3))
 
 
 def Key(key):
@@ -334,7 +336,7 @@ def PlayTheGame(log, expected, w, rounds):
             continue
         turn += 1
         if turn <= rounds + 1:
-            quiet = WaitQuiet(log)
+            quiet = WaitQuiet(log, heard_at(said - 1))
             if pressed is not None:
                 timed.append((pressed, heard_at(said - 1), max(quiet, heard_at(said - 1)) + QUIET))
         if turn == 2:
