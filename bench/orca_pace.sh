@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # How well speech keeps up at the default pace, heard with Orca: a whole seeded game of five players (or as given)
 # played by keys at the default pace in each language, as the Orca test plays its first round. For each round,
-# from the human's declaration to his next turn, it prints the seconds of speech Orca played against the seconds
+# from the human's declaration to their next turn, it prints the seconds of speech Orca played against the seconds
 # the board took, and how long after the board gave the turn Orca began to say it; then the medians. Takes a few
 # minutes a language. Needs the test tools (bash scripts/test.sh installs them) and a build.
 # Usage: bench/orca_pace.sh [PLAYERS] [LANGUAGE...]

@@ -172,7 +172,7 @@ public:
                (unseen == 1 ? w_.reading[number] : w_.plural[number]) + " still unseen)";
     }
 
-    // W at the human's turn: his hidden tiles and the places so far.
+    // W at the human's turn: their hidden tiles and the places so far.
     std::string Turn(int hidden, const PlayerTable& place) const
     {
         std::vector<std::string> finished;
@@ -293,7 +293,7 @@ int main(int argc, char** argv)
         }
         const GameState& state = game.state();
         if (declarations == kHintTurn) {
-            // The hint: of the numbers he has not missed, the one with most tiles he cannot see (in no other hand,
+            // The hint: of the numbers they have not missed, the one with most tiles they cannot see (in no other hand,
             // not on the table), the smaller on a tie.
             NumberTable unseen{};
             int number = 0;

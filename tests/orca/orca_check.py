@@ -7,9 +7,10 @@ settings dialog, the series results window and the record window must read as a 
 The game is kazura-testgame: the program's own window dealt from a fixed seed, at the default pace, as a player
 with a screen reader gets it (each pause long enough for its words). expected_speech writes out, word for word
 from the engine's steps of the same seed, what must be heard, the answers to T, W and R, and which keys the human
-presses. The first round, from the human's first declaration to his next turn, is played at that pace: what Orca
-says in it, measured from the sound the session's speech output played (speech_sink.py), must take no longer
-than the board took to show it; at his next turn T, W and R must be answered as written. Then the player picks
+presses. The first round, from the human's first declaration to their next turn, is played at that pace: what Orca
+says in it must take no longer than the board took to show it, so that it has all been heard, as the sound the
+session's speech output played shows (speech_sink.py), within moments of the board giving the turn; at that turn
+T, W and R must be answered as written. Then the player picks
 the fastest pace in the menu, and the rest of the game takes seconds. Every wait is for a line of Orca's log or
 for the speech to go quiet, bounded; nothing sleeps a fixed time, and a wait ends at once when Orca can no longer
 speak (speech_output.py).
@@ -276,7 +277,7 @@ def Median(values):
 
 
 def RoundsPaced(rounds):
-    """Each round at the default pace runs from the human's key to the notification that gives him his next turn.
+    """Each round at the default pace runs from the human's key to the notification that gives them their next turn.
     Orca keeps up when everything said in the round, that notification included, has been heard within moments
     of the board giving the turn: it ends no more than TURN_HEARD seconds after. Prints for each round the
     seconds of sound Orca played against the seconds the board took, and that delay; returns the median delay."""
@@ -300,7 +301,7 @@ def Start(command, env, **kwargs):
 
 
 def PlayTheGame(log, expected, w, rounds):
-    """Starts the game and presses the human's keys as the game's own list of steps reaches his turns; every
+    """Starts the game and presses the human's keys as the game's own list of steps reaches their turns; every
     step must be heard, in order, once. The first `rounds` rounds are played at the default pace, with the keys
     pressed once Orca has gone quiet; at the second turn the questions are asked, then the fastest pace picked.
     Returns the rounds' times: (key pressed, turn given back, quiet again)."""
@@ -330,7 +331,7 @@ def PlayTheGame(log, expected, w, rounds):
         log.wait_for(lambda speech: len(game_heard(speech)) >= said,
                      "the steps before %s %s: %r" % (kind, text, told[said - 1]), WAIT + 8 * pending)
         if kind == "hint":
-            # H on his turn: the hint is spoken, and the keyboard stays with the board for the keys that follow.
+            # H on their turn: the hint is spoken, and the keyboard stays with the board for the keys that follow.
             heard = Press(log, "h", lambda heard, text=text: text in heard, "the hint %r" % text)
             print("hint:", heard)
             continue
