@@ -4,20 +4,20 @@ game is played by keys alone (xdotool) under a window manager (openbox). Every n
 be in Orca's own speech log, the "SPEECH OUTPUT" lines of its debug output, in order and once each; then the
 settings dialog, the series results window and the record window must read as a player needs them.
 
-The game is kazura-testgame: the program's own window dealt from a fixed seed, at the default pace, as a player
-with a screen reader gets it (each pause long enough for its words). expected_speech writes out, word for word
-from the engine's steps of the same seed, what must be heard, the answers to T, W and R, and which keys the human
-presses. The first round, from the human's first declaration to their next turn, is played at that pace: what Orca
-says in it must take no longer than the board took to show it, so that it has all been heard, as the sound the
-session's speech output played shows (speech_sink.py), within moments of the board giving the turn; at that turn
-T, W and R must be answered as written. Then the player picks
-the fastest pace in the menu, and the rest of the game takes seconds. Every wait is for a line of Orca's log or
-for the speech to go quiet, bounded; nothing sleeps a fixed time, and a wait ends at once when Orca can no longer
-speak (speech_output.py).
+The game is kazura-testgame: the program's own window dealt from a fixed seed. expected_speech writes out, word for
+word from the engine's steps of the same seed, what must be heard, the answers to T, W and R, and which keys the
+human presses. The deal is shown at the fastest pace; at the human's first turn the player picks the default pace
+in the menu, as a player with a screen reader has it (each pause long enough for its words), and the first round,
+from the human's first declaration to their next turn, is played at that pace: what Orca says in it must take no
+longer than the board took to show it, so that it has all been heard, as the sound the session's speech output
+played shows (speech_sink.py), within moments of the board giving the turn; at that turn T, W and R must be
+answered as written. Then the player picks the fastest pace again, and the rest of the game takes seconds. Every
+wait is for a line of Orca's log or for the speech to go quiet, bounded; nothing sleeps a fixed time, and a wait
+ends at once when Orca can no longer speak (speech_output.py).
 
 Usage: orca_check.py TESTGAME EXPECTED_SPEECH LANGUAGE (ja or en) [PLAYERS [ROUNDS]]: ROUNDS at the default pace,
-1 unless given, "all" for the whole game (bench/orca_pace.sh measures a game so), 0 for the whole game at the
-fastest pace. Run by session.sh, which gives
+1 unless given, "all" for the whole game from the deal (bench/orca_pace.sh measures a game so), 0 for the whole
+game at the fastest pace. Run by session.sh, which gives
 it its own PID namespace, home, session bus, X server and speech output. Orca's log, orca-LANGUAGE.log, is kept in
 KAZURA_ORCA_LOG_DIR when it is set, and otherwise with the session's logs, which are kept when the test fails.
 """
@@ -261,13 +261,16 @@ def Questions(log, w, answers, over=False):
     print("questions:", said)
 
 
-def FastestPace(log, w):
-    """The player picks the fastest pace in the options menu's pace submenu."""
+def PickPace(log, w, key):
+    """The player picks a pace in the options menu's pace submenu by its access key: n the default, v the fastest.
+    Returns when the last key was pressed."""
     Press(log, "alt+o", lambda said: w["settings item"] in said, "the options menu")
     said = Press(log, "p", lambda said: any(line.startswith(w["slow"]) for line in said), "the pace submenu")
+    picked = time.monotonic()
     # The menus close, and Orca says where the keyboard is again.
-    Press(log, "v", lambda said: any(line != "v" for line in said), "the menus closing")
+    Press(log, key, lambda said: any(line != key for line in said), "the menus closing")
     print("pace submenu:", said)
+    return picked
 
 
 def Median(values):
@@ -336,14 +339,19 @@ def PlayTheGame(log, expected, w, rounds):
             print("hint:", heard)
             continue
         turn += 1
+        since = heard_at(said - 1)
+        if turn == 1 and rounds == 1:
+            # The deal was shown at the fastest pace; the round is played at the default pace. The menu's keys
+            # also stop what Orca had left to say of the deal.
+            since = PickPace(log, w, "n")
         if turn <= rounds + 1:
-            quiet = WaitQuiet(log, heard_at(said - 1))
+            quiet = WaitQuiet(log, since)
             if pressed is not None:
                 timed.append((pressed, heard_at(said - 1), max(quiet, heard_at(said - 1)) + QUIET))
         if turn == 2:
             Questions(log, w, answers)
             if rounds == 1:
-                FastestPace(log, w)
+                PickPace(log, w, "v")
         if turn <= rounds + 1:
             pressed = time.monotonic()
         # A key pressed out of turn is ignored by the game, so a second try cannot declare twice.
@@ -375,8 +383,9 @@ def Run(game, tool, language, players, rounds, logs):
         log.wait_for(lambda speech: "Screen reader on" in speech, "Orca starting")
 
         game_env = dict(env, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_ACCESSIBILITY="1", QT_QPA_PLATFORM="xcb")
-        # With no round at the default pace, the whole game is played at the fastest.
-        fastest = ["--pause-ms", "250"] if rounds == 0 else []
+        # A game measured round by round is played at the default pace throughout; otherwise the game starts at the
+        # fastest pace, and a round at the default pace is picked in the menu.
+        fastest = ["--pause-ms", "250"] if rounds in (0, 1) else []
         processes.append(Start([game, "--lang", language, "--seed", str(SEED), "--records", env["HOME"]] + fastest,
                                game_env))
         log.wait_for(lambda speech: "KAZURA frame" in speech, "the main window taking focus")
