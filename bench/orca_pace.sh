@@ -17,12 +17,10 @@ status=0
 for language in "${languages[@]}"; do
     echo "== $language, $players players, every round at the default pace"
     out=$build/orca-pace-$language.txt
-    if bash "$root/tests/atspi/session.sh" /usr/bin/python3 "$root/tests/orca/orca_check.py" \
-        "$build/tests/kazura-testgame" "$build/tests/expected_speech" "$language" "$players" all >"$out" 2>&1; then
-        grep -E '^(round|median)' "$out"
-    else
-        tail -n 20 "$out"
+    bash "$root/tests/atspi/session.sh" /usr/bin/python3 "$root/tests/orca/orca_check.py" \
+        "$build/tests/kazura-testgame" "$build/tests/expected_speech" "$language" "$players" all >"$out" 2>&1 ||
         status=1
-    fi
+    # The rounds measured, and why the game did not end as the test wants when it did not (all output in $out).
+    grep -E '^(round|median|AssertionError|SpeechFailed)' "$out" || tail -n 5 "$out"
 done
 exit "$status"
