@@ -356,7 +356,8 @@ def PlayTheGame(log, expected, w, rounds):
             pressed = time.monotonic()
         # A key pressed out of turn is ignored by the game, so a second try cannot declare twice.
         Press(log, text, lambda heard: len(game_heard(heard)) >= 1, "the declaration by key %s" % text)
-    log.wait_for(lambda speech: len(game_heard(speech)) >= len(told), "the end: %r" % told[-1])
+    pending = len(told) - len(game_heard(log.speech()))
+    log.wait_for(lambda speech: len(game_heard(speech)) >= len(told), "the end: %r" % told[-1], WAIT + 8 * pending)
     return game_heard, told, answers, timed
 
 
