@@ -36,7 +36,10 @@ from speech_output import SpeechOutput  # noqa: E402
 SEED = 2026
 WAIT = 30  # seconds for any one thing to be heard
 QUIET = 0.6  # seconds without sound after which Orca has said everything
-TURN_HEARD = 2.0  # seconds within which "Your turn" has been said after the board gives the turn
+# How much longer than the board's time the sound of a round may take: the sound measured for the same words varies
+# by up to a third from run to run on a busy machine (the closing lines of a game measured whole, bench/orca_pace.sh,
+# give the medians).
+SPEECH_OVER_BOARD = 1.2
 
 SPEECH = re.compile(r"SPEECH OUTPUT: '(.*)'(?: voice=\S+)?\s*(?:\{.*\})?$")
 
@@ -281,9 +284,9 @@ def Median(values):
 
 def RoundsPaced(rounds):
     """Each round at the default pace runs from the human's key to the notification that gives them their next turn.
-    Orca keeps up when everything said in the round, that notification included, has been heard within moments
-    of the board giving the turn: it ends no more than TURN_HEARD seconds after. Prints for each round the
-    seconds of sound Orca played against the seconds the board took, and that delay; returns the median delay."""
+    Orca keeps up when the sound of everything said in the round, that notification included, takes no longer than
+    the board took to show it. Prints for each round the seconds of sound Orca played against the seconds the board
+    took, and how long after the board gave the turn it had all been heard; returns the median ratio."""
     ratios, delays = [], []
     for number, (pressed, turn, quiet) in enumerate(rounds, 1):
         pieces = [(a, b) for a, b in Sound() if pressed <= a < quiet]
@@ -296,7 +299,7 @@ def RoundsPaced(rounds):
               % (number, speech, board, speech / board, delays[-1]))
     print("median over %d rounds: ratio %.2f, all heard %.1f s after the board gave the turn"
           % (len(ratios), Median(ratios), Median(delays)))
-    return Median(delays)
+    return Median(ratios)
 
 
 def Start(command, env, **kwargs):
@@ -396,8 +399,8 @@ def Run(game, tool, language, players, rounds, logs):
         expected = Expected(tool, language, players)
         game_heard, told, answers, rounds = PlayTheGame(log, expected, w, rounds)
         if rounds:
-            delay = RoundsPaced(rounds)
-            assert delay <= TURN_HEARD, "Orca is still speaking the round %.1f s after the board gave the turn" % delay
+            ratio = RoundsPaced(rounds)
+            assert ratio <= SPEECH_OVER_BOARD, "Orca took %.2f times as long to say the round as the board" % ratio
         SeriesWindow(log, w, len(log.speech()) - 1)
         RecordWindow(log, w)
         Questions(log, w, answers, over=True)
