@@ -6,17 +6,16 @@ settings dialog, the series results window and the record window must read as a 
 
 The game is kazura-testgame: the program's own window dealt from a fixed seed. expected_speech writes out, word for
 word from the engine's steps of the same seed, what must be heard, the answers to T, W and R, and which keys the
-human presses. The deal is shown at the fastest pace; at the human's first turn the player picks the default pace
-in the menu, as a player with a screen reader has it (each pause long enough for its words), and the first round,
-from the human's first declaration to their next turn, is played at that pace: what Orca says in it must take no
-longer than the board took to show it, so that it has all been heard, as the sound the session's speech output
-played shows (speech_sink.py), within moments of the board giving the turn; at that turn T, W and R must be
-answered as written. Then the player picks the fastest pace again, and the rest of the game takes seconds. Every
+human presses. The game starts at the default pace, as a player with a screen reader has it (each pause long enough
+for its words), and the first round, from the human's first declaration to their next turn, is played at it: the
+sound of what Orca says in it (speech_sink.py) must take no longer than the board took to show it, within what the
+measurement varies; at that turn T, W and R must be answered as written. Then the player picks the fastest pace in
+the menu, and the rest of the game takes seconds. Every
 wait is for a line of Orca's log or for the speech to go quiet, bounded; nothing sleeps a fixed time, and a wait
 ends at once when Orca can no longer speak (speech_output.py).
 
 Usage: orca_check.py TESTGAME EXPECTED_SPEECH LANGUAGE (ja or en) [PLAYERS [ROUNDS]]: ROUNDS at the default pace,
-1 unless given, "all" for the whole game from the deal (bench/orca_pace.sh measures a game so), 0 for the whole
+1 unless given, "all" for the whole game (bench/orca_pace.sh measures a game so), 0 for the whole
 game at the fastest pace. Run by session.sh, which gives
 it its own PID namespace, home, session bus, X server and speech output. Orca's log, orca-LANGUAGE.log, is kept in
 KAZURA_ORCA_LOG_DIR when it is set, and otherwise with the session's logs, which are kept when the test fails.
@@ -35,7 +34,7 @@ from speech_output import SpeechOutput  # noqa: E402
 
 SEED = 2026
 WAIT = 30  # seconds for any one thing to be heard
-QUIET = 0.6  # seconds without sound after which Orca has said everything
+QUIET = 2.0  # seconds without sound after which Orca has said everything (a busy synthesizer pauses too)
 # How much longer than the board's time the sound of a round may take: the sound measured for the same words varies
 # by up to a third from run to run on a busy machine (the closing lines of a game measured whole, bench/orca_pace.sh,
 # give the medians).
@@ -342,13 +341,8 @@ def PlayTheGame(log, expected, w, rounds):
             print("hint:", heard)
             continue
         turn += 1
-        since = heard_at(said - 1)
-        if turn == 1 and rounds == 1:
-            # The deal was shown at the fastest pace; the round is played at the default pace. The menu's keys
-            # also stop what Orca had left to say of the deal.
-            since = PickPace(log, w, "n")
         if turn <= rounds + 1:
-            quiet = WaitQuiet(log, since)
+            quiet = WaitQuiet(log, heard_at(said - 1))
             if pressed is not None:
                 timed.append((pressed, heard_at(said - 1), max(quiet, heard_at(said - 1)) + QUIET))
         if turn == 2:
@@ -387,9 +381,8 @@ def Run(game, tool, language, players, rounds, logs):
         log.wait_for(lambda speech: "Screen reader on" in speech, "Orca starting")
 
         game_env = dict(env, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_ACCESSIBILITY="1", QT_QPA_PLATFORM="xcb")
-        # A game measured round by round is played at the default pace throughout; otherwise the game starts at the
-        # fastest pace, and a round at the default pace is picked in the menu.
-        fastest = ["--pause-ms", "250"] if rounds in (0, 1) else []
+        # With no round at the default pace, the whole game is played at the fastest.
+        fastest = ["--pause-ms", "250"] if rounds == 0 else []
         processes.append(Start([game, "--lang", language, "--seed", str(SEED), "--records", env["HOME"]] + fastest,
                                game_env))
         log.wait_for(lambda speech: "KAZURA frame" in speech, "the main window taking focus")
