@@ -206,20 +206,23 @@ private slots:
         QVERIFY(window->findChild<QAction*>(QStringLiteral("メニュー速さゆっくり"))->isChecked());
     }
 
-    // The speaking time of a notification at a screen reader's default rate: half a second to start, then 15
-    // characters a second, or in Japanese 8 morae a second (a kana one, a small kana none, a kanji, digit or
-    // letter two, a punctuation mark one).
+    // The speaking time of a notification at a screen reader's default rate: 0.8 s to start, then 10
+    // characters a second, or in Japanese 6 morae a second (a kana one, a small kana none, a kanji, digit or
+    // letter two, a punctuation mark one); a mark said as a word counts as its name ("colon", テン).
     void speakingTime_data()
     {
         QTest::addColumn<QString>("text");
         QTest::addColumn<int>("milliseconds");
         QTest::newRow("nothing") << "" << 0;
-        QTest::newRow("English, measured at 3.5 s") << "A's tile 1, a 6, goes to the table. B: six." << 500 + 2867;
-        QTest::newRow("English step") << "A: six." << 500 + 467;
-        QTest::newRow("kana and a letter") << "Ａ: ろく" << 500 + 625;
-        QTest::newRow("small kana join") << "きゅう" << 500 + 250;
-        QTest::newRow("kanji") << "当たり" << 500 + 500;
-        QTest::newRow("letters and digits in Japanese") << "ＹＯＵ 3枚目" << 500 + 1500;
+        QTest::newRow("English, the colon said") << "A's tile 1, a 6, goes to the table. B: six." << 800 + 4900;
+        QTest::newRow("English step") << "A: six." << 800 + 1300;
+        QTest::newRow("English semicolon and brackets") << "hit; (a)" << 800 + 3600;
+        QTest::newRow("kana, a letter and a colon") << "Ａ: ろく" << 800 + 1167;
+        QTest::newRow("small kana join") << "きゅう" << 800 + 334;
+        QTest::newRow("kanji") << "当たり" << 800 + 667;
+        QTest::newRow("letters and digits in Japanese") << "ＹＯＵ 3枚目" << 800 + 2000;
+        QTest::newRow("Japanese marks said as words") << "当たり、Ｂの3枚目（7）が場へ" << 800 + 4834;
+        QTest::newRow("Japanese full stop") << "はずれ。" << 800 + 834;
     }
     void speakingTime()
     {

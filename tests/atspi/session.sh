@@ -54,6 +54,8 @@ for top in "${!kept[@]}"; do
 done
 dbus-run-session -- true 2>/dev/null || { echo "SKIP: no session bus can start here"; exit 77; }
 chmod 700 "$work"
+# The checks import one another: Python keeps no caches beside the sources.
+export PYTHONDONTWRITEBYTECODE=1
 export HOME=$work XDG_CONFIG_HOME=$work/config XDG_DATA_HOME=$work/data XDG_CACHE_HOME=$work/cache \
     XDG_RUNTIME_DIR=$work/runtime LANG=C.UTF-8
 mkdir -p "$XDG_CONFIG_HOME/speech-dispatcher" "$XDG_DATA_HOME" "$XDG_CACHE_HOME" "$XDG_RUNTIME_DIR" "$work/logs"

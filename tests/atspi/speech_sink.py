@@ -3,7 +3,9 @@
 takes the samples no faster than they would play, so that speech-dispatcher, and Orca waiting on it, keep the
 pace they have with a player's speakers. The sound itself goes nowhere. Started by ALSA, once per opening of the
 test session's default device (see session.sh). Each opening adds lines to speech-sink.log in the session's
-logs: that it plays, how much it played when the device closes, or why it could not."""
+logs: that it plays, how much it played when the device closes, or why it could not; and for each piece of
+sound, "sound START END", when it plays on the system's monotonic clock (the one time.monotonic() reads in
+every process), so that a check can tell when each utterance was heard and for how long."""
 import fcntl
 import os
 import struct
@@ -46,7 +48,9 @@ def Play():
             return "played %.2f s of sound at %d Hz" % (played / bytesPerSecond, rate)
         played += len(chunk)
         now = time.monotonic()
-        playedOut = max(playedOut, now) + len(chunk) / bytesPerSecond
+        start = max(playedOut, now)
+        playedOut = start + len(chunk) / bytesPerSecond
+        Report("sound %.3f %.3f" % (start, playedOut))
         if playedOut > now:
             time.sleep(playedOut - now)
 

@@ -1,55 +1,325 @@
-// Prints what a screen reader must hear in a seeded game, as the game itself tells it, and the human's keys:
-// "say TEXT" for each notification followed by "speak MS", the time a screen reader needs to say it at the
-// default pace, "key N" where the human declares N, and "hint TEXT" for the hint they are to ask for at their
-// first turn. Used by the Orca test.
+// Prints what a screen reader must hear in a seeded game, written out here word for word from the engine's own
+// steps, never through the game's windows: a change in how the game words a step makes the Orca test fail.
+// Lines: "say TEXT" for each notification (the steps the board shows together, up to a bubble's pause),
+// "hint TEXT" for the hint asked at the human's third turn, "ask T|W|R TEXT" for the answers to the questions at
+// each of the human's turns and after the game (W only during it), and "key N" where the human declares N.
 // Usage: expected_speech PLAYERS SEED LANGUAGE
+#include "engine/Game.h"
+#include "engine/GameObserver.h"
+#include "engine/RandomSource.h"
+#include "players/ComputerPlayers.h"
 #include "players/HumanPolicy.h"
-#include "ui/common/Language.h"
-#include "ui/main/MainWindow.h"
-#include "ui/main/NotesTable.h"
-#include "ui/main/SpeechPace.h"
-
-#include <QApplication>
-#include <QTemporaryDir>
-#include <QTest>
 
 #include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <variant>
+#include <vector>
 
 using namespace kazura;
 
+namespace {
+
+// The game's words in each language, as the player hears them.
+struct Words {
+    const char* name[kMaxPlayers + 1];
+    const char* reading[kHighestNumber + 1];
+    const char* place[kMaxPlayers + 1];
+    const char* plural[kHighestNumber + 1]; // English names of several tiles of a number
+    const char* sentence;                   // between the sentences of one notification
+    const char* list;                       // between the items of a list
+};
+
+const Words kJapanese{{"", "ＹＯＵ", "Ａ", "Ｂ", "Ｃ", "Ｄ"},
+                      {"", "いち", "に", "さん", "し", "ご", "ろく", "しち"},
+                      {"", "1位", "2位", "3位", "4位", "5位"},
+                      {},
+                      "。",
+                      "、"};
+const Words kEnglish{{"", "YOU", "A", "B", "C", "D"},
+                     {"", "one", "two", "three", "four", "five", "six", "seven"},
+                     {"", "1st place", "2nd place", "3rd place", "4th place", "5th place"},
+                     {"", "ones", "twos", "threes", "fours", "fives", "sixes", "sevens"},
+                     ". ",
+                     ", "};
+
+std::string Join(const std::vector<std::string>& parts, const char* between)
+{
+    std::string joined;
+    for (const std::string& part : parts)
+        joined += (joined.empty() ? "" : between) + part;
+    return joined;
+}
+
+// The steps as the engine reports them, each with what is told of it.
+struct Dealt {
+    int players;
+    NumberTable table;
+};
+struct Declared {
+    int player, number;
+};
+struct Result {
+    int player;
+    bool hit;
+};
+struct Revealed {
+    int player, slot;
+};
+struct Placed {
+    int player, place;
+};
+struct Scored {
+    PlayerTable points;
+    int players;
+};
+using Step = std::variant<Dealt, Declared, Result, Revealed, Placed, Scored>;
+
+class Recorder : public GameObserver {
+public:
+    std::vector<Step> steps;
+    NumberTable table{};
+
+    void OnPlayerNames(int players) override { players_ = players; }
+    void OnFaceUpTiles(const NumberTable& perNumber) override
+    {
+        // The deal lays the first face-up tiles; later calls only restate the table.
+        table = perNumber;
+        if (dealing_)
+            steps.push_back(Dealt{players_, perNumber});
+        dealing_ = false;
+    }
+    void OnBoardCleared() override { dealing_ = true; }
+    void OnDeclaration(int player, int number, const char*) override { steps.push_back(Declared{player, number}); }
+    void OnHitOrMiss(int player, int matching) override { steps.push_back(Result{player, matching > 0}); }
+    void OnTileRevealed(int player, int slot) override { steps.push_back(Revealed{player, slot}); }
+    void OnPlaceBadge(int player, int place) override { steps.push_back(Placed{player, place}); }
+    void OnPoints(const PlayerTable& points, int players) override { steps.push_back(Scored{points, players}); }
+
+private:
+    int players_ = 0;
+    bool dealing_ = false;
+};
+
+class Speech {
+public:
+    explicit Speech(bool japanese) : ja_(japanese), w_(japanese ? kJapanese : kEnglish) {}
+
+    std::string Table(const NumberTable& table) const
+    {
+        std::vector<std::string> each;
+        for (int n = 1; n <= kHighestNumber; ++n) {
+            const std::string count = std::to_string(table[n]);
+            if (table[n] > 0)
+                each.push_back(ja_ ? std::to_string(n) + "が" + count + "枚"
+                                   : count + (table[n] == 1 ? " tile of " : " tiles of ") + std::to_string(n));
+        }
+        return (ja_ ? "場: " : "Table: ") + (each.empty() ? std::string(ja_ ? "なし" : "empty") : Join(each, w_.list));
+    }
+
+    std::string YourTurn() const { return ja_ ? "あなたの番" : "Your turn"; }
+
+    std::string Deal(const Dealt& deal, int opener) const
+    {
+        const std::string players = std::to_string(deal.players);
+        std::string text = ja_ ? players + "人で開始。" : "New game with " + players + " players. ";
+        text += opener == kHuman ? YourTurn() : ja_ ? std::string(Name(opener)) + "から" : Name(opener) + " goes first";
+        bool laid = false;
+        for (int n = 1; n <= kHighestNumber; ++n)
+            laid = laid || deal.table[n] > 0;
+        return laid ? text + w_.sentence + Table(deal.table) : text;
+    }
+
+    std::string Declaration(const Declared& d) const { return Name(d.player) + ": " + w_.reading[d.number]; }
+
+    // On a hit, the tile in `slot` goes to the table with it.
+    std::string Outcome(const Result& r, int slot, int number) const
+    {
+        if (!r.hit)
+            return Name(r.player) + ": " + (ja_ ? "はずれ" : "miss");
+        const std::string s = std::to_string(slot), n = std::to_string(number);
+        if (ja_)
+            return Name(r.player) + ": 当たり、" + Name(r.player) + "の" + s + "枚目（" + n + "）が場へ";
+        const std::string whose = r.player == kHuman ? "your tile " : Name(r.player) + "'s tile ";
+        return Name(r.player) + ": hit; " + whose + s + ", a " + n + ", goes to the table";
+    }
+
+    std::string Finish(const Placed& p) const
+    {
+        if (ja_)
+            return Name(p.player) + "が" + w_.place[p.place] + "で上がり";
+        return (p.player == kHuman ? std::string("You finish in ") : Name(p.player) + " finishes in ") +
+               w_.place[p.place];
+    }
+
+    std::string Points(const Scored& s) const
+    {
+        std::vector<std::string> each;
+        for (int p = 1; p <= s.players; ++p) {
+            const std::string points = std::to_string(s.points[p]);
+            each.push_back(ja_ ? Name(p) + " " + points + "点"
+                               : Name(p) + ": " + points + (s.points[p] == 1 ? " pt" : " pts"));
+        }
+        return (ja_ ? "終了。" : "Game over. ") + Join(each, w_.list);
+    }
+
+    std::string Hint(int number, int unseen) const
+    {
+        const std::string n = std::to_string(number), u = std::to_string(unseen);
+        if (ja_)
+            return std::string("ヒント: ") + w_.reading[number] + "（見えていない " + n + " が " + u + " 枚）";
+        return std::string("Hint: ") + w_.reading[number] + " (" + u + " " +
+               (unseen == 1 ? w_.reading[number] : w_.plural[number]) + " still unseen)";
+    }
+
+    // W at the human's turn: their hidden tiles and the places so far.
+    std::string Turn(int hidden, const PlayerTable& place) const
+    {
+        std::vector<std::string> finished;
+        for (int rank = 1; rank <= kMaxPlayers; ++rank) {
+            for (int p = 1; p <= kMaxPlayers; ++p) {
+                if (place[p] == rank)
+                    finished.push_back(Name(p) + (ja_ ? " " : " ") + w_.place[rank]);
+            }
+        }
+        const std::string h = std::to_string(hidden);
+        if (ja_)
+            return YourTurn() + "。伏せ" + h + "枚。" +
+                   (finished.empty() ? std::string("上がりはまだなし") : "上がり: " + Join(finished, w_.list));
+        return YourTurn() + ". You have " + h + (hidden == 1 ? " hidden tile. " : " hidden tiles. ") +
+               (finished.empty() ? std::string("No one has finished yet") : "Finished: " + Join(finished, w_.list));
+    }
+
+    const char* sentence() const { return w_.sentence; }
+
+private:
+    std::string Name(int player) const { return w_.name[player]; }
+
+    bool ja_;
+    const Words& w_;
+};
+
+// Turns the engine's steps into notifications as the board shows them: the steps up to a bubble's pause
+// (a declaration, a hit or miss, the end) are told together; when the human is left to declare, "Your turn".
+class Teller {
+public:
+    explicit Teller(const Speech& speech) : speech_(speech) {}
+
+    void Tell(const std::vector<Step>& steps, bool humanToDeclare, bool over)
+    {
+        for (std::size_t i = 0; i < steps.size(); ++i) {
+            const Step& step = steps[i];
+            if (const auto* deal = std::get_if<Dealt>(&step)) {
+                const auto* first = i + 1 < steps.size() ? std::get_if<Declared>(&steps[i + 1]) : nullptr;
+                Add(speech_.Deal(*deal, first ? first->player : kHuman), true);
+                turnTold_ = first == nullptr;
+            } else if (const auto* d = std::get_if<Declared>(&step)) {
+                number_ = d->number;
+                Add(speech_.Declaration(*d), true);
+                Notify();
+            } else if (const auto* r = std::get_if<Result>(&step)) {
+                const auto* reveal = i + 1 < steps.size() ? std::get_if<Revealed>(&steps[i + 1]) : nullptr;
+                const bool told = r->hit && reveal && reveal->player == r->player;
+                Add(speech_.Outcome(*r, told ? reveal->slot : 0, number_), false);
+                Notify();
+            } else if (const auto* p = std::get_if<Placed>(&step)) {
+                Add(speech_.Finish(*p), false);
+            } else if (const auto* s = std::get_if<Scored>(&step)) {
+                Add(speech_.Points(*s), false);
+            }
+        }
+        if (over)
+            Notify();
+        else if (humanToDeclare) {
+            if (!turnTold_)
+                Add(speech_.YourTurn(), false);
+            turnTold_ = false;
+            Notify();
+        }
+    }
+
+    // The last declaration (or the deal) with all that followed it, as R repeats it.
+    std::string Scene() const { return Join(scene_, speech_.sentence()); }
+    void Also(const std::string& text) { scene_.push_back(text); }
+
+private:
+    // A declaration or a deal starts the scene R repeats.
+    void Add(const std::string& text, bool startsScene)
+    {
+        if (startsScene)
+            scene_.clear();
+        scene_.push_back(text);
+        pending_.push_back(text);
+    }
+    void Notify()
+    {
+        if (!pending_.empty())
+            std::printf("say %s\n", Join(pending_, speech_.sentence()).c_str());
+        pending_.clear();
+    }
+
+    const Speech& speech_;
+    std::vector<std::string> pending_, scene_;
+    int number_ = 0;
+    bool turnTold_ = false;
+};
+
+} // namespace
+
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    const QStringList args = app.arguments();
-    if (args.size() != 4)
+    if (argc != 4)
         return 2;
-    InstallLanguage(args[3]);
-    QTemporaryDir records;
-    MainWindow window(std::make_unique<SplitMix64>(args[2].toULongLong()), records.path(),
-                      std::make_unique<ScaledPauseTimer>(0));
-    window.settings().playerCount = args[1].toInt();
-    window.show();
-    // Each notification with the time the speaking-time rule gives it at the default pace.
-    const auto say = [](const QString& text) {
-        std::printf("say %s\nspeak %d\n", text.toUtf8().constData(), SpeakingTime(text));
-    };
-    QObject::connect(&window.announcer(), &Announcer::notified, say);
-    window.StartGame();
+    const int players = std::atoi(argv[1]);
+    SplitMix64 random(std::strtoull(argv[2], nullptr, 10));
+    const Speech speech(std::string(argv[3]) == "ja");
+    ComputerPlayers computers;
+    Recorder recorder;
+    Game game(random, computers, &recorder);
+    Teller teller(speech);
     HumanPolicy human;
-    const auto caughtUp = [&] {
-        return (window.AcceptsDeclaration() || window.GameOverShown()) && window.announcer().Pending().isEmpty();
-    };
+    unsigned missed = 0; // the numbers the human declared and missed
+    // His third turn, played at the test's fast pace, asks for the hint.
+    constexpr int kHintTurn = 2;
+
+    game.StartGame(players);
     for (int declarations = 0; declarations < 500; ++declarations) {
-        if (!QTest::qWaitFor(caughtUp, 10000))
-            return 1;
-        if (window.GameOverShown())
+        teller.Tell(recorder.steps, game.HumanToDeclare(), game.IsOver());
+        recorder.steps.clear();
+        if (game.IsOver()) {
+            std::printf("ask T %s\n", speech.Table(recorder.table).c_str());
+            std::printf("ask R %s\n", teller.Scene().c_str());
             return std::fflush(stdout) == 0 ? 0 : 1;
-        if (declarations == 0)
-            std::printf("hint %s\n", window.notes().HintText().toUtf8().constData());
-        const int number = human.Next(window.game());
+        }
+        const GameState& state = game.state();
+        if (declarations == kHintTurn) {
+            // The hint: of the numbers they have not missed, the one with most tiles they cannot see (in no other hand,
+            // not on the table), the smaller on a tie.
+            NumberTable unseen{};
+            int number = 0;
+            for (int n = 1; n <= kHighestNumber; ++n) {
+                unseen[n] = n - state.faceUpPerNumber[n];
+                for (int p = 2; p <= state.playerCount; ++p) {
+                    for (int slot = 1; slot <= kMaxSlots; ++slot)
+                        unseen[n] -= state.hand[p][slot] == n ? 1 : 0;
+                }
+                if ((missed & (1u << n)) == 0 && unseen[n] > 0 && (number == 0 || unseen[n] > unseen[number]))
+                    number = n;
+            }
+            if (number == 0)
+                return 1; // the seed was chosen for a game with a hint to give
+            const std::string hint = speech.Hint(number, unseen[number]);
+            std::printf("hint %s\n", hint.c_str());
+            teller.Also(hint);
+        }
+        std::printf("ask T %s\n", speech.Table(recorder.table).c_str());
+        std::printf("ask W %s\n", speech.Turn(state.tilesLeft[kHuman], state.place).c_str());
+        std::printf("ask R %s\n", teller.Scene().c_str());
+        const int number = human.Next(state);
+        if (state.hiddenTally[kHuman][number] == 0)
+            missed |= 1u << number;
         std::printf("key %d\n", number);
-        window.Declare(number);
+        game.Declare(number);
     }
     return 1;
 }

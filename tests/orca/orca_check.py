@@ -4,13 +4,20 @@ game is played by keys alone (xdotool) under a window manager (openbox). Every n
 be in Orca's own speech log, the "SPEECH OUTPUT" lines of its debug output, in order and once each; then the
 settings dialog, the series results window and the record window must read as a player needs them.
 
-The game is kazura-testgame: the program's own window dealt from a fixed seed (the game expected_speech replays
-offscreen to print what must be heard and which keys the human presses), with a shorter pause per bubble, so that
-the game takes seconds yet Orca has each step in time. Every wait is for a line of Orca's log, bounded; nothing
-sleeps a fixed time, and a wait ends at once when Orca can no longer speak (speech_output.py).
+The game is kazura-testgame: the program's own window dealt from a fixed seed. expected_speech writes out, word for
+word from the engine's steps of the same seed, what must be heard, the answers to T, W and R, and which keys the
+human presses. The game starts at the default pace, as a player with a screen reader has it (each pause long enough
+for its words), and the first round, from the human's first declaration to their next turn, is played at it: the
+sound of what Orca says in it (speech_sink.py) must take no longer than the board took to show it, within what the
+measurement varies; at that turn T, W and R must be answered as written. Then the player picks the fastest pace in
+the menu, and the rest of the game takes seconds. Every
+wait is for a line of Orca's log or for the speech to go quiet, bounded; nothing sleeps a fixed time, and a wait
+ends at once when Orca can no longer speak (speech_output.py).
 
-Usage: orca_check.py TESTGAME EXPECTED_SPEECH LANGUAGE (ja or en). Run by session.sh, which gives it its own
-PID namespace, home, session bus, X server and speech output. Orca's log, orca-LANGUAGE.log, is kept in
+Usage: orca_check.py TESTGAME EXPECTED_SPEECH LANGUAGE (ja or en) [PLAYERS [ROUNDS]]: ROUNDS at the default pace,
+1 unless given, "all" for the whole game (bench/orca_pace.sh measures a game so), 0 for the whole
+game at the fastest pace. Run by session.sh, which gives
+it its own PID namespace, home, session bus, X server and speech output. Orca's log, orca-LANGUAGE.log, is kept in
 KAZURA_ORCA_LOG_DIR when it is set, and otherwise with the session's logs, which are kept when the test fails.
 """
 import os
@@ -25,10 +32,13 @@ import time
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "atspi"))
 from speech_output import SpeechOutput  # noqa: E402
 
-PLAYERS = 5
 SEED = 2026
-PAUSE_MS = 250
 WAIT = 30  # seconds for any one thing to be heard
+QUIET = 2.0  # seconds without sound after which Orca has said everything (a busy synthesizer pauses too)
+# How much longer than the board's time the sound of a round may take: the sound measured for the same words varies
+# by up to a third from run to run on a busy machine (the closing lines of a game measured whole, bench/orca_pace.sh,
+# give the medians).
+SPEECH_OVER_BOARD = 1.2
 
 SPEECH = re.compile(r"SPEECH OUTPUT: '(.*)'(?: voice=\S+)?\s*(?:\{.*\})?$")
 
@@ -38,12 +48,12 @@ WORDS = {
            "games": "プレイ回数", "one game": "１回", "two games": "２回", "results": "KAZURA成績",
            "series": "シリーズの成績", "record": "成績", "record title": "KAZURA成績", "you": "ＹＯＵ", "a": "Ａ", "total": "合計点",
            "2 players": "２人", "3 players": "３人", "first": "１位", "table": "場: ",
-           "over": "ゲーム終了", "your turn": "あなたの番"},
+           "over": "ゲーム終了", "your turn": "あなたの番", "slow": "ゆっくり"},
     "en": {"settings item": "Settings", "record key": "o", "players": "Players", "five": "5",
            "games": "Games in a series", "one game": "1", "two games": "2", "results": "KAZURA Results",
            "series": "Series results", "record": "Record", "record title": "KAZURA Record", "you": "YOU", "a": "A", "total": "Total",
            "2 players": "2", "3 players": "3", "first": "1st", "table": "Table: ",
-           "over": "Game over", "your turn": "Your turn"},
+           "over": "Game over", "your turn": "Your turn", "slow": "Slow"},
 }
 
 
@@ -114,12 +124,40 @@ def Plain(spoken):
     return spoken[:-1] if spoken.endswith(".") else spoken
 
 
-def Expected(tool, language):
-    output = subprocess.run([tool, str(PLAYERS), str(SEED), language], check=True, capture_output=True,
+def Expected(tool, language, players):
+    """What must be heard, in order: (kind, text) with kind say, hint, key, or ask T, ask W, ask R."""
+    output = subprocess.run([tool, str(players), str(SEED), language], check=True, capture_output=True,
                             text=True, timeout=60).stdout
     steps = [line.split(" ", 1) for line in output.splitlines() if line]
-    assert steps and all(kind in ("say", "speak", "key", "hint") for kind, _ in steps), output
-    return [(kind, Plain(text) if kind in ("say", "hint") else text) for kind, text in steps]
+    steps = [(kind + " " + text[0], text[2:]) if kind == "ask" else (kind, text) for kind, text in steps]
+    assert steps and all(kind in ("say", "hint", "key", "ask T", "ask W", "ask R") for kind, _ in steps), output
+    return [(kind, text if kind == "key" else Plain(text)) for kind, text in steps]
+
+
+def Sound():
+    """The pieces of sound the session's speech output has played: (start, end) on the monotonic clock."""
+    try:
+        with open(os.path.join(os.environ["KAZURA_SESSION_LOGS"], "speech-sink.log"), encoding="utf-8") as log:
+            return [tuple(map(float, line.split()[1:3])) for line in log if line.startswith("sound ")]
+    except OSError:
+        return []
+
+
+def WaitQuiet(log, since):
+    """Waits until Orca has said everything up to what it was given at `since`: a sound that began after it, then
+    no sound for a moment (a busy synthesizer may fall silent before its queue is done). Returns when the last
+    sound ended."""
+    end = time.monotonic() + WAIT * 3
+    while time.monotonic() < end:
+        pieces = Sound()
+        last = pieces[-1][1] if pieces else 0.0
+        if pieces and pieces[-1][0] >= since and time.monotonic() > last + QUIET:
+            return last
+        trouble = log.output.trouble() if log.output else None
+        if trouble:
+            raise SpeechFailed(trouble)
+        time.sleep(0.05)
+    raise AssertionError("Orca did not go quiet within %d s" % (WAIT * 3))
 
 
 def Key(key):
@@ -206,76 +244,121 @@ def RecordWindow(log, w):
     moved = Press(log, "Right", lambda said: any(line.startswith(w["first"] + " ") for line in said),
                   "the next column with its header")
     moved += Press(log, "Down", lambda said: w["3 players"] in said, "the next row")
-    Press(log, "Escape", MainWindowAgain, "the main window again")
-    print("record window:", said, moved)
+    # After the game the keyboard is back where it rests, not on a number button that takes nothing.
+    back = Press(log, "Escape", lambda said: MainWindowAgain(said) and len(said) > said.index("escape") + 2
+                 if "escape" in said else MainWindowAgain(said), "the main window again, with where the keyboard is")
+    assert not any("grayed" in line for line in back), back
+    print("record window:", said, moved, back)
 
 
-def Questions(log, w, told):
-    """T tells the table, W that the game is over with the places, R the last declaration again, ending with the
-    game's last notification."""
-    said = Press(log, "t", lambda said: any(line.startswith(w["table"]) for line in said), "the table")
-    said += Press(log, "w", lambda said: any(line.startswith(w["over"]) for line in said), "whose turn")
-    said += Press(log, "r", lambda said: any(line.endswith(told[-1]) for line in said), "the last declaration again")
+def Questions(log, w, answers, over=False):
+    """T tells the table, W whose turn it is with the human's hidden tiles and the places (after the game, that it
+    is over), R the last declaration again with all that followed it: each answer as the test wrote it out."""
+    said = []
+    for key, answer in (("t", answers["T"]), ("w", answers.get("W")), ("r", answers["R"])):
+        if over and key == "w":
+            said += Press(log, "w", lambda said: any(line.startswith(w["over"]) for line in said), "whose turn")
+            continue
+        said += Press(log, key, lambda said, answer=answer: answer in said, "the answer to %s: %r" % (key, answer))
     print("questions:", said)
 
 
-def PacedForSpeech(log, expected, w):
-    """Over the game, the board leaves each notification at least as long as the rule says it takes to say, at
-    the test's pace: from the first notification to the last, Orca has them no faster than it can say them. A
-    notification that gives the human his turn waits for his key instead. Orca's own handling delays single
-    notifications now and then, so the times are summed, not compared one by one. Prints the speech needed
-    against the board's time and the sighted pace's."""
-    speak = {}
-    for (kind, text), (next_kind, ms) in zip(expected, expected[1:]):
-        if kind == "say" and next_kind == "speak" and w["your turn"] not in text:
-            speak.setdefault(text, int(ms) * PAUSE_MS / 1000 / 1000)
-    heard = [(at, text) for at, text in log.timed_speech() if text in speak or w["your turn"] in text]
-    needed = board = sighted = 0.0
-    for (at, text), (next_at, _) in zip(heard, heard[1:]):
-        if text not in speak:
-            continue
-        needed += speak[text]
-        sighted += PAUSE_MS / 1000
-        board += next_at - at
-    print("speech needed %.1f s, board %.1f s, the sighted pace %.1f s, at a pause of %d ms"
-          % (needed, board, sighted, PAUSE_MS))
-    assert needed > sighted * 1.1, "the rule gives this game no more time than the sighted pace"
-    assert board >= needed * 0.9, "the board went faster than its words can be said"
+def PickPace(log, w, key):
+    """The player picks a pace in the options menu's pace submenu by its access key: n the default, v the fastest.
+    Returns when the last key was pressed."""
+    Press(log, "alt+o", lambda said: w["settings item"] in said, "the options menu")
+    said = Press(log, "p", lambda said: any(line.startswith(w["slow"]) for line in said), "the pace submenu")
+    picked = time.monotonic()
+    # The menus close, and Orca says where the keyboard is again.
+    Press(log, key, lambda said: any(line != key for line in said), "the menus closing")
+    print("pace submenu:", said)
+    return picked
+
+
+def Median(values):
+    ordered = sorted(values)
+    middle = len(ordered) // 2
+    return ordered[middle] if len(ordered) % 2 else (ordered[middle - 1] + ordered[middle]) / 2
+
+
+def RoundsPaced(rounds):
+    """Each round at the default pace runs from the human's key to the notification that gives them their next turn.
+    Orca keeps up when the sound of everything said in the round, that notification included, takes no longer than
+    the board took to show it. Prints for each round the seconds of sound Orca played against the seconds the board
+    took, and how long after the board gave the turn it had all been heard; returns the median ratio."""
+    ratios, delays = [], []
+    for number, (pressed, turn, quiet) in enumerate(rounds, 1):
+        pieces = [(a, b) for a, b in Sound() if pressed <= a < quiet]
+        assert pieces, "nothing was heard in round %d" % number
+        speech = sum(b - a for a, b in pieces)
+        board = turn - pressed
+        ratios.append(speech / board)
+        delays.append(pieces[-1][1] - turn)
+        print("round %d: speech %.1f s, board %.1f s, ratio %.2f; all heard %.1f s after the board gave the turn"
+              % (number, speech, board, speech / board, delays[-1]))
+    print("median over %d rounds: ratio %.2f, all heard %.1f s after the board gave the turn"
+          % (len(ratios), Median(ratios), Median(delays)))
+    return Median(ratios)
 
 
 def Start(command, env, **kwargs):
     return subprocess.Popen(command, env=env, start_new_session=True, **kwargs)
 
 
-def PlayTheGame(log, expected):
-    """Starts the game and presses the human's keys as the game's own list of steps reaches his turns; every
-    step must be heard, in order, once."""
+def PlayTheGame(log, expected, w, rounds):
+    """Starts the game and presses the human's keys as the game's own list of steps reaches their turns; every
+    step must be heard, in order, once. The first `rounds` rounds are played at the default pace, with the keys
+    pressed once Orca has gone quiet; at the second turn the questions are asked, then the fastest pace picked.
+    Returns the rounds' times: (key pressed, turn given back, quiet again)."""
     told = [text for kind, text in expected if kind == "say"]
     toldSet = set(told)
 
     def game_heard(speech):
         return [s for s in speech if s in toldSet]
 
+    def heard_at(index):
+        return [at for at, s in log.timed_speech() if s in toldSet][index]
+
     Press(log, "ctrl+n", lambda said: len(game_heard(said)) >= 1, "the deal: %r" % told[0])
-    said = 0
+    said = turn = 0
+    answers = {}
+    timed = []
+    pressed = None
     for kind, text in expected:
         if kind == "say":
             said += 1
+        if kind.startswith("ask "):
+            answers[kind[4:]] = text
         if kind not in ("key", "hint"):
             continue
-        log.wait_for(lambda speech: len(game_heard(speech)) >= said, "the steps before %s %s: %r" % (kind, text, told[said - 1]))
+        # Each notification comes within its pause, a few seconds at the default pace.
+        pending = said - len(game_heard(log.speech()))
+        log.wait_for(lambda speech: len(game_heard(speech)) >= said,
+                     "the steps before %s %s: %r" % (kind, text, told[said - 1]), WAIT + 8 * pending)
         if kind == "hint":
-            # H on his turn: the hint is spoken, and the keyboard stays with the board for the keys that follow.
+            # H on their turn: the hint is spoken, and the keyboard stays with the board for the keys that follow.
             heard = Press(log, "h", lambda heard, text=text: text in heard, "the hint %r" % text)
             print("hint:", heard)
             continue
+        turn += 1
+        if turn <= rounds + 1:
+            quiet = WaitQuiet(log, heard_at(said - 1))
+            if pressed is not None:
+                timed.append((pressed, heard_at(said - 1), max(quiet, heard_at(said - 1)) + QUIET))
+        if turn == 2:
+            Questions(log, w, answers)
+            if rounds == 1:
+                PickPace(log, w, "v")
+        if turn <= rounds + 1:
+            pressed = time.monotonic()
         # A key pressed out of turn is ignored by the game, so a second try cannot declare twice.
         Press(log, text, lambda heard: len(game_heard(heard)) >= 1, "the declaration by key %s" % text)
-    log.wait_for(lambda speech: len(game_heard(speech)) >= len(told), "the end: %r" % told[-1])
-    return game_heard, told
+    pending = len(told) - len(game_heard(log.speech()))
+    log.wait_for(lambda speech: len(game_heard(speech)) >= len(told), "the end: %r" % told[-1], WAIT + 8 * pending)
+    return game_heard, told, answers, timed
 
 
-def Run(game, tool, language, logs):
+def Run(game, tool, language, players, rounds, logs):
     env = dict(os.environ)
     processes = []
     try:
@@ -298,18 +381,25 @@ def Run(game, tool, language, logs):
         log.wait_for(lambda speech: "Screen reader on" in speech, "Orca starting")
 
         game_env = dict(env, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_ACCESSIBILITY="1", QT_QPA_PLATFORM="xcb")
-        processes.append(Start([game, "--lang", language, "--seed", str(SEED), "--pause-ms", str(PAUSE_MS),
-                                "--records", env["HOME"]], game_env))
+        # With no round at the default pace, the whole game is played at the fastest.
+        fastest = ["--pause-ms", "250"] if rounds == 0 else []
+        processes.append(Start([game, "--lang", language, "--seed", str(SEED), "--records", env["HOME"]] + fastest,
+                               game_env))
         log.wait_for(lambda speech: "KAZURA frame" in speech, "the main window taking focus")
 
         w = WORDS[language]
         SettingsDialog(log, w)
-        expected = Expected(tool, language)
-        game_heard, told = PlayTheGame(log, expected)
-        PacedForSpeech(log, expected, w)
+        expected = Expected(tool, language, players)
+        game_heard, told, answers, rounds = PlayTheGame(log, expected, w, rounds)
+        if rounds:
+            ratio = RoundsPaced(rounds)
+            # The session's Orca reads Japanese with its English voice (language en), whose sound for the same round
+            # measured 27 to 51 s from run to run: in Japanese the figures are printed, not held to the bound.
+            assert ratio <= SPEECH_OVER_BOARD or language == "ja", \
+                "Orca took %.2f times as long to say the round as the board" % ratio
         SeriesWindow(log, w, len(log.speech()) - 1)
         RecordWindow(log, w)
-        Questions(log, w, told)
+        Questions(log, w, answers, over=True)
         # Orca handles events in order: whatever the game could still have made it repeat is in the log by now.
         heard = game_heard(log.speech())
         assert heard == told, "heard, in order:\n%s\nexpected:\n%s" % ("\n".join(heard), "\n".join(told))
@@ -331,10 +421,13 @@ def Run(game, tool, language, logs):
 
 def main():
     game, tool, language = sys.argv[1:4]
+    players = int(sys.argv[4]) if len(sys.argv) > 4 else 5
+    rounds = sys.argv[5] if len(sys.argv) > 5 else "1"
+    rounds = float("inf") if rounds == "all" else int(rounds)
     logs = os.environ.get("KAZURA_ORCA_LOG_DIR") or os.environ["KAZURA_SESSION_LOGS"]
     os.makedirs(logs, exist_ok=True)
     try:
-        return Run(game, tool, language, logs)
+        return Run(game, tool, language, players, rounds, logs)
     except BaseException:
         print("Orca's log: %s" % os.path.join(logs, "orca-%s.log" % language))
         raise

@@ -1,10 +1,36 @@
 // Draws a help picture stretched to its place, from the double-density file whenever the place is larger.
 #include "ui/dialogs/HelpPicture.h"
 
+#include <QAccessible>
 #include <QListWidget>
 #include <QPainter>
+#include <QTimer>
 
 namespace kazura {
+
+namespace {
+
+// A reading list that, each time it takes the keyboard, tells a screen reader its current line after the list
+// itself: Orca names a list and counts its lines as it gets the focus, and says a line only when told of one.
+class ReadingList : public QListWidget {
+public:
+    using QListWidget::QListWidget;
+
+protected:
+    void focusInEvent(QFocusEvent* event) override
+    {
+        QListWidget::focusInEvent(event);
+        QTimer::singleShot(0, this, [this] {
+            if (!hasFocus() || currentRow() < 0 || !QAccessible::isActive())
+                return;
+            QAccessibleEvent line(this, QAccessible::Focus);
+            line.setChild(currentRow());
+            QAccessible::updateAccessibility(&line);
+        });
+    }
+};
+
+} // namespace
 
 HelpPicture::HelpPicture(const QString& resourceStem, const QRect& place, QWidget* parent)
     : QWidget(parent), picture_(resourceStem)
@@ -14,7 +40,7 @@ HelpPicture::HelpPicture(const QString& resourceStem, const QRect& place, QWidge
 
 QListWidget* HelpPicture::AddReading(const QStringList& lines)
 {
-    reading_ = new QListWidget(parentWidget());
+    reading_ = new ReadingList(parentWidget());
     reading_->setObjectName(objectName() + QStringLiteral("Reading"));
     reading_->setGeometry(QRect(geometry().topLeft(), QSize(0, 0)));
     reading_->setAccessibleName(accessibleName());

@@ -22,6 +22,7 @@
 #include <QScreen>
 #include <QTimer>
 
+#include <algorithm>
 #include <utility>
 
 namespace kazura {
@@ -70,6 +71,9 @@ MainWindow::MainWindow(std::unique_ptr<RandomSource> random, const QString& reco
     questions->AddTo(*this, *findChild<QMenu*>(QStringLiteral("メニューゲーム")),
                      findChild<QAction*>(QStringLiteral("separatorBelowLog")));
     InstallKeyboardPlay(*this);
+    // Before a deal the number buttons take nothing: the keyboard starts on the title, which a screen reader says
+    // as it is, not on a button it calls unavailable; Tab reaches the buttons.
+    board_->titleLabel->setFocus(Qt::OtherFocusReason);
     PrepareOpening();
     // The layout is fixed: the window keeps the size of its board.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
@@ -324,6 +328,11 @@ void MainWindow::EndGameShown()
 
 void MainWindow::EndGameTold()
 {
+    // The number buttons take no declaration now: the keyboard rests on the player's own points, which a screen
+    // reader says when a window over the board closes, instead of on a button it calls unavailable.
+    const auto& buttons = board_->numberButtons;
+    if (std::find(buttons.begin(), buttons.end(), focusWidget()) != buttons.end())
+        board_->pointsLabels[kHuman - 1]->setFocus(Qt::OtherFocusReason);
     // The windows about the game's end wait until its words have been heard.
     messages_.ShowProblems(records_);
     if (const int shown = std::exchange(seriesGameToShow_, 0); shown > 0)

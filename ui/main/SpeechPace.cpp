@@ -9,11 +9,13 @@ namespace kazura {
 
 namespace {
 
-// A screen reader's default rate: morae a second in Japanese, characters a second otherwise.
-constexpr int kMoraePerSecond = 8;
-constexpr int kCharactersPerSecond = 15;
-// Each notification starts after a breath: the reader's pause between utterances and its synthesizer's start.
-constexpr int kStartOfSpeech = 500;
+// A screen reader's default rate, as Orca speaks at its default settings through speech-dispatcher and espeak-ng
+// (measured with the Orca test's speech output): morae a second in Japanese, characters a second otherwise.
+constexpr int kMoraePerSecond = 6;
+constexpr int kCharactersPerSecond = 10;
+// Each notification starts after a breath: the reader's pause between utterances, its synthesizer's start and
+// the silence it puts before and after the words.
+constexpr int kStartOfSpeech = 800;
 
 bool IsKana(char32_t c) { return (c >= 0x3041 && c <= 0x309F) || (c >= 0x30A1 && c <= 0x30FF); }
 bool IsIdeograph(char32_t c) { return (c >= 0x4E00 && c <= 0x9FFF) || c == 0x3005; }
@@ -25,8 +27,36 @@ bool IsSmallKana(char32_t c)
     return small.find(c) != std::u32string::npos;
 }
 
+// A mark that a screen reader at its default punctuation level ("most") says as a word, with that word's length:
+// characters of the English name ("colon", "semi", "left paren"), morae of the Japanese one (テン, マル, カッコ,
+// カッコトジ, コロン); 0 for a mark said as a pause.
+int SpokenMark(char32_t c, bool japanese)
+{
+    switch (c) {
+    case U':':
+    case U'：':
+        return japanese ? 3 : 6;
+    case U';':
+    case U'；':
+        return japanese ? 4 : 5;
+    case U'(':
+    case U'（':
+        return japanese ? 3 : 11;
+    case U')':
+    case U'）':
+        return japanese ? 5 : 12;
+    case U'、':
+    case U'。':
+        return japanese ? 2 : 0;
+    default:
+        return 0;
+    }
+}
+
 int Morae(char32_t c)
 {
+    if (const int spoken = SpokenMark(c, true); spoken > 0)
+        return spoken;
     if (IsKana(c))
         return IsSmallKana(c) ? 0 : 1;
     // A kanji is read in about two morae; so is a digit ("ろく") or a letter's name ("エー").
@@ -47,8 +77,12 @@ int WordsTime(const QString& text)
     const QList<uint> characters = text.toUcs4();
     const bool japanese =
         std::any_of(characters.begin(), characters.end(), [](uint c) { return IsKana(c) || IsIdeograph(c); });
-    if (!japanese)
-        return static_cast<int>((characters.size() * 1000 + kCharactersPerSecond - 1) / kCharactersPerSecond);
+    if (!japanese) {
+        qint64 spoken = characters.size();
+        for (const uint c : characters)
+            spoken += SpokenMark(c, false);
+        return static_cast<int>((spoken * 1000 + kCharactersPerSecond - 1) / kCharactersPerSecond);
+    }
     int morae = 0;
     for (const uint c : characters)
         morae += Morae(c);

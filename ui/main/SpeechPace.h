@@ -9,10 +9,11 @@ class QAction;
 
 namespace kazura {
 
-// The time a screen reader at its default rate takes to say a text as one notification: half a second to
-// start, then the words.
+// The time a screen reader at its default rate takes to say a text as one notification: 0.8 s to start (the
+// pause between utterances and the synthesizer's start, silence before and after), then the words.
 int SpeakingTime(const QString& text);
-// The time of the words alone: Japanese at 8 morae a second, anything else at 15 characters a second.
+// The time of the words alone: Japanese at 6 morae a second, anything else at 10 characters a second; a mark
+// that a screen reader says as a word (a colon, a bracket; in Japanese also 、 and 。) counts as that word.
 int WordsTime(const QString& text);
 
 // The pause that leaves time to hear `told` at a pace whose pause is `pauseLength`: the default rate at the

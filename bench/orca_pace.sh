@@ -1,0 +1,26 @@
+#!/usr/bin/env bash
+# How well speech keeps up at the default pace, heard with Orca: a whole seeded game of five players (or as given)
+# played by keys at the default pace in each language, as the Orca test plays its first round. For each round,
+# from the human's declaration to their next turn, it prints the seconds of speech Orca played against the seconds
+# the board took, and how long after the board gave the turn Orca began to say it; then the medians. Takes a few
+# minutes a language. Needs the test tools (bash scripts/test.sh installs them) and a build.
+# Usage: bench/orca_pace.sh [PLAYERS] [LANGUAGE...]
+set -euo pipefail
+root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+build=${KAZURA_BUILD_DIR:-$root/build}
+players=${1:-5}
+shift || true
+languages=("${@:-ja}")
+[ $# -gt 0 ] || languages=(ja en)
+cmake --build "$build" --target kazura-testgame expected_speech >/dev/null
+status=0
+for language in "${languages[@]}"; do
+    echo "== $language, $players players, every round at the default pace"
+    out=$build/orca-pace-$language.txt
+    bash "$root/tests/atspi/session.sh" /usr/bin/python3 "$root/tests/orca/orca_check.py" \
+        "$build/tests/kazura-testgame" "$build/tests/expected_speech" "$language" "$players" all >"$out" 2>&1 ||
+        status=1
+    # The rounds measured, and why the game did not end as the test wants when it did not (all output in $out).
+    grep -E '^(round|median|AssertionError|SpeechFailed)' "$out" || tail -n 5 "$out"
+done
+exit "$status"
