@@ -16,10 +16,10 @@ public:
     virtual void OnDeckShuffled(const DeckTable& /*deck*/) {}
     virtual void OnHands(const HandTable& /*hand*/, int /*playerCount*/, int /*handSize*/) {}
     virtual void OnFaceUpTiles(const NumberTable& /*faceUpPerNumber*/) {}
-    // The declaration bubble; a one-second pause follows it on screen. `how`: "human" or the computer's way.
+    // The declaration bubble; a pause follows it on screen. `how`: "human" or the computer's way.
     virtual void OnDeclaration(int /*player*/, int /*number*/, const char* /*how*/) {}
     // The hit or miss bubble; matchingTiles: how many of the player's hidden tiles show the number (0: a miss).
-    // A one-second pause follows it on screen.
+    // A pause follows it on screen.
     virtual void OnHitOrMiss(int /*player*/, int /*matchingTiles*/) {}
     // On a hit: the tile in that slot is revealed; it leaves the hand for the table.
     virtual void OnTileRevealed(int /*player*/, int /*slot*/) {}

@@ -357,8 +357,10 @@ private slots:
         QTest::newRow("not off the right") << QList<int>(9, Qt::Key_Right) << 0 << 7 << "空欄";
         QTest::newRow("not off the bottom") << QList<int>(5, Qt::Key_Down) << 3 << 0 << "0";
         QTest::newRow("not off the top") << QList<int>{Qt::Key_Down, Qt::Key_Up, Qt::Key_Up} << 0 << 0 << "0";
-        QTest::newRow("ctrl+end, home") << QList<int>{Qt::Key_End | Qt::ControlModifier, Qt::Key_Home} << 3 << 0 << "0";
-        QTest::newRow("ctrl+home") << QList<int>{Qt::Key_End | Qt::ControlModifier, Qt::Key_Home | Qt::ControlModifier}
+        QTest::newRow("ctrl+end, home") << QList<int>{(Qt::Key_End | Qt::ControlModifier).toCombined(), Qt::Key_Home}
+                                        << 3 << 0 << "0";
+        QTest::newRow("ctrl+home") << QList<int>{(Qt::Key_End | Qt::ControlModifier).toCombined(),
+                                                 (Qt::Key_Home | Qt::ControlModifier).toCombined()}
                                    << 0 << 0 << "0";
     }
     void resultsTableTakesTheKeyboard()

@@ -161,7 +161,7 @@ private slots:
             window->settings().playerCount = game.players;
             window->settings().gamesPerSeries = game.games;
             window->StartGame();
-            PlayToTheEnd(*window);
+            QVERIFY(PlayToTheEnd(*window));
             expected << QString::fromUtf8(game.heading);
         }
         QStringList headings;
@@ -218,7 +218,7 @@ private slots:
         auto window = MakeGame(2026, 5);
         QVERIFY(QTest::qWaitForWindowExposed(window.get()));
         window->StartGame();
-        PlayToTheEnd(*window);
+        QVERIFY(PlayToTheEnd(*window));
         const QRect screen = window->screen()->availableGeometry();
         for (const QPoint& at : {screen.topLeft(), screen.topRight() - QPoint(window->frameGeometry().width(), 0)}) {
             window->move(at);
@@ -299,7 +299,7 @@ private slots:
     {
         auto window = MakeGame(2026, 5);
         window->StartGame();
-        PlayToTheEnd(*window);
+        QVERIFY(PlayToTheEnd(*window));
         const int newest = window->gameLog().rowCount() - 1;
         QList<int> currentWithFocus;
         for (int opening = 0; opening < 2; ++opening) {

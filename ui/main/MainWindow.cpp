@@ -318,7 +318,7 @@ void MainWindow::EndGameShown()
 {
     // Points are on screen; the records are saved before the series window, the game-over flag last. The
     // game counts under the number of players it was dealt for.
-    records_.UpdateRecords(game().playerCount, game().place[1], game().points[1]);
+    records_.UpdateRecords(game().playerCount, game().place[kHuman], game().points[kHuman]);
     records_.SaveRecords();
     seriesGameToShow_ = 0;
     if (settings_.gamesPerSeries != 1)
