@@ -103,6 +103,23 @@ private slots:
         QCOMPARE(HumansBubble(*window), number);
     }
 
+    // Before a deal the keyboard rests off the number buttons, which take nothing yet, without changing a pixel of
+    // the window; one Tab reaches button 1.
+    void startsOffTheButtons()
+    {
+        auto window = MakeWindow(3);
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+        QVERIFY(window->focusWidget());
+        QCOMPARE(FocusedButton(*window), 0);
+        const QImage focused = window->grab().toImage();
+        QWidget* const resting = window->focusWidget();
+        resting->clearFocus();
+        QCOMPARE(window->grab().toImage(), focused);
+        resting->setFocus(Qt::OtherFocusReason);
+        Press(*window, Qt::Key_Tab);
+        QCOMPARE(FocusedButton(*window), 1);
+    }
+
     // Tab and Shift+Tab run through the buttons 1 to 7, Left and Right step between them; the frame shows only
     // while the keyboard holds the focus, never at start-up and not after a click.
     void focusMovesAlongTheButtons()
