@@ -11,7 +11,7 @@ set -u
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 
 if [ "${1:-}" != --inside ]; then
-    for tool in unshare dbus-run-session Xvfb; do
+    for tool in unshare dbus-run-session Xvfb xdotool; do
         command -v "$tool" >/dev/null || { echo "FAIL: $tool is not installed (bash scripts/test.sh installs it)"; exit 1; }
     done
     # Its own network namespace too: X and D-Bus listen on abstract sockets, which a shared one would let two
@@ -99,7 +99,16 @@ for _ in $(seq 100); do
     sleep 0.1
 done
 [ -s "$work/display" ] || { echo "FAIL: Xvfb did not start within 10 s"; exit 1; }
+xvfb=$!
 export DISPLAY=:$(head -n 1 "$work/display")
+# A client must get through before the check starts one that does not try again: on a busy machine a program
+# started at once has been refused the display Xvfb had just reported.
+for _ in $(seq 100); do
+    xdotool getdisplaygeometry >/dev/null 2>&1 && break
+    kill -0 "$xvfb" 2>/dev/null || { echo "FAIL: Xvfb ended: $(tail -n 3 "$work/logs/xvfb.log")"; exit 1; }
+    sleep 0.1
+done
+xdotool getdisplaygeometry >/dev/null 2>&1 || { echo "FAIL: no client could open the display $DISPLAY within 10 s"; exit 1; }
 
 # speech-dispatcher is up before Orca asks for it: Orca kills itself when its start takes over 10 s, and
 # starting the synthesizer alone can take that long on a busy machine.
