@@ -3,12 +3,14 @@
 #include "tests/support/ModalWatch.h"
 #include "tests/support/PlayByClicks.h"
 #include "ui/common/Fonts.h"
+#include "ui/common/WindowLook.h"
 #include "ui/main/MainWindow.h"
 
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
+#include <QLabel>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -103,19 +105,18 @@ private slots:
         QCOMPARE(HumansBubble(*window), number);
     }
 
-    // Before a deal the keyboard rests off the number buttons, which take nothing yet, without changing a pixel of
-    // the window; one Tab reaches button 1.
+    // Before a deal the keyboard rests off the number buttons, which take nothing yet, and the title that holds it
+    // looks as a title never focused; one Tab reaches button 1.
     void startsOffTheButtons()
     {
         auto window = MakeWindow(3);
         QVERIFY(QTest::qWaitForWindowActive(window.get()));
         QVERIFY(window->focusWidget());
         QCOMPARE(FocusedButton(*window), 0);
-        const QImage focused = window->grab().toImage();
-        QWidget* const resting = window->focusWidget();
-        resting->clearFocus();
-        QCOMPARE(window->grab().toImage(), focused);
-        resting->setFocus(Qt::OtherFocusReason);
+        QLabel* const title = window->board().titleLabel;
+        std::unique_ptr<QLabel> twin(MakeLabel(nullptr, title->text(), QRect(QPoint(), title->size()), Qt::black,
+                                               QColor(255, 255, 0), title->font()));
+        QCOMPARE(title->grab().toImage(), twin->grab().toImage());
         Press(*window, Qt::Key_Tab);
         QCOMPARE(FocusedButton(*window), 1);
     }

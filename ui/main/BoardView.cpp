@@ -5,6 +5,8 @@
 #include "ui/common/Layout.h"
 #include "ui/common/WindowLook.h"
 
+#include <QEvent>
+
 namespace kazura {
 
 namespace {
@@ -18,6 +20,16 @@ PictureBox* MakePicture(QWidget* parent, const QRect& place)
     box->setGeometry(place);
     return box;
 }
+
+// Keeps a text label drawn as before when the keyboard comes to it: the label is told nothing of the focus, which
+// screen readers still hear of.
+class KeepLabelLook : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override { return event->type() == QEvent::FocusIn; }
+};
 
 } // namespace
 
@@ -56,6 +68,8 @@ void BoardView::CreateControls()
     }
     titleLabel =
         MakeLabel(this, QStringLiteral("KAZURA"), layout::kTitle, Qt::black, QColor(255, 255, 0), ScriptFont(48));
+    // The title may hold the keyboard; a text label that takes the focus lays its text out anew, a pixel apart.
+    titleLabel->installEventFilter(new KeepLabelLook(titleLabel));
     for (int p = 1; p <= kMaxPlayers; ++p)
         nameLabels[p - 1] =
             MakeLabel(this, PlayerName(p), layout::NameLabel(p), Qt::white, kDarkGreen, GothicFont(15.75, true));

@@ -71,9 +71,9 @@ MainWindow::MainWindow(std::unique_ptr<RandomSource> random, const QString& reco
     questions->AddTo(*this, *findChild<QMenu*>(QStringLiteral("メニューゲーム")),
                      findChild<QAction*>(QStringLiteral("separatorBelowLog")));
     InstallKeyboardPlay(*this);
-    // Before a deal the number buttons take nothing: the keyboard starts on the board, which draws nothing for it,
-    // not on a button a screen reader calls unavailable; Tab reaches the buttons.
-    board_->setFocus(Qt::OtherFocusReason);
+    // Before a deal the number buttons take nothing: the keyboard starts on the title, which a screen reader says
+    // as it is, not on a button it calls unavailable; Tab reaches the buttons.
+    board_->titleLabel->setFocus(Qt::OtherFocusReason);
     PrepareOpening();
     // The layout is fixed: the window keeps the size of its board.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
