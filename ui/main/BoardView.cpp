@@ -68,8 +68,6 @@ void BoardView::CreateControls()
     }
     titleLabel =
         MakeLabel(this, QStringLiteral("KAZURA"), layout::kTitle, Qt::black, QColor(255, 255, 0), ScriptFont(48));
-    // The title may hold the keyboard; a text label that takes the focus lays its text out anew, a pixel apart.
-    titleLabel->installEventFilter(new KeepLabelLook(titleLabel));
     for (int p = 1; p <= kMaxPlayers; ++p)
         nameLabels[p - 1] =
             MakeLabel(this, PlayerName(p), layout::NameLabel(p), Qt::white, kDarkGreen, GothicFont(15.75, true));
@@ -96,9 +94,12 @@ void BoardView::CreateControls()
     for (int p = 1; p <= kMaxPlayers; ++p)
         pointsLabels[p - 1] =
             MakeLabel(this, QString(), layout::PointsLabel(p), Qt::white, kDarkGreen, GothicFont(20.25, true));
-    // Only the number buttons take the mouse.
-    for (QLabel* label : findChildren<QLabel*>())
+    // Only the number buttons take the mouse. The title and the human's points may hold the keyboard, before a
+    // deal and after the game; a text label that takes the focus lays its text out anew, a pixel apart.
+    for (QLabel* label : findChildren<QLabel*>()) {
         label->setAttribute(Qt::WA_TransparentForMouseEvents);
+        label->installEventFilter(new KeepLabelLook(label));
+    }
     HideBubbles();
 }
 
