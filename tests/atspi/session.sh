@@ -91,8 +91,10 @@ pcm.!default {
 EOF
 export KAZURA_SESSION_LOGS=$work/logs
 
-# Xvfb takes the first free display of the session's own /tmp and network namespace.
-Xvfb -displayfd 4 -screen 0 1280x1024x24 -nolisten tcp 4>"$work/display" 2>"$work/logs/xvfb.log" &
+# Xvfb takes the first free display of the session's own /tmp and network namespace. -noreset: an X server resets
+# when its last client leaves, and refuses the next one while it does; a check whose first client (a probe, the
+# accessibility bus setting its property) has just left would see its game refused the display.
+Xvfb -displayfd 4 -screen 0 1280x1024x24 -nolisten tcp -noreset 4>"$work/display" 2>"$work/logs/xvfb.log" &
 for _ in $(seq 100); do
     [ -s "$work/display" ] && break
     kill -0 $! 2>/dev/null || { echo "FAIL: Xvfb did not start: $(tail -n 3 "$work/logs/xvfb.log")"; exit 1; }
@@ -101,8 +103,7 @@ done
 [ -s "$work/display" ] || { echo "FAIL: Xvfb did not start within 10 s"; exit 1; }
 xvfb=$!
 export DISPLAY=:$(head -n 1 "$work/display")
-# A client must get through before the check starts one that does not try again: on a busy machine a program
-# started at once has been refused the display Xvfb had just reported.
+# A client must get through before the check starts one that does not try again.
 for _ in $(seq 100); do
     xdotool getdisplaygeometry >/dev/null 2>&1 && break
     kill -0 "$xvfb" 2>/dev/null || { echo "FAIL: Xvfb ended: $(tail -n 3 "$work/logs/xvfb.log")"; exit 1; }
@@ -123,3 +124,7 @@ for _ in $(seq 600); do
 done
 [ -S "$XDG_RUNTIME_DIR/speech-dispatcher/speechd.sock" ] || { echo "FAIL: speech-dispatcher did not start within 60 s"; exit 1; }
 dbus-run-session -- "$@"
+status=$?
+# A failed check says whether its X server was still there, which a refused display alone does not tell.
+[ "$status" -eq 0 ] || kill -0 "$xvfb" 2>/dev/null || echo "Xvfb had ended: $(tail -n 3 "$work/logs/xvfb.log")"
+exit "$status"
