@@ -25,11 +25,30 @@ BoardAccessibility* DescriberOf(QObject* object, QWidget** widgetOut)
     return board->findChild<BoardAccessibility*>(QString(), Qt::FindDirectChildrenOnly);
 }
 
+// A control of the board named by the board's describer.
+class DescribedAccessible : public QAccessibleWidget {
+public:
+    DescribedAccessible(QWidget* widget, QAccessible::Role role, const BoardAccessibility& describer)
+        : QAccessibleWidget(widget, role), describer_(describer)
+    {
+    }
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Name)
+            return describer_.NameOf(widget());
+        return QAccessibleWidget::text(t);
+    }
+
+protected:
+    const BoardAccessibility& describer_;
+};
+
 // A picture place of the board, or a number button, named for what it shows.
-class PlaceAccessible : public QAccessibleWidget {
+class PlaceAccessible : public DescribedAccessible {
 public:
     PlaceAccessible(PictureBox* box, BoardView& board, const BoardAccessibility& describer)
-        : QAccessibleWidget(box, QAccessible::Graphic), board_(board), describer_(describer)
+        : DescribedAccessible(box, QAccessible::Graphic, describer), board_(board)
     {
     }
 
@@ -41,13 +60,6 @@ public:
     }
 
     QAccessible::Role role() const override { return IsButton() ? QAccessible::Button : QAccessible::Graphic; }
-
-    QString text(QAccessible::Text t) const override
-    {
-        if (t == QAccessible::Name)
-            return describer_.NameOf(widget());
-        return QAccessibleWidget::text(t);
-    }
 
     QAccessible::State state() const override
     {
@@ -77,14 +89,13 @@ public:
 
 private:
     BoardView& board_;
-    const BoardAccessibility& describer_;
 };
 
 // A label of the board: the players' names, their points, the title and the table's caption.
-class LabelAccessible : public QAccessibleWidget {
+class LabelAccessible : public DescribedAccessible {
 public:
     LabelAccessible(QLabel* label, const BoardAccessibility& describer)
-        : QAccessibleWidget(label, QAccessible::StaticText), describer_(describer)
+        : DescribedAccessible(label, QAccessible::StaticText, describer)
     {
     }
 
@@ -96,24 +107,14 @@ public:
         }
         return QAccessibleWidget::text(t);
     }
-
-private:
-    const BoardAccessibility& describer_;
 };
 
 // The green table as a whole, named with everything on it, so that a review of the screen finds it in one place.
-class TableAreaAccessible : public QAccessibleWidget {
+class TableAreaAccessible : public DescribedAccessible {
 public:
     TableAreaAccessible(QWidget* area, const BoardAccessibility& describer)
-        : QAccessibleWidget(area, QAccessible::Graphic), describer_(describer)
+        : DescribedAccessible(area, QAccessible::Graphic, describer)
     {
-    }
-
-    QString text(QAccessible::Text t) const override
-    {
-        if (t == QAccessible::Name)
-            return describer_.NameOf(widget());
-        return QAccessibleWidget::text(t);
     }
 
     QAccessible::State state() const override
@@ -122,9 +123,6 @@ public:
         s.invisible = describer_.NameOf(widget()).isEmpty();
         return s;
     }
-
-private:
-    const BoardAccessibility& describer_;
 };
 
 QAccessibleInterface* BoardControlFactory(const QString&, QObject* object)
