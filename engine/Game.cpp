@@ -41,15 +41,15 @@ void Game::StartGame(int players)
     openerDraw = currentPlayer;
     gameOver = false;
     finishCount = 0;
-    Report(&GameObserver::OnBoardCleared);
     InitGameTables();
-    Report(&GameObserver::OnPlayerNames, playerCount);
     ShuffleDeck();
-    Report(&GameObserver::OnDeckShuffled, deck);
     DealTiles();
     CountFaceUp();
-    Report(&GameObserver::OnHands, hand, playerCount, HandSize());
-    Report(&GameObserver::OnFaceUpTiles, faceUpPerNumber);
+    // The computer players open with player 2.
+    Report([this] {
+        return step::Deal{playerCount, openerDraw, currentPlayer == kHuman ? kHuman : kHuman + 1, HandSize(), deck,
+                          hand, faceUpPerNumber};
+    });
     if (currentPlayer != kHuman)
         RunComputerTurns();
 }
@@ -148,16 +148,20 @@ bool Game::Declare(int number)
 [[gnu::noinline]] bool Game::ResolveDeclaration(const char* how)
 {
     ShowDeclaration(how);
-    if (CheckDeclaration() == 0)
+    const int matchingTiles = CheckDeclaration();
+    if (matchingTiles == 0)
         return false;
-    RevealTile();
-    CheckFinished();
+    // The slot is drawn before the hit is told, which names the tile that goes to the table.
+    const int revealSlot = PickRevealSlot();
+    Report([&] { return step::Hit{currentPlayer, declaredNumber_, matchingTiles, revealSlot}; });
+    RevealTile(revealSlot);
+    CheckFinished(revealSlot);
     return true;
 }
 
 void Game::ShowDeclaration(const char* how)
 {
-    Report(&GameObserver::OnDeclaration, currentPlayer, declaredNumber_, how);
+    Report([&] { return step::Declaration{currentPlayer, declaredNumber_, how}; });
     ++declarationsMade[currentPlayer];
 }
 
@@ -170,17 +174,18 @@ int Game::CheckDeclaration()
 
 void Game::ShowHitOrMiss(int matchingTiles)
 {
-    Report(&GameObserver::OnHitOrMiss, currentPlayer, matchingTiles);
-    if (matchingTiles == 0 && currentPlayer != kHuman)
+    // A hit is told once its tile is drawn.
+    if (matchingTiles != 0)
+        return;
+    Report([this] { return step::Miss{currentPlayer, declaredNumber_}; });
+    if (currentPlayer != kHuman)
         RecordMiss();
 }
 
 void Game::RecordMiss() { missedMask[currentPlayer] |= 1u << declaredNumber_; }
 
-void Game::RevealTile()
+void Game::RevealTile(int revealSlot)
 {
-    const int revealSlot = PickRevealSlot();
-    Report(&GameObserver::OnTileRevealed, currentPlayer, revealSlot);
     hiddenTally[currentPlayer].Remove(declaredNumber_);
     faceUpTally.Add(declaredNumber_);
     hand[currentPlayer][revealSlot] = 0;
@@ -200,17 +205,16 @@ int Game::PickRevealSlot()
     return slotOrder_[1];
 }
 
-void Game::CheckFinished()
+void Game::CheckFinished(int revealSlot)
 {
     CountFaceUp();
-    Report(&GameObserver::OnFaceUpTiles, faceUpPerNumber);
+    Report([&] { return step::Reveal{currentPlayer, revealSlot, declaredNumber_, faceUpPerNumber}; });
     if (tilesLeft[currentPlayer] != 0)
         return;
     ++finishCount;
     place[currentPlayer] = finishCount;
-    Report(&GameObserver::OnPlaceBadge, currentPlayer, finishCount);
     ScoreFinisher();
-    Report(&GameObserver::OnFinisherScored, currentPlayer, points[currentPlayer]);
+    Report([this] { return step::Place{currentPlayer, finishCount, points[currentPlayer]}; });
 }
 
 void Game::ScoreFinisher()
@@ -237,8 +241,7 @@ void Game::CheckGameOver()
 
 void Game::EndGame()
 {
-    Report(&GameObserver::OnPoints, points, playerCount);
-    Report(&GameObserver::OnGameEnded);
+    Report([this] { return step::End{points, playerCount}; });
     gameOver = true;
 }
 

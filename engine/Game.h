@@ -47,18 +47,18 @@ private:
     int CheckDeclaration();
     void ShowHitOrMiss(int matchingTiles);
     void RecordMiss();
-    void RevealTile();
+    void RevealTile(int revealSlot);
     int PickRevealSlot();
-    void CheckFinished();
+    void CheckFinished(int revealSlot);
     void ScoreFinisher();
     void CheckGameOver();
     void EndGame();
 
-    // Tells the observer of a step; a game played without one pays only for the test.
-    template <typename Step, typename... Args> void Report(Step step, const Args&... args)
+    // Tells the observer of a step, made by `make`; a game played without one pays only for the test.
+    template <typename Make> void Report(Make make)
     {
         if (observer_)
-            (observer_->*step)(args...);
+            observer_->Take(Step{make()});
     }
 
     RandomSource& random_;

@@ -8,6 +8,7 @@
 #include <chrono>
 #include <cstdio>
 #include <optional>
+#include <variant>
 
 namespace kazura {
 
@@ -16,7 +17,7 @@ namespace {
 // Writes one trace line per step of a game.
 class TraceObserver final : public GameObserver {
 public:
-    TraceObserver(const GameState& game, TraceSink& sink) : game_(game), sink_(sink) {}
+    explicit TraceObserver(TraceSink& sink) : sink_(sink) {}
     ~TraceObserver() override { Flush(); }
 
     std::uint64_t gameNumber = 0;
@@ -29,49 +30,38 @@ public:
         }
     }
 
-    void OnBoardCleared() override
+    void Take(const Step& step) override
     {
-        Line("game %llu players %d opener %d\n", static_cast<unsigned long long>(gameNumber), game_.playerCount,
-             game_.openerDraw);
-    }
-
-    void OnDeckShuffled(const DeckTable& deck) override
-    {
-        buffer_ += "deal";
-        for (int i = 1; i <= kTileCount; ++i) {
-            buffer_ += ' ';
-            buffer_ += static_cast<char>('0' + deck[i]);
-        }
-        buffer_ += '\n';
-    }
-
-    void OnDeclaration(int player, int number, const char* how) override
-    {
-        Line("declare %d %d %s\n", player, number, how);
-    }
-
-    void OnHitOrMiss(int player, int matchingTiles) override
-    {
-        if (matchingTiles == 0)
-            Line("miss %d\n", player);
-        matchingTiles_ = matchingTiles;
-    }
-
-    void OnTileRevealed(int player, int slot) override { Line("hit %d %d %d\n", player, matchingTiles_, slot); }
-
-    void OnFinisherScored(int player, int points) override
-    {
-        Line("finish %d %d %d\n", player, game_.place[player], points);
-    }
-
-    void OnPoints(const PlayerTable& points, int playerCount) override
-    {
-        buffer_ += "end";
-        for (int p = 1; p <= playerCount; ++p)
-            Line(" %d", points[p]);
-        buffer_ += '\n';
-        if (buffer_.size() > 1 << 16)
-            Flush();
+        std::visit(Overloaded{
+                       [this](const step::Deal& deal) {
+                           Line("game %llu players %d opener %d\n", static_cast<unsigned long long>(gameNumber),
+                                deal.playerCount, deal.openerDraw);
+                           buffer_ += "deal";
+                           for (int i = 1; i <= kTileCount; ++i) {
+                               buffer_ += ' ';
+                               buffer_ += static_cast<char>('0' + deal.deck[i]);
+                           }
+                           buffer_ += '\n';
+                       },
+                       [this](const step::Declaration& d) { Line("declare %d %d %s\n", d.player, d.number, d.how); },
+                       [this](const step::Miss& miss) { Line("miss %d\n", miss.player); },
+                       [this](const step::Hit& hit) {
+                           Line("hit %d %d %d\n", hit.player, hit.matchingTiles, hit.slot);
+                       },
+                       [](const step::Reveal&) {},
+                       [this](const step::Place& place) {
+                           Line("finish %d %d %d\n", place.player, place.place, place.points);
+                       },
+                       [this](const step::End& end) {
+                           buffer_ += "end";
+                           for (int p = 1; p <= end.playerCount; ++p)
+                               Line(" %d", end.points[p]);
+                           buffer_ += '\n';
+                           if (buffer_.size() > 1 << 16)
+                               Flush();
+                       },
+                   },
+                   step);
     }
 
 private:
@@ -82,11 +72,8 @@ private:
         buffer_.append(text, static_cast<std::size_t>(length));
     }
 
-    const GameState& game_;
     TraceSink& sink_;
     std::string buffer_;
-    // Of the latest declaration, printed with the revealed slot on a hit.
-    int matchingTiles_ = 0;
 };
 
 } // namespace
@@ -99,7 +86,7 @@ SimSummary RunSimulation(const SimOptions& options, TraceSink* trace)
     const GameState& state = game.state();
     std::optional<TraceObserver> observer;
     if (trace) {
-        observer.emplace(state, *trace);
+        observer.emplace(*trace);
         game.SetObserver(&*observer);
     }
     SimSummary summary;

@@ -2,104 +2,10 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="ja">
 <context>
-    <name>kazura::Announcer</name>
-    <message>
-        <source>。</source>
-        <translation>. </translation>
-    </message>
-</context>
-<context>
-    <name>kazura::BoardAccessibility</name>
-    <message>
-        <source>%1 %2</source>
-        <translation>%1: %2</translation>
-    </message>
-</context>
-<context>
-    <name>kazura::BoardQuestions</name>
-    <message>
-        <source>場を聞く(&amp;T)</source>
-        <translation>Tell the &amp;Table</translation>
-    </message>
-    <message>
-        <source>手番と上がりを聞く(&amp;W)</source>
-        <translation>Tell &amp;Whose Turn</translation>
-    </message>
-    <message>
-        <source>もう一度聞く(&amp;R)</source>
-        <translation>&amp;Repeat the Last Play</translation>
-    </message>
-    <message>
-        <source>ゲームは始まっていません</source>
-        <translation>No game has started</translation>
-    </message>
-    <message>
-        <source>ゲーム終了</source>
-        <translation>Game over</translation>
-    </message>
-    <message>
-        <source>%1の番</source>
-        <translation>%1&apos;s turn</translation>
-    </message>
-    <message>
-        <source>あなたの宣言を表示中</source>
-        <translation>Showing your declaration</translation>
-    </message>
-    <message>
-        <source>%1 %2</source>
-        <translation>%1 %2</translation>
-    </message>
-    <message>
-        <source>上がりはまだなし</source>
-        <translation>No one has finished yet</translation>
-    </message>
-    <message>
-        <source>上がり: %1</source>
-        <translation>Finished: %1</translation>
-    </message>
-    <message>
-        <source>、</source>
-        <translation>, </translation>
-    </message>
-    <message numerus="yes">
-        <source>%1。伏せ%n枚。%2</source>
-        <translation>
-            <numerusform>%1. You have %n hidden tile. %2</numerusform>
-            <numerusform>%1. You have %n hidden tiles. %2</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>まだ何も起きていません</source>
-        <translation>Nothing has happened yet</translation>
-    </message>
-</context>
-<context>
     <name>kazura::BoardView</name>
     <message>
         <source>場のタイル</source>
         <translation>Table</translation>
-    </message>
-    <message numerus="yes">
-        <source>%1点</source>
-        <translation>
-            <numerusform>%1 pt</numerusform>
-            <numerusform>%1 pts</numerusform>
-        </translation>
-    </message>
-</context>
-<context>
-    <name>kazura::GameLog</name>
-    <message>
-        <source>第%1局</source>
-        <translation>Game %1</translation>
-    </message>
-    <message>
-        <source>第%1局（%2局中）</source>
-        <translation>Game %1 of %2</translation>
-    </message>
-    <message>
-        <source>%1 → %2</source>
-        <translation>%1 — %2</translation>
     </message>
 </context>
 <context>
@@ -239,16 +145,78 @@
         <translation>Quick &amp;Guide</translation>
     </message>
     <message>
-        <source>ヒントはあなたの番に出せます。</source>
-        <translation>A hint is given on your turn only.</translation>
-    </message>
-    <message>
         <source>読み上げを待つ(&amp;W)</source>
         <translation>&amp;Wait for Speech</translation>
     </message>
+    <message>
+        <source>場を聞く(&amp;T)</source>
+        <translation>Tell the &amp;Table</translation>
+    </message>
+    <message>
+        <source>手番と上がりを聞く(&amp;W)</source>
+        <translation>Tell &amp;Whose Turn</translation>
+    </message>
+    <message>
+        <source>もう一度聞く(&amp;R)</source>
+        <translation>&amp;Repeat the Last Play</translation>
+    </message>
 </context>
 <context>
-    <name>kazura::NotesTable</name>
+    <name>kazura::Notes</name>
+    <message>
+        <source>数</source>
+        <translation>Number</translation>
+    </message>
+    <message>
+        <source>全部</source>
+        <translation>In all</translation>
+    </message>
+    <message>
+        <source>見えている</source>
+        <translation>Seen by you</translation>
+    </message>
+    <message>
+        <source>見えていない</source>
+        <translation>Still unseen</translation>
+    </message>
+    <message>
+        <source>宣言してはずれ</source>
+        <translation>You missed</translation>
+    </message>
+    <message>
+        <source>はずれ</source>
+        <translation>Missed</translation>
+    </message>
+    <message>
+        <source>ゲームが配られると記入します。</source>
+        <translation>Filled in once a game is dealt.</translation>
+    </message>
+    <message numerus="yes">
+        <source>あなたの伏せたタイル: %n 枚。</source>
+        <translation>
+            <numerusform>You have %n hidden tile.</numerusform>
+            <numerusform>You have %n hidden tiles.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>あなたの伏せたタイル: %n 枚。ありうる数: %1</source>
+        <translation>
+            <numerusform>You have %n hidden tile. It can be: %1</numerusform>
+            <numerusform>You have %n hidden tiles. They can be: %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>ヒント: %1（%2）</source>
+        <translation>Hint: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>ヒントはありません。</source>
+        <translation>No hint now.</translation>
+    </message>
+    <message>
+        <source>ヒントはあなたの番に出せます。</source>
+        <translation>A hint is given on your turn only.</translation>
+    </message>
     <message numerus="yes">
         <source>見えていない 1 が %n 枚</source>
         <translation>
@@ -297,60 +265,6 @@
             <numerusform>%n seven still unseen</numerusform>
             <numerusform>%n sevens still unseen</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>ゲームが配られると記入します。</source>
-        <translation>Filled in once a game is dealt.</translation>
-    </message>
-    <message numerus="yes">
-        <source>あなたの伏せたタイル: %n 枚。</source>
-        <translation>
-            <numerusform>You have %n hidden tile.</numerusform>
-            <numerusform>You have %n hidden tiles.</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>あなたの伏せたタイル: %n 枚。ありうる数: %1</source>
-        <translation>
-            <numerusform>You have %n hidden tile. It can be: %1</numerusform>
-            <numerusform>You have %n hidden tiles. They can be: %1</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>、</source>
-        <translation>, </translation>
-    </message>
-    <message>
-        <source>ヒントはありません。</source>
-        <translation>No hint now.</translation>
-    </message>
-    <message>
-        <source>ヒント: %1（%2）</source>
-        <translation>Hint: %1 (%2)</translation>
-    </message>
-    <message>
-        <source>はずれ</source>
-        <translation>Missed</translation>
-    </message>
-    <message>
-        <source>数</source>
-        <translation>Number</translation>
-    </message>
-    <message>
-        <source>全部</source>
-        <translation>In all</translation>
-    </message>
-    <message>
-        <source>見えている</source>
-        <translation>Seen by you</translation>
-    </message>
-    <message>
-        <source>見えていない</source>
-        <translation>Still unseen</translation>
-    </message>
-    <message>
-        <source>宣言してはずれ</source>
-        <translation>You missed</translation>
     </message>
 </context>
 <context>
@@ -435,6 +349,48 @@
     <message>
         <source>５人</source>
         <translation>5</translation>
+    </message>
+</context>
+<context>
+    <name>kazura::Questions</name>
+    <message>
+        <source>ゲームは始まっていません</source>
+        <translation>No game has started</translation>
+    </message>
+    <message>
+        <source>まだ何も起きていません</source>
+        <translation>Nothing has happened yet</translation>
+    </message>
+    <message>
+        <source>ゲーム終了</source>
+        <translation>Game over</translation>
+    </message>
+    <message>
+        <source>%1の番</source>
+        <translation>%1&apos;s turn</translation>
+    </message>
+    <message>
+        <source>あなたの宣言を表示中</source>
+        <translation>Showing your declaration</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>上がりはまだなし</source>
+        <translation>No one has finished yet</translation>
+    </message>
+    <message>
+        <source>上がり: %1</source>
+        <translation>Finished: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1。伏せ%n枚。%2</source>
+        <translation>
+            <numerusform>%1. You have %n hidden tile. %2</numerusform>
+            <numerusform>%1. You have %n hidden tiles. %2</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -995,7 +951,22 @@ player.<byte value="xd"/>
     </message>
 </context>
 <context>
-    <name>kazura::StepWords</name>
+    <name>kazura::VersionWindow</name>
+    <message>
+        <source>バージョン情報</source>
+        <translation>About KAZURA</translation>
+    </message>
+    <message>
+        <source>KAZURA のロゴ</source>
+        <translation>KAZURA logo</translation>
+    </message>
+    <message>
+        <source>Ver2  2009年3月14日作成</source>
+        <translation>Version 2, 14 March 2009</translation>
+    </message>
+</context>
+<context>
+    <name>kazura::Words</name>
     <message>
         <source>あなたの番</source>
         <translation>Your turn</translation>
@@ -1012,10 +983,6 @@ player.<byte value="xd"/>
         </translation>
     </message>
     <message>
-        <source>。</source>
-        <translation>. </translation>
-    </message>
-    <message>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
     </message>
@@ -1027,16 +994,13 @@ player.<byte value="xd"/>
         <source>%1が%2で上がり</source>
         <translation>%1 finishes in %2</translation>
     </message>
-    <message numerus="yes">
-        <source>%1 %n点</source>
-        <translation>
-            <numerusform>%1: %n pt</numerusform>
-            <numerusform>%1: %n pts</numerusform>
-        </translation>
-    </message>
     <message>
         <source>終了。%1</source>
         <translation>Game over. %1</translation>
+    </message>
+    <message>
+        <source>。</source>
+        <translation>. </translation>
     </message>
     <message>
         <source>、</source>
@@ -1079,16 +1043,12 @@ player.<byte value="xd"/>
         <translation>%1&apos;s tile %2, a %3, goes to the table</translation>
     </message>
     <message>
-        <source>はずれ</source>
-        <translation>miss</translation>
-    </message>
-    <message>
-        <source>当たり</source>
-        <translation>hit</translation>
-    </message>
-    <message>
         <source>当たり、%1</source>
         <translation>hit; %1</translation>
+    </message>
+    <message>
+        <source>はずれ</source>
+        <translation>miss</translation>
     </message>
     <message>
         <source>当たり</source>
@@ -1119,13 +1079,6 @@ player.<byte value="xd"/>
             <numerusform>Table: %n tiles numbered %1</numerusform>
         </translation>
     </message>
-    <message numerus="yes">
-        <source>%1が%n枚</source>
-        <translation>
-            <numerusform>%n tile of %1</numerusform>
-            <numerusform>%n tiles of %1</numerusform>
-        </translation>
-    </message>
     <message>
         <source>場: %1</source>
         <translation>Table: %1</translation>
@@ -1154,20 +1107,43 @@ player.<byte value="xd"/>
         <source>5位</source>
         <translation>5th place</translation>
     </message>
-</context>
-<context>
-    <name>kazura::VersionWindow</name>
     <message>
-        <source>バージョン情報</source>
-        <translation>About KAZURA</translation>
+        <source>%1 %2</source>
+        <comment>name</comment>
+        <translation>%1: %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1点</source>
+        <translation>
+            <numerusform>%1 pt</numerusform>
+            <numerusform>%1 pts</numerusform>
+        </translation>
     </message>
     <message>
-        <source>KAZURA のロゴ</source>
-        <translation>KAZURA logo</translation>
+        <source>第%1局</source>
+        <translation>Game %1</translation>
     </message>
     <message>
-        <source>Ver2  2009年3月14日作成</source>
-        <translation>Version 2, 14 March 2009</translation>
+        <source>第%1局（%2局中）</source>
+        <translation>Game %1 of %2</translation>
+    </message>
+    <message>
+        <source>%1 → %2</source>
+        <translation>%1 — %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 %n点</source>
+        <translation>
+            <numerusform>%1: %n pt</numerusform>
+            <numerusform>%1: %n pts</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1が%n枚</source>
+        <translation>
+            <numerusform>%n tile of %1</numerusform>
+            <numerusform>%n tiles of %1</numerusform>
+        </translation>
     </message>
 </context>
 <context>

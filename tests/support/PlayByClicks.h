@@ -1,6 +1,8 @@
 // Plays the human's part in the main window by clicking the number buttons, as a player would.
 #pragma once
 
+#include "harness/ScaledPauseTimer.h"
+#include "harness/WindowParts.h"
 #include "players/HumanPolicy.h"
 #include "tests/support/ModalWatch.h"
 #include "ui/main/MainWindow.h"
@@ -21,26 +23,42 @@ inline QString TestRecordFolder()
     return folder.path();
 }
 
+// A main window made for a test, with the seams it was made with: its game and the pause timer of that game.
+struct TestWindow {
+    std::unique_ptr<kazura::MainWindow> window;
+    kazura::GameDriver* game = nullptr;
+    kazura::ScaledPauseTimer* pauses = nullptr;
+
+    kazura::MainWindow* operator->() const { return window.get(); }
+    kazura::MainWindow& operator*() const { return *window; }
+};
+
 // A shown main window on a seeded game, the default pace's pause held for `pause` milliseconds and every other in
 // proportion, keeping its record in `folder`.
-inline std::unique_ptr<kazura::MainWindow> MakeWindow(std::uint64_t seed, int pause = 0,
-                                                      const QString& folder = TestRecordFolder())
+inline TestWindow MakeWindow(std::uint64_t seed, int pause = 0, const QString& folder = TestRecordFolder())
 {
-    auto window = std::make_unique<kazura::MainWindow>(std::make_unique<kazura::SplitMix64>(seed), folder,
-                                                       std::make_unique<kazura::ScaledPauseTimer>(pause));
+    auto timer = std::make_unique<kazura::ScaledPauseTimer>(pause);
+    kazura::ScaledPauseTimer* pauses = timer.get();
+    auto game = std::make_unique<kazura::GameDriver>(std::make_unique<kazura::SplitMix64>(seed), std::move(timer));
+    kazura::GameDriver* driver = game.get();
+    auto window = std::make_unique<kazura::MainWindow>(std::move(game), folder);
     window->show();
-    return window;
+    return {std::move(window), driver, pauses};
 }
 
-// The pause timer a window of MakeWindow was given.
-inline kazura::ScaledPauseTimer& Pauses(kazura::MainWindow& window)
+// The game as it stands in the engine of a window (its board may still be catching up), and its settings.
+inline const kazura::GameState& State(const kazura::MainWindow& window)
 {
-    return *window.findChild<kazura::ScaledPauseTimer*>();
+    return kazura::GameOf(window).session().game();
+}
+inline kazura::GameSettings& SettingsOf(const kazura::MainWindow& window)
+{
+    return kazura::GameOf(window).session().settings();
 }
 
 inline void Click(kazura::MainWindow& window, int number)
 {
-    QTest::mouseClick(window.board().numberButtons[number - 1], Qt::LeftButton);
+    QTest::mouseClick(kazura::BoardOf(window).controls().numberButtons[number - 1], Qt::LeftButton);
 }
 
 // Deals enough to find any opener: no side fails to open in this many fair deals but with odds below 1e-19.
@@ -51,8 +69,8 @@ constexpr int kDealTries = 200;
 [[nodiscard]] inline bool StartUntilOpener(kazura::MainWindow& window, bool humanOpens)
 {
     for (int deal = 0; deal < kDealTries; ++deal) {
-        window.StartGame();
-        if ((window.game().openerDraw == 1) == humanOpens)
+        kazura::StartGame(window);
+        if ((State(window).openerDraw == 1) == humanOpens)
             return true;
     }
     qWarning("no deal of %d let %s open", kDealTries, humanOpens ? "the human" : "a computer player");
@@ -62,7 +80,7 @@ constexpr int kDealTries = 200;
 // Waits until the display has caught up: the human may declare, or the game's end is shown.
 inline bool WaitForTurn(kazura::MainWindow& window, int timeout = 10000)
 {
-    return QTest::qWaitFor([&] { return !window.playback().isRunning(); }, timeout);
+    return QTest::qWaitFor([&] { return !kazura::GameOf(window).playback().IsRunning(); }, timeout);
 }
 
 // Starts games with `start` until the display has caught up on one where the human may declare; false, with a
@@ -75,7 +93,7 @@ inline bool WaitForTurn(kazura::MainWindow& window, int timeout = 10000)
             qWarning("the display did not catch up with the deal");
             return false;
         }
-        if (window.AcceptsDeclaration())
+        if (kazura::MayDeclare(window))
             return true;
     }
     qWarning("no deal of %d let the human declare", kDealTries);
@@ -89,19 +107,19 @@ inline bool WaitForTurn(kazura::MainWindow& window, int timeout = 10000)
     // A game ends within 28 hits and fewer misses than that per player; far more means it cannot end.
     constexpr int kMostDeclarations = 500;
     kazura::HumanPolicy human;
-    for (int declarations = 0; !window.GameOverShown(); ++declarations) {
+    for (int declarations = 0; !kazura::GameOverShown(window); ++declarations) {
         if (!WaitForTurn(window)) {
             qWarning("the display did not catch up after %d declarations of the human", declarations);
             return false;
         }
-        if (window.GameOverShown())
+        if (kazura::GameOverShown(window))
             break;
-        if (!window.AcceptsDeclaration() || declarations == kMostDeclarations) {
+        if (!kazura::MayDeclare(window) || declarations == kMostDeclarations) {
             qWarning("the game did not end: %d declarations of the human, his turn %s", declarations,
-                     window.AcceptsDeclaration() ? "still comes" : "does not come");
+                     kazura::MayDeclare(window) ? "still comes" : "does not come");
             return false;
         }
-        Click(window, human.Next(window.game()));
+        Click(window, human.Next(State(window)));
     }
     return true;
 }

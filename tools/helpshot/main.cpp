@@ -2,6 +2,8 @@
 // six callouts of the operation window; writes help/operation.png (320 x 240) and @2x, or with "en" the English
 // twin en/help/operation.png and @2x from the English window; usage: kazura-helpshot OUTPUT_DIR [en].
 
+#include "harness/ScaledPauseTimer.h"
+#include "harness/WindowParts.h"
 #include "ui/common/Fonts.h"
 #include "ui/common/Language.h"
 #include "ui/common/Layout.h"
@@ -61,7 +63,7 @@ QPoint NearestShown(const auto& places, QPoint near)
     return best;
 }
 
-Targets FindTargets(BoardView& board)
+Targets FindTargets(const BoardView::Controls& board)
 {
     const std::span<PictureBox* const> hands(board.handPlaces);
     Targets targets;
@@ -78,38 +80,42 @@ Targets FindTargets(BoardView& board)
 QImage RenderMainWindow(MainWindow& window, ScaledPauseTimer& pauses, int& menuHeight)
 {
     window.show();
+    const GameDriver& game = GameOf(window);
+    const GameState& state = game.session().game();
     const auto settle = [&] {
-        while (window.playback().isRunning())
+        while (game.playback().IsRunning())
             QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
     };
     do {
-        window.StartGame();
+        StartGame(window);
         settle();
-    } while (!window.AcceptsDeclaration());
+    } while (!game.HumanMayDeclare());
 
     // One round first: he misses, the computer players declare, and the board fills with their reveals.
     const auto heldMost = [&] {
         int best = 1;
         for (int n = 1; n <= 7; ++n)
-            if (window.game().hiddenTally[kHuman][n] > window.game().hiddenTally[kHuman][best])
+            if (state.hiddenTally[kHuman][n] > state.hiddenTally[kHuman][best])
                 best = n;
         return best;
     };
     for (int n = 1; n <= 7; ++n) {
-        if (window.game().hiddenTally[kHuman][n] == 0) {
-            window.Declare(n);
+        if (state.hiddenTally[kHuman][n] == 0) {
+            PressNumber(window, n);
             settle();
             break;
         }
     }
-    if (!window.AcceptsDeclaration()) {
+    if (!game.HumanMayDeclare()) {
         std::fprintf(stderr, "the scene's game ended early; choose another seed\n");
         return {};
     }
     pauses.setLength(60000);
-    window.Declare(heldMost()); // his bubble is up: "宣言した数字"
+    PressNumber(window, heldMost()); // his bubble is up: "宣言した数字"
     // The hit picture that follows is shown with it, so both places can be pointed at.
-    window.board().ShowHitOrMissBubble(true);
+    PictureBox* hit = BoardOf(window).controls().hitOrMissBubble;
+    hit->setPicture(&Pictures::Get().HitBubble());
+    hit->show();
     menuHeight = window.menuBar()->height();
     return window.grab().toImage();
 }
@@ -274,12 +280,12 @@ int main(int argc, char** argv)
     // The pauses pass at once until the scene holds one.
     auto timer = std::make_unique<ScaledPauseTimer>(0);
     ScaledPauseTimer& pauses = *timer;
-    MainWindow window(std::make_unique<SplitMix64>(20090314), {}, std::move(timer));
+    MainWindow window(std::make_unique<GameDriver>(std::make_unique<SplitMix64>(20090314), std::move(timer)));
     int menuHeight = 0;
     const QImage shot = RenderMainWindow(window, pauses, menuHeight);
     if (shot.isNull())
         return 1;
-    const Targets targets = FindTargets(window.board());
+    const Targets targets = FindTargets(BoardOf(window).controls());
 
     const QDir out(QString::fromLocal8Bit(argv[1]));
     const QString folder = english ? QStringLiteral("en/help") : QStringLiteral("help");

@@ -9,9 +9,13 @@
 #include "ui/dialogs/RulesWindow.h"
 #include "ui/dialogs/SettingsDialog.h"
 #include "ui/dialogs/VersionWindow.h"
-#include "ui/main/GameLogWindow.h"
-#include "ui/main/NotesTable.h"
-#include "ui/main/NotesWindow.h"
+#include "harness/ScaledPauseTimer.h"
+#include "harness/WindowParts.h"
+#include "play/Notes.h"
+#include "play/Questions.h"
+#include "ui/game/QtWords.h"
+#include "ui/side/GameLogModel.h"
+#include "ui/side/NotesModel.h"
 #include "ui/results/RecordWindow.h"
 #include "ui/results/SeriesResultsWindow.h"
 
@@ -19,25 +23,37 @@
 
 namespace kazura {
 
-std::unique_ptr<MainWindow> MainWindowOnHisTurn(const QString& recordFolder)
+namespace {
+
+// A main window on the scene's seeded game, its pauses passing at once until `pauses` says otherwise.
+std::unique_ptr<MainWindow> MakeWindow(const QString& recordFolder, ScaledPauseTimer** pauses = nullptr)
 {
-    // The pauses pass at once.
-    auto window = std::make_unique<MainWindow>(std::make_unique<SplitMix64>(20090314), recordFolder,
-                                               std::make_unique<ScaledPauseTimer>(0));
+    auto timer = std::make_unique<ScaledPauseTimer>(0);
+    if (pauses)
+        *pauses = timer.get();
+    auto window = std::make_unique<MainWindow>(
+        std::make_unique<GameDriver>(std::make_unique<SplitMix64>(20090314), std::move(timer)), recordFolder);
     window->show();
+    return window;
+}
+
+std::unique_ptr<MainWindow> OnHisTurn(const QString& recordFolder, ScaledPauseTimer** pauses)
+{
+    auto window = MakeWindow(recordFolder, pauses);
+    const GameDriver& game = GameOf(*window);
     const auto settle = [&] {
-        while (window->playback().isRunning())
+        while (game.playback().IsRunning())
             QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
     };
     do {
-        window->StartGame();
+        StartGame(*window);
         settle();
-    } while (!window->AcceptsDeclaration());
+    } while (!game.HumanMayDeclare());
     // Two rounds of misses fill the table with the computer players' reveals.
-    for (int round = 0; round < 2 && window->AcceptsDeclaration(); ++round) {
+    for (int round = 0; round < 2 && game.HumanMayDeclare(); ++round) {
         for (int n = 1; n <= 7; ++n) {
-            if (window->game().hiddenTally[kHuman][n] == 0) {
-                window->Declare(n);
+            if (game.session().game().hiddenTally[kHuman][n] == 0) {
+                PressNumber(*window, n);
                 settle();
                 break;
             }
@@ -46,14 +62,20 @@ std::unique_ptr<MainWindow> MainWindowOnHisTurn(const QString& recordFolder)
     return window;
 }
 
+} // namespace
+
+std::unique_ptr<MainWindow> MainWindowOnHisTurn(const QString& recordFolder) { return OnHisTurn(recordFolder, nullptr); }
+
 std::unique_ptr<MainWindow> MainWindowInPlay(const QString& recordFolder)
 {
-    auto window = MainWindowOnHisTurn(recordFolder);
+    ScaledPauseTimer* pauses = nullptr;
+    auto window = OnHisTurn(recordFolder, &pauses);
     // His next declaration stays up, its bubble on screen.
-    window->findChild<ScaledPauseTimer*>()->setLength(60000);
+    pauses->setLength(60000);
+    const GameDriver& game = GameOf(*window);
     for (int n = 7; n >= 1; --n) {
-        if (window->AcceptsDeclaration() && window->game().hiddenTally[kHuman][n] > 0) {
-            window->Declare(n);
+        if (game.HumanMayDeclare() && game.session().game().hiddenTally[kHuman][n] > 0) {
+            PressNumber(*window, n);
             break;
         }
     }
@@ -62,19 +84,17 @@ std::unique_ptr<MainWindow> MainWindowInPlay(const QString& recordFolder)
 
 std::unique_ptr<MainWindow> MainWindowAtEnd(const QString& recordFolder)
 {
-    // The pauses pass at once.
-    auto window = std::make_unique<MainWindow>(std::make_unique<SplitMix64>(20090314), recordFolder,
-                                               std::make_unique<ScaledPauseTimer>(0));
-    window->show();
-    window->StartGame();
+    auto window = MakeWindow(recordFolder);
+    const GameDriver& game = GameOf(*window);
+    StartGame(*window);
     // The human declares a number he holds, until the game is over and shown.
-    for (int step = 0; step < 1000 && !window->GameOverShown(); ++step) {
+    for (int step = 0; step < 1000 && !GameOverShown(*window); ++step) {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-        if (!window->AcceptsDeclaration())
+        if (!game.HumanMayDeclare())
             continue;
         for (int n = 7; n >= 1; --n) {
-            if (window->game().hiddenTally[kHuman][n] > 0) {
-                window->Declare(n);
+            if (game.session().game().hiddenTally[kHuman][n] > 0) {
+                PressNumber(*window, n);
                 break;
             }
         }
@@ -90,7 +110,8 @@ void ForEachSecondaryWindow(MainWindow& main, const std::function<void(const QSt
         dialog.close();
     };
     {
-        SettingsDialog dialog(main.settings(), main);
+        GameSettings settings;
+        SettingsDialog dialog(settings, main);
         shown(QStringLiteral("settings"), dialog);
     }
     {
@@ -106,14 +127,16 @@ void ForEachSecondaryWindow(MainWindow& main, const std::function<void(const QSt
         shown(QStringLiteral("version"), window);
     }
     {
-        // The steps of the scene's game so far.
-        GameLogWindow window(main.gameLog(), main);
-        shown(QStringLiteral("log"), window);
+        // The steps of the scene's game so far, as the window's own log has them.
+        GameLogWindow& log = OpenLog(main);
+        shown(QStringLiteral("log"), log);
     }
     {
         // The notes of the scene's game as shown, with the hint of the position.
-        NotesWindow window(main.notes(), main);
-        window.ShowHint(main.notes().HintText());
+        const GameDriver& game = GameOf(main);
+        NotesModel notes(game);
+        NotesWindow window(notes, main);
+        window.ShowHint(Text(Notes(game.board()).HintText(game.words())));
         shown(QStringLiteral("notes"), window);
     }
     {

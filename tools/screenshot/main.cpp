@@ -5,8 +5,7 @@
 #include "tools/screenshot/WindowGallery.h"
 #include "ui/common/Fonts.h"
 #include "ui/common/Language.h"
-#include "ui/main/GameLogWindow.h"
-#include "ui/main/NotesWindow.h"
+#include "harness/WindowParts.h"
 
 #include <QApplication>
 #include <QDir>
@@ -69,15 +68,15 @@ int main(int argc, char** argv)
     const auto end = MainWindowAtEnd(records.path());
     save(QStringLiteral("end"), *end);
     // The two windows side by side, as the log opens beside the main window.
-    end->ShowGameLog();
-    GameLogWindow& log = *end->gameLogWindow();
-    log.list()->doItemsLayout();
-    log.list()->scrollToBottom();
+    GameLogWindow& log = OpenLog(*end);
+    auto* list = log.findChild<QListView*>(QStringLiteral("GameLogList"));
+    list->doItemsLayout();
+    list->scrollToBottom();
     sideBySide(QStringLiteral("log-beside-main"), *end, log);
     // The notes beside the board with a hint asked for on the human's turn, as the player sees them.
     const auto hinted = MainWindowOnHisTurn(records.path());
-    hinted->GiveHint();
-    sideBySide(QStringLiteral("notes-beside-main"), *hinted, *hinted->notesWindow());
+    Choose(*hinted, "メニューヒント");
+    sideBySide(QStringLiteral("notes-beside-main"), *hinted, *NotesWindowOf(*hinted));
     ForEachSecondaryWindow(*main, [&](const QString& name, QDialog& window) { save(name, window); });
     if (ok)
         std::printf("windows in %s written to %s\n", qPrintable(args[1]), qPrintable(out.absolutePath()));

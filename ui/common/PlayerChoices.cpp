@@ -59,11 +59,6 @@ void WriteWindow(QSettings& settings, const QString& name, const PlayerChoices::
 
 } // namespace
 
-bool IsPace(int milliseconds)
-{
-    return milliseconds == 2000 || milliseconds == 1000 || milliseconds == 500 || milliseconds == 250;
-}
-
 QString ChoicesFile(const QString& xdgConfigHome, const QString& home)
 {
     QString folder;

@@ -2,6 +2,8 @@
 // and notes windows were open and where. The settings that start fresh (players, games in a series) are not here.
 #pragma once
 
+#include "play/Paces.h"
+
 #include <QRect>
 #include <QString>
 
@@ -14,15 +16,12 @@ struct PlayerChoices {
         QRect geometry;
         bool operator==(const Window&) const = default;
     };
-    int pace = 1000; // milliseconds per bubble
+    int pace = kDefaultPace; // milliseconds per bubble
     bool turnCue = false;
     Window log;
     Window notes;
     bool operator==(const PlayerChoices&) const = default;
 };
-
-// The paces the player can choose, in milliseconds.
-bool IsPace(int milliseconds);
 
 // The settings file under the XDG config folder (an absolute XDG_CONFIG_HOME, else ~/.config); empty without
 // an absolute HOME.

@@ -3,6 +3,8 @@
 
 #include "ui/common/Layout.h"
 #include "ui/common/Pictures.h"
+#include "ui/game/QtWords.h"
+#include "play/Words.h"
 
 #include <QDialog>
 #include <QLabel>
@@ -22,6 +24,8 @@ void SetUpWindow(QDialog& window, const QString& caption, int widthTwips, int he
     palette.setColor(QPalette::ButtonText, Qt::black);
     window.setPalette(palette);
 }
+
+QString PlayerName(int player) { return Text(Words(QtTranslate).PlayerName(player)); }
 
 QLabel* MakeLabel(QWidget* parent, const QString& text, const QRect& place, const QColor& ink, const QColor& paper,
                   const QFont& font)

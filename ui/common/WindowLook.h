@@ -20,16 +20,8 @@ constexpr Qt::WindowFlags kDialogFlags =
 // Caption, the program's icon, a fixed client area of the given twips and its background colour.
 void SetUpWindow(QDialog& window, const QString& caption, int widthTwips, int heightTwips, const QColor& background);
 
-// The players' names as every window writes them; element p − 1 for player p.
-inline const char* const kPlayerNames[5] = {
-    QT_TRANSLATE_NOOP("kazura::Players", "ＹＯＵ"), QT_TRANSLATE_NOOP("kazura::Players", "Ａ"),
-    QT_TRANSLATE_NOOP("kazura::Players", "Ｂ"), QT_TRANSLATE_NOOP("kazura::Players", "Ｃ"),
-    QT_TRANSLATE_NOOP("kazura::Players", "Ｄ")};
-// Player p's name in the window's language.
-inline QString PlayerName(int player)
-{
-    return QCoreApplication::translate("kazura::Players", kPlayerNames[player - 1]);
-}
+// Player p's name in the window's language, as every window writes it.
+QString PlayerName(int player);
 
 // The numbers of players 2 to 5 as every window writes them; element n − 2 for n players.
 inline const char* const kPlayerCounts[4] = {

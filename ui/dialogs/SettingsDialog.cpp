@@ -2,7 +2,7 @@
 #include "ui/dialogs/SettingsDialog.h"
 
 #include "ui/common/Fonts.h"
-#include "ui/common/GameSettings.h"
+#include "play/GameSession.h"
 #include "ui/common/Layout.h"
 #include "ui/common/Placement.h"
 #include "ui/common/WindowLook.h"

@@ -5,6 +5,7 @@
 #include "ui/common/Language.h"
 #include "ui/common/Pictures.h"
 #include "ui/common/PlayerChoices.h"
+#include "ui/game/GameDriver.h"
 
 #include <QApplication>
 
@@ -24,7 +25,7 @@ void TellChoicesProblem(const QString& problem)
 } // namespace
 
 std::unique_ptr<MainWindow> OpenMainWindow(const QString& languageOverride, std::unique_ptr<RandomSource> random,
-                                           const QString& recordFolder, std::unique_ptr<PauseTimer> pauses)
+                                           const QString& recordFolder, std::unique_ptr<PauseClock> pauses)
 {
     InstallLanguage(UserLanguage(languageOverride));
     QApplication::setApplicationName(QStringLiteral("KAZURA"));
@@ -34,7 +35,8 @@ std::unique_ptr<MainWindow> OpenMainWindow(const QString& languageOverride, std:
     RegisterFontSubstitutes();
     // Menus and captions in the same Japanese face as the labels: one font to load, and no boxes.
     QApplication::setFont(GothicFont(9, false));
-    auto window = std::make_unique<MainWindow>(std::move(random), recordFolder, std::move(pauses));
+    auto window = std::make_unique<MainWindow>(std::make_unique<GameDriver>(std::move(random), std::move(pauses)),
+                                               recordFolder);
     window->show();
     // The player's own choices come back from the last run and are kept for the next.
     const QString choicesFile = DefaultChoicesFile();

@@ -1,6 +1,8 @@
 // Program-wide set-up and the opening of the main window, shared by the game and its benchmarks.
 #pragma once
 
+#include "engine/RandomSource.h"
+#include "play/Playback.h"
 #include "ui/main/MainWindow.h"
 
 #include <memory>
@@ -13,6 +15,6 @@ namespace kazura {
 std::unique_ptr<MainWindow> OpenMainWindow(const QString& languageOverride = {},
                                            std::unique_ptr<RandomSource> random = nullptr,
                                            const QString& recordFolder = {},
-                                           std::unique_ptr<PauseTimer> pauses = nullptr);
+                                           std::unique_ptr<PauseClock> pauses = nullptr);
 
 } // namespace kazura

@@ -1,18 +1,27 @@
-// The main window's keys: 1 to 7 declare, and the shortcuts players of desktop games expect.
+// The game's keys: 1 to 7 declare, H asks for a hint, and the shortcuts players of desktop games expect.
 #pragma once
+
+#include <functional>
 
 class QWidget;
 
 namespace kazura {
 
-class MainWindow;
+// What the keys do.
+struct GameKeys {
+    std::function<void(int)> declare;
+    std::function<void()> hint;
+    std::function<void()> start;
+    std::function<void()> quit;
+    std::function<void()> rules;
+    std::function<void()> log;
+    std::function<void()> notes;
+};
 
-// Number keys (main row and keypad) declare as a click would; Ctrl+N starts a game, Ctrl+Q quits, F1 opens
-// the rules. The menus keep their captions: the shortcuts are not shown there.
-void InstallKeyboardPlay(MainWindow& window);
-
-// The same keys, and H for a hint, in `keysIn`: the main window, or a window beside it that the window manager
-// may give the keyboard (the game log, the notes).
-void InstallGameKeys(MainWindow& window, QWidget& keysIn);
+// Number keys (main row and keypad) declare as a click would, H gives a hint; Ctrl+N starts a game, Ctrl+Q quits,
+// F1 opens the rules, Ctrl+L the game log, Ctrl+D the notes; in `keysIn`: the main window, or a window beside it
+// that the window manager may give the keyboard (the game log, the notes). The menus keep their captions: the
+// shortcuts are not shown there.
+void InstallGameKeys(const GameKeys& keys, QWidget& keysIn);
 
 } // namespace kazura

@@ -1,17 +1,24 @@
 // The main window's set-up, menus and handlers.
 #include "ui/main/MainWindow.h"
 
+#include "play/Paces.h"
+#include "play/Questions.h"
 #include "records/RecordLocation.h"
+#include "ui/board/BoardAccessibility.h"
+#include "ui/board/BoardView.h"
 #include "ui/common/Pictures.h"
 #include "ui/common/Placement.h"
-#include "ui/main/BoardQuestions.h"
-#include "ui/main/GameLogWindow.h"
+#include "ui/game/GameDriver.h"
+#include "ui/game/QtWords.h"
 #include "ui/main/KeyboardPlay.h"
-#include "ui/main/NotesTable.h"
-#include "ui/main/NotesWindow.h"
-#include "ui/main/SpeechPace.h"
 #include "ui/results/RecordWindow.h"
 #include "ui/results/SeriesResultsWindow.h"
+#include "ui/side/GameLogModel.h"
+#include "ui/side/GameLogWindow.h"
+#include "ui/side/NotesModel.h"
+#include "ui/side/NotesWindow.h"
+#include "ui/speech/Announcer.h"
+#include "ui/speech/SpeechPace.h"
 
 #include <QActionGroup>
 #include <QApplication>
@@ -20,6 +27,7 @@
 #include <QLayout>
 #include <QMenuBar>
 #include <QScreen>
+#include <QShortcut>
 #include <QTimer>
 
 #include <algorithm>
@@ -27,124 +35,119 @@
 
 namespace kazura {
 
-MainWindow::MainWindow(std::unique_ptr<RandomSource> random, const QString& recordFolder,
-                       std::unique_ptr<PauseTimer> pauses, QWidget* parent)
+MainWindow::MainWindow(std::unique_ptr<GameDriver> game, const QString& recordFolder, QWidget* parent)
     : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
-      random_(random ? std::move(random) : std::make_unique<SplitMix64>(SplitMix64::FromClock())),
-      game_(*random_, computers_),
+      game_(game ? game.release() : new GameDriver()),
       records_(recordFolder.isEmpty() ? DefaultRecordLocation(QStringLiteral(KAZURA_APP_ID))
                                       : RecordLocation{recordFolder, {}})
 {
+    game_->setParent(this);
     setWindowTitle(QStringLiteral("KAZURA"));
     setWindowIcon(AppIcon());
-    board_ = new BoardView(this);
+    board_ = new BoardView(*game_, this);
+    // Every control of the board is described before the window is first shown.
+    boardAccessibility_ = new BoardAccessibility(*board_, *game_);
     setCentralWidget(board_);
-    playback_ = new TurnPlayback(*board_, std::move(pauses), this);
-    game_.SetObserver(playback_);
     connect(board_, &BoardView::numberClicked, this, &MainWindow::Declare);
-    connect(playback_, &TurnPlayback::gameEnded, this, &MainWindow::EndGameShown);
-    connect(playback_, &TurnPlayback::gameEndTold, this, &MainWindow::EndGameTold);
-    log_ = new GameLog(
+    connect(game_, &GameDriver::gameEnded, this, &MainWindow::EndGameShown);
+    connect(game_, &GameDriver::gameEndTold, this, &MainWindow::EndGameTold);
+    log_ = new GameLogModel(
+        game_->words(),
         [this] {
-            const int games = settings_.gamesPerSeries;
-            return GameLog::Heading(series_.GameInSeries(game().playerCount, games), games);
+            const int games = game_->session().settings().gamesPerSeries;
+            return std::pair{series_.GameInSeries(game_->session().game().playerCount, games), games};
         },
         this);
-    notes_ = new NotesTable(this);
-    turnCue_ = new TurnCue(
-        *board_, *playback_, [this] { return AcceptsDeclaration(); }, this);
-    CreateMenus();
-    // Keyboard play and a screen reader's view of the game.
+    notes_ = new NotesModel(*game_, this);
     announcer_ = new Announcer(board_);
-    playback_->setAnnouncer(announcer_);
-    board_->accessibility->SetMayDeclare([this] { return AcceptsDeclaration(); });
-    // Each step, as the playback reaches it, goes to every view from here, and to none through another: it is
-    // told, the buttons' state follows, the log and the board show it, the notes count it, the cue follows it.
-    connect(playback_, &TurnPlayback::stepShown, announcer_, &Announcer::Announce);
-    connect(playback_, &TurnPlayback::stepShown, board_->accessibility, &BoardAccessibility::Refresh);
-    connect(playback_, &TurnPlayback::stepShown, log_, &GameLog::Add);
-    connect(playback_, &TurnPlayback::stepShown, board_, &BoardView::Show);
-    connect(playback_, &TurnPlayback::stepShown, notes_, &NotesTable::Add);
-    connect(playback_, &TurnPlayback::stepShown, turnCue_, &TurnCue::Show);
-    auto* questions = new BoardQuestions(
-        *board_, *turnCue_, *announcer_, [this] { return AcceptsDeclaration(); }, this);
-    questions->AddTo(*this, *findChild<QMenu*>(QStringLiteral("メニューゲーム")),
-                     findChild<QAction*>(QStringLiteral("separatorBelowLog")));
-    InstallKeyboardPlay(*this);
+    // Each step, as the playback reaches it, goes to every view from here, and to none through another: the board
+    // shows it, the buttons' state follows, the log writes it, the notes count it; its words are told.
+    connect(game_, &GameDriver::stepShown, board_, &BoardView::Show);
+    connect(game_, &GameDriver::stepShown, boardAccessibility_, &BoardAccessibility::Refresh);
+    connect(game_, &GameDriver::stepShown, log_, &GameLogModel::Add);
+    connect(game_, &GameDriver::stepShown, notes_, &NotesModel::Show);
+    connect(game_, &GameDriver::caughtUp, board_, &BoardView::UpdateTurnCue);
+    connect(game_, &GameDriver::caughtUp, boardAccessibility_, &BoardAccessibility::Refresh);
+    connect(game_, &GameDriver::told, announcer_, &Announcer::Tell);
+    CreateMenus();
+    InstallKeys(*this);
     // Before a deal the number buttons take nothing: the keyboard starts on the title, which a screen reader says
     // as it is, not on a button it calls unavailable; Tab reaches the buttons.
-    board_->titleLabel->setFocus(Qt::OtherFocusReason);
-    PrepareOpening();
+    board_->controls().titleLabel->setFocus(Qt::OtherFocusReason);
+    records_.LoadRecords();
+    // Told once the window is up.
+    QTimer::singleShot(0, this, [this] { messages_.ShowProblems(records_); });
     // The layout is fixed: the window keeps the size of its board.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 }
 
-MainWindow::~MainWindow() { game_.SetObserver(nullptr); }
-
-void MainWindow::PrepareOpening()
-{
-    // The generator was seeded from the clock when it was made.
-    records_.LoadRecords();
-    // Told once the window is up.
-    QTimer::singleShot(0, this, [this] { messages_.ShowProblems(records_); });
-    settings_ = GameSettings{};
-    gameOverShown_ = false;
-}
+MainWindow::~MainWindow() = default;
 
 void MainWindow::CreateMenus()
 {
     QMenuBar* bar = menuBar();
-    const auto addItem = [this](QMenu* menu, const QString& name, const QString& caption) {
+    const auto addItem = [this](QMenu* menu, const QString& name, const QString& caption, auto handler) {
         QAction* action = menu->addAction(caption);
         action->setObjectName(name);
+        connect(action, &QAction::triggered, this, handler);
         return action;
     };
 
     QMenu* gameMenu = bar->addMenu(tr("ゲーム(&G)"));
     gameMenu->setObjectName(QStringLiteral("メニューゲーム"));
     gameMenu->setSeparatorsCollapsible(false);
-    startAction_ = addItem(gameMenu, QStringLiteral("メニュー開始"), tr("開始(&S)"));
-    connect(addItem(gameMenu, QStringLiteral("メニュー経過"), tr("経過(&L)")), &QAction::triggered, this,
-            &MainWindow::ShowGameLog);
-    connect(addItem(gameMenu, QStringLiteral("メニュー推理メモ"), tr("推理メモ(&D)")), &QAction::triggered, this,
-            [this] { ShowNotes(); });
-    connect(addItem(gameMenu, QStringLiteral("メニューヒント"), tr("ヒント(&H)")), &QAction::triggered, this,
-            &MainWindow::GiveHint);
-    gameMenu->addSeparator()->setObjectName(QStringLiteral("separatorBelowLog"));
+    addItem(gameMenu, QStringLiteral("メニュー開始"), tr("開始(&S)"), &MainWindow::StartGame);
+    addItem(gameMenu, QStringLiteral("メニュー経過"), tr("経過(&L)"), &MainWindow::ShowGameLog);
+    addItem(gameMenu, QStringLiteral("メニュー推理メモ"), tr("推理メモ(&D)"), [this] { ShowNotes(); });
+    addItem(gameMenu, QStringLiteral("メニューヒント"), tr("ヒント(&H)"), &MainWindow::GiveHint);
+    QAction* belowLog = gameMenu->addSeparator();
+    belowLog->setObjectName(QStringLiteral("separatorBelowLog"));
     gameMenu->addSeparator()->setObjectName(QStringLiteral("separatorAboveQuit"));
-    QAction* quit = addItem(gameMenu, QStringLiteral("メニュー終了"), tr("終了(&X)"));
-    connect(startAction_, &QAction::triggered, this, &MainWindow::StartGame);
-    connect(quit, &QAction::triggered, this, &MainWindow::QuitGame);
+    addItem(gameMenu, QStringLiteral("メニュー終了"), tr("終了(&X)"), &MainWindow::QuitGame);
+    AddQuestions(*gameMenu, belowLog);
 
     QMenu* options = bar->addMenu(tr("オプション(&O)"));
     options->setObjectName(QStringLiteral("メニューオプション"));
     options->setSeparatorsCollapsible(false);
-    connect(addItem(options, QStringLiteral("メニュー設定"), tr("設定変更(&N)")), &QAction::triggered, this,
-            &MainWindow::ShowSettingsDialog);
+    addItem(options, QStringLiteral("メニュー設定"), tr("設定変更(&N)"), &MainWindow::ShowSettingsDialog);
     options->addSeparator()->setObjectName(QStringLiteral("separatorBelowSettings"));
     AddPaceMenu(*options);
-    QAction* cue = addItem(options, QStringLiteral("メニュー手番"), tr("手番を表示(&T)"));
+    QAction* cue = addItem(options, QStringLiteral("メニュー手番"), tr("手番を表示(&T)"), [] {});
     cue->setCheckable(true);
-    connect(cue, &QAction::toggled, turnCue_, &TurnCue::setShown);
+    connect(cue, &QAction::toggled, board_, &BoardView::setTurnCueShown);
     options->addSeparator()->setObjectName(QStringLiteral("separatorBelowTurnCue"));
-    connect(addItem(options, QStringLiteral("メニュー成績表示"), tr("成績表示(&M)")), &QAction::triggered, this,
-            &MainWindow::ShowRecordWindow);
+    addItem(options, QStringLiteral("メニュー成績表示"), tr("成績表示(&M)"), &MainWindow::ShowRecordWindow);
     options->addSeparator()->setObjectName(QStringLiteral("separatorBelowRecord"));
     options->addSeparator()->setObjectName(QStringLiteral("separatorAboveClearRecord"));
-    connect(addItem(options, QStringLiteral("メニュー成績リセット"), tr("成績リセット(&C)")), &QAction::triggered, this,
-            &MainWindow::ResetRecordsNow);
+    addItem(options, QStringLiteral("メニュー成績リセット"), tr("成績リセット(&C)"), &MainWindow::ResetRecordsNow);
 
     QMenu* help = bar->addMenu(tr("ヘルプ(&H)"));
     help->setObjectName(QStringLiteral("メニューヘルプ"));
     help->setSeparatorsCollapsible(false);
-    connect(addItem(help, QStringLiteral("メニューガイド"), tr("遊び方ガイド(&G)")), &QAction::triggered, this,
-            &MainWindow::ShowGuide);
-    connect(addItem(help, QStringLiteral("メニュールール"), tr("ルールの説明(&R)")), &QAction::triggered, this,
-            &MainWindow::ShowRulesWindow);
-    connect(addItem(help, QStringLiteral("メニュー操作"), tr("操作の説明(&T)")), &QAction::triggered, this,
-            &MainWindow::ShowOperationWindow);
-    connect(addItem(help, QStringLiteral("メニューバージョン"), tr("バージョン情報(&A)")), &QAction::triggered, this,
-            &MainWindow::ShowVersionWindow);
+    addItem(help, QStringLiteral("メニューガイド"), tr("遊び方ガイド(&G)"), &MainWindow::ShowGuide);
+    addItem(help, QStringLiteral("メニュールール"), tr("ルールの説明(&R)"), &MainWindow::ShowRulesWindow);
+    addItem(help, QStringLiteral("メニュー操作"), tr("操作の説明(&T)"), &MainWindow::ShowOperationWindow);
+    addItem(help, QStringLiteral("メニューバージョン"), tr("バージョン情報(&A)"), &MainWindow::ShowVersionWindow);
+}
+
+void MainWindow::AddQuestions(QMenu& menu, QAction* before)
+{
+    // The key is the item's access key too, so the menu teaches it; like the other keys of the window it is not
+    // written beside the item. Each answer is told like a step, from what the board shows.
+    const auto add = [&](const char* name, const QString& caption, Qt::Key key,
+                         std::string (*answer)(const Playback&, const Words&)) {
+        auto* action = new QAction(caption, &menu);
+        menu.insertAction(before, action);
+        action->setObjectName(QString::fromUtf8(name));
+        const auto tell = [this, answer] {
+            game_->session().playback().Answer(answer(game_->playback(), game_->words()));
+        };
+        connect(action, &QAction::triggered, this, tell);
+        connect(new QShortcut(QKeySequence(key), this), &QShortcut::activated, this, tell);
+    };
+    add("メニュー場を聞く", tr("場を聞く(&T)"), Qt::Key_T, &TableAnswer);
+    add("メニュー手番を聞く", tr("手番と上がりを聞く(&W)"), Qt::Key_W, &TurnAnswer);
+    add("メニューもう一度", tr("もう一度聞く(&R)"), Qt::Key_R, &RepeatAnswer);
 }
 
 void MainWindow::AddPaceMenu(QMenu& options)
@@ -152,30 +155,39 @@ void MainWindow::AddPaceMenu(QMenu& options)
     QMenu* pace = options.addMenu(tr("速さ(&P)"));
     pace->setObjectName(QStringLiteral("メニュー速さ"));
     auto* choices = new QActionGroup(pace);
-    const struct {
-        const char* name;
-        QString caption;
-        int milliseconds;
-    } paces[] = {{"ゆっくり", tr("ゆっくり(&S)"), 2000},
-                 {"ふつう", tr("ふつう(&N)"), 1000},
-                 {"はやい", tr("はやい(&F)"), 500},
-                 {"とてもはやい", tr("とてもはやい(&V)"), 250}};
-    for (const auto& each : paces) {
-        QAction* choice = pace->addAction(each.caption);
-        choice->setObjectName(QStringLiteral("メニュー速さ") + QString::fromUtf8(each.name));
+    for (const int milliseconds : kPaces) {
+        const char* name = milliseconds == 2000   ? "ゆっくり"
+                           : milliseconds == 1000 ? "ふつう"
+                           : milliseconds == 500  ? "はやい"
+                                                  : "とてもはやい";
+        const QString caption = milliseconds == 2000   ? tr("ゆっくり(&S)")
+                                : milliseconds == 1000 ? tr("ふつう(&N)")
+                                : milliseconds == 500  ? tr("はやい(&F)")
+                                                       : tr("とてもはやい(&V)");
+        QAction* choice = pace->addAction(caption);
+        choice->setObjectName(QStringLiteral("メニュー速さ") + QString::fromUtf8(name));
         choice->setCheckable(true);
-        choice->setData(each.milliseconds);
-        choice->setChecked(each.milliseconds == playback_->pauseLength());
+        choice->setData(milliseconds);
+        choice->setChecked(milliseconds == game_->playback().pace());
         choices->addAction(choice);
-        const int milliseconds = each.milliseconds;
-        connect(choice, &QAction::triggered, this, [this, milliseconds] { playback_->setPauseLength(milliseconds); });
+        connect(choice, &QAction::triggered, this,
+                [this, milliseconds] { game_->session().playback().SetPace(milliseconds); });
     }
     pace->addSeparator()->setObjectName(QStringLiteral("separatorAboveSpeechPace"));
     QAction* forSpeech = pace->addAction(tr("読み上げを待つ(&W)"));
     forSpeech->setObjectName(QStringLiteral("メニュー速さ読み上げ"));
     forSpeech->setCheckable(true);
-    connect(forSpeech, &QAction::toggled, playback_, &TurnPlayback::setPacedForSpeech);
+    connect(forSpeech, &QAction::toggled, this,
+            [this](bool paced) { game_->session().playback().SetPacedForSpeech(paced); });
     new SpeechPace(*forSpeech);
+}
+
+void MainWindow::InstallKeys(QWidget& keysIn)
+{
+    InstallGameKeys({[this](int number) { Declare(number); }, [this] { GiveHint(); }, [this] { StartGame(); },
+                     [this] { QuitGame(); }, [this] { ShowRulesWindow(); }, [this] { ShowGameLog(); },
+                     [this] { ShowNotes(); }},
+                    keysIn);
 }
 
 void MainWindow::ShowGameLog()
@@ -183,7 +195,7 @@ void MainWindow::ShowGameLog()
     if (!logWindow_) {
         logWindow_ = new GameLogWindow(*log_, *this);
         // The window manager may give the log the keyboard: the game's keys work there too.
-        InstallGameKeys(*this, *logWindow_);
+        InstallKeys(*logWindow_);
     }
     // Each opening finds the main window where it is now.
     if (!logWindow_->isVisible())
@@ -198,7 +210,7 @@ void MainWindow::ShowNotes(bool activate)
     if (!notesWindow_) {
         notesWindow_ = new NotesWindow(*notes_, *this);
         // The window manager may give the notes the keyboard: the game's keys work there too.
-        InstallGameKeys(*this, *notesWindow_);
+        InstallKeys(*notesWindow_);
     }
     if (!notesWindow_->isVisible()) {
         // Beside the game log when it is open, otherwise off the board where the main window is now.
@@ -216,12 +228,11 @@ void MainWindow::ShowNotes(bool activate)
 
 void MainWindow::GiveHint()
 {
-    // Only on his turn is the board he deduces from the one he declares on.
-    const QString text = AcceptsDeclaration() ? notes_->HintText() : tr("ヒントはあなたの番に出せます。");
+    const QString text = Text(HintAnswer(game_->playback(), game_->words()));
     // The keyboard stays with the number buttons.
     ShowNotes(false);
     notesWindow_->ShowHint(text);
-    announcer_->Say(text);
+    game_->session().playback().Say(text.toStdString());
 }
 
 namespace {
@@ -248,13 +259,8 @@ bool RestorePlace(QWidget& window, const QRect& geometry)
 PlayerChoices MainWindow::Choices() const
 {
     PlayerChoices choices;
-    // The pace chosen in the menu.
-    for (QAction* pace : findChildren<QAction*>()) {
-        if (pace->objectName().startsWith(QStringLiteral("メニュー速さ")) && pace->isChecked() &&
-            IsPace(pace->data().toInt()))
-            choices.pace = pace->data().toInt();
-    }
-    choices.turnCue = turnCue_->isShown();
+    choices.pace = game_->playback().pace();
+    choices.turnCue = board_->turnCueShown();
     choices.log = WindowChoice(logWindow_);
     choices.notes = WindowChoice(notesWindow_);
     return choices;
@@ -285,13 +291,11 @@ void MainWindow::ApplyChoices(const PlayerChoices& choices)
 
 void MainWindow::StartGame()
 {
-    // Whatever the old game still had to show is dropped before the new deal.
-    playback_->Abandon();
-    gameOverShown_ = false;
+    // Whatever the old game still had to show is dropped before the new deal and any message about the record.
+    game_->session().playback().Abandon();
     records_.LoadRecords();
     messages_.ShowProblems(records_);
-    game_.StartGame(settings_.playerCount);
-    playback_->Play();
+    game_->session().StartGame();
 }
 
 void MainWindow::QuitGame()
@@ -306,53 +310,46 @@ void MainWindow::QuitGame()
     QApplication::quit();
 }
 
-void MainWindow::Declare(int number)
-{
-    if (!AcceptsDeclaration())
-        return;
-    game_.Declare(number);
-    playback_->Play();
-}
+void MainWindow::Declare(int number) { game_->session().Declare(number); }
 
 void MainWindow::EndGameShown()
 {
-    // Points are on screen; the records are saved before the series window, the game-over flag last. The
-    // game counts under the number of players it was dealt for.
-    records_.UpdateRecords(game().playerCount, game().place[kHuman], game().points[kHuman]);
+    // Points are on screen; the records are saved before the series window. The game counts under the number of
+    // players it was dealt for.
+    const GameState& game = game_->session().game();
+    records_.UpdateRecords(game.playerCount, game.place[kHuman], game.points[kHuman]);
     records_.SaveRecords();
     seriesGameToShow_ = 0;
-    if (settings_.gamesPerSeries != 1)
-        seriesGameToShow_ =
-            series_.RecordSeriesGame(game().playerCount, game().points, game().place, settings_.gamesPerSeries);
+    if (const int games = game_->session().settings().gamesPerSeries; games != 1)
+        seriesGameToShow_ = series_.RecordSeriesGame(game.playerCount, game.points, game.place, games);
 }
 
 void MainWindow::EndGameTold()
 {
     // The number buttons take no declaration now: the keyboard rests on the player's own points, which a screen
     // reader says when a window over the board closes, instead of on a button it calls unavailable.
-    const auto& buttons = board_->numberButtons;
+    const auto& buttons = board_->controls().numberButtons;
     if (std::find(buttons.begin(), buttons.end(), focusWidget()) != buttons.end())
-        board_->pointsLabels[kHuman - 1]->setFocus(Qt::OtherFocusReason);
+        board_->controls().pointsLabels[kHuman - 1]->setFocus(Qt::OtherFocusReason);
     // The windows about the game's end wait until its words have been heard.
     messages_.ShowProblems(records_);
     if (const int shown = std::exchange(seriesGameToShow_, 0); shown > 0)
         ShowSeriesResults(shown);
-    gameOverShown_ = true;
     emit gameEndShown();
 }
 
 void MainWindow::ShowSeriesResults(int gameNumber)
 {
-    SeriesResultsWindow window(series_, game().playerCount, gameNumber, this);
+    SeriesResultsWindow window(series_, game_->session().game().playerCount, gameNumber, this);
     PlaceBesideMain(window, *this);
     RunModal(window);
 }
 
 int MainWindow::RunModal(QDialog& dialog)
 {
-    playback_->Hold();
+    game_->session().playback().Hold();
     const int result = dialog.exec();
-    playback_->Resume();
+    game_->session().playback().Resume();
     return result;
 }
 

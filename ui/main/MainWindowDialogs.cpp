@@ -6,6 +6,7 @@
 #include "ui/dialogs/RulesWindow.h"
 #include "ui/dialogs/SettingsDialog.h"
 #include "ui/dialogs/VersionWindow.h"
+#include "ui/game/GameDriver.h"
 
 namespace kazura {
 
@@ -13,7 +14,7 @@ namespace kazura {
 
 void MainWindow::ShowSettingsDialog()
 {
-    SettingsDialog dialog(settings_, *this);
+    SettingsDialog dialog(game_->session().settings(), *this);
     RunModal(dialog);
 }
 

@@ -1,0 +1,43 @@
+// The cells and headers of the deduction notes.
+#include "ui/side/NotesModel.h"
+
+#include "ui/game/GameDriver.h"
+#include "ui/game/QtWords.h"
+
+namespace kazura {
+
+NotesModel::NotesModel(const GameDriver& game, QObject* parent) : QAbstractTableModel(parent), game_(game) {}
+
+void NotesModel::Show(const ShownStep& step)
+{
+    // A place, the end, the bubbles coming down and the turn change no count.
+    if (!std::holds_alternative<shown::Deal>(step) && !std::holds_alternative<step::Declaration>(step) &&
+        !std::holds_alternative<step::Hit>(step) && !std::holds_alternative<step::Miss>(step) &&
+        !std::holds_alternative<step::Reveal>(step))
+        return;
+    emit dataChanged(index(0, 0), index(kHighestNumber - 1, Notes::kColumns - 1));
+    emit changed();
+}
+
+QString NotesModel::Summary() const { return Text(Notes(game_.board()).Summary(game_.words())); }
+
+QVariant NotesModel::data(const QModelIndex& index, int role) const
+{
+    if (!index.isValid() || (role != Qt::DisplayRole && role != Qt::TextAlignmentRole))
+        return {};
+    if (role == Qt::TextAlignmentRole)
+        return int(Qt::AlignCenter);
+    return Text(Notes(game_.board())
+                    .Cell(index.row() + 1, static_cast<Notes::Column>(index.column()), game_.words()));
+}
+
+QVariant NotesModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (role != Qt::DisplayRole)
+        return {};
+    if (orientation == Qt::Vertical)
+        return section + 1;
+    return Text(game_.words().NotesHeader(section));
+}
+
+} // namespace kazura
