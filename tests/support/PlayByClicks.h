@@ -1,6 +1,7 @@
 // Plays the human's part in the main window by clicking the number buttons, as a player would.
 #pragma once
 
+#include "harness/ManualClock.h"
 #include "harness/ScaledPauseTimer.h"
 #include "harness/WindowParts.h"
 #include "players/HumanPolicy.h"
@@ -27,7 +28,9 @@ inline QString TestRecordFolder()
 struct TestWindow {
     std::unique_ptr<kazura::MainWindow> window;
     kazura::GameDriver* game = nullptr;
+    // One of the two: pauses on a timer scaled to a length of the test's, or a clock the test advances by hand.
     kazura::ScaledPauseTimer* pauses = nullptr;
+    kazura::ManualClock* clock = nullptr;
 
     kazura::MainWindow* operator->() const { return window.get(); }
     kazura::MainWindow& operator*() const { return *window; }
@@ -44,6 +47,18 @@ inline TestWindow MakeWindow(std::uint64_t seed, int pause = 0, const QString& f
     auto window = std::make_unique<kazura::MainWindow>(std::move(game), folder);
     window->show();
     return {std::move(window), driver, pauses};
+}
+
+// A shown main window on a seeded game whose pauses pass only as the test lets their time pass.
+inline TestWindow MakeManualWindow(std::uint64_t seed, const QString& folder = TestRecordFolder())
+{
+    auto manual = std::make_unique<kazura::ManualClock>();
+    kazura::ManualClock* clock = manual.get();
+    auto game = std::make_unique<kazura::GameDriver>(std::make_unique<kazura::SplitMix64>(seed), std::move(manual));
+    kazura::GameDriver* driver = game.get();
+    auto window = std::make_unique<kazura::MainWindow>(std::move(game), folder);
+    window->show();
+    return {std::move(window), driver, nullptr, clock};
 }
 
 // The game as it stands in the engine of a window (its board may still be catching up), and its settings.
