@@ -35,13 +35,13 @@ int main(int argc, char** argv)
 
     QObject::connect(&form.playback(), &kazura::TurnPlayback::finished, &form, [&] {
         QTimer::singleShot(300, &form, [&] {
-            if (form.GameOverShown() || !form.AcceptsDeclaration()) {
+            if (GameOverShown(form) || !MayDeclare(form)) {
                 human.Reset();
-                form.StartGame();
+                StartGame(form);
                 return;
             }
             ++declarations;
-            form.Declare(human.Next(form.game()));
+            PressNumber(form, human.Next(State(form)));
         });
     });
 
@@ -50,7 +50,7 @@ int main(int argc, char** argv)
     QTimer::singleShot(500, &form, [&] {
         cpuAtStart = CpuSeconds();
         wall.start();
-        form.StartGame();
+        StartGame(form);
     });
     QTimer::singleShot(500 + seconds * 1000, &form, [&] {
         const double cpu = CpuSeconds() - cpuAtStart;

@@ -40,7 +40,7 @@ std::vector<Stretch> Play(std::uint64_t seed, bool forSpeech)
     const PauseTimer& pauses = *timer;
     MainWindow window(std::make_unique<SplitMix64>(seed), records.path(), std::move(timer));
     window.playback().setPacedForSpeech(forSpeech);
-    window.settings().playerCount = 5;
+    SettingsOf(window).playerCount = 5;
     window.show();
     std::vector<Stretch> stretches;
     Stretch now;
@@ -53,8 +53,8 @@ std::vector<Stretch> Play(std::uint64_t seed, bool forSpeech)
         boardClock += pause;
         now.board += pause;
     });
-    const auto caughtUp = [&] { return window.AcceptsDeclaration() || window.GameOverShown(); };
-    window.StartGame();
+    const auto caughtUp = [&] { return MayDeclare(window) || GameOverShown(window); };
+    StartGame(window);
     HumanPolicy human;
     for (int declarations = 0; declarations < 500; ++declarations) {
         if (!QTest::qWaitFor(caughtUp, 20000))
@@ -67,11 +67,11 @@ std::vector<Stretch> Play(std::uint64_t seed, bool forSpeech)
             now.speech = stepsSaid;
             stretches.push_back(now);
         }
-        if (window.GameOverShown())
+        if (GameOverShown(window))
             break;
         now = Stretch{};
         speechClock = boardClock = 0;
-        window.Declare(human.Next(window.game()));
+        PressNumber(window, human.Next(State(window)));
     }
     return stretches;
 }

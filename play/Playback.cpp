@@ -75,6 +75,7 @@ void Playback::Play()
     // The end of the game has had its pause to be heard.
     if (std::exchange(endToldDue_, false))
         listener_.GameEndTold();
+    showing_ = true;
     while (!steps_.empty()) {
         const ShownStep step = AsShown(steps_.front());
         steps_.pop_front();
@@ -94,6 +95,7 @@ void Playback::Play()
             break;
         }
     }
+    showing_ = false;
     playing_ = false;
     if (!IsRunning()) {
         if (std::exchange(turnToTell_, false))

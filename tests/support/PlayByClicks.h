@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QLabel>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -34,6 +35,8 @@ struct TestWindow {
 
     kazura::MainWindow* operator->() const { return window.get(); }
     kazura::MainWindow& operator*() const { return *window; }
+    kazura::MainWindow* get() const { return window.get(); }
+    operator kazura::MainWindow&() const { return *window; }
 };
 
 // A shown main window on a seeded game, the default pace's pause held for `pause` milliseconds and every other in
@@ -74,6 +77,23 @@ inline kazura::GameSettings& SettingsOf(const kazura::MainWindow& window)
 inline void Click(kazura::MainWindow& window, int number)
 {
     QTest::mouseClick(kazura::BoardOf(window).controls().numberButtons[number - 1], Qt::LeftButton);
+}
+
+// The games of each number of players (2 to 5) that the record window shows, opened from the menu as the player
+// does; -1 for a cell the window leaves blank.
+inline QList<int> RecordGamesShown(kazura::MainWindow& window)
+{
+    QList<int> games;
+    ModalCloser reader([&games](QDialog& record) {
+        for (int row = 0; row < 4; ++row) {
+            const auto* cell = record.findChild<QLabel*>(QStringLiteral("gamesCell%1").arg(row));
+            bool ok = false;
+            const int count = cell ? cell->text().trimmed().toInt(&ok) : 0;
+            games << (ok ? count : -1);
+        }
+    });
+    kazura::Choose(window, "メニュー成績表示");
+    return games;
 }
 
 // Deals enough to find any opener: no side fails to open in this many fair deals but with odds below 1e-19.
