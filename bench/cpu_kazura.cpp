@@ -1,5 +1,6 @@
 // CPU time of the game while the computer players play, with real one-second pauses.
 // The human's part is clicked 0.3 s after each return of the turn; usage: cpu_kazura SECONDS
+#include "harness/WindowParts.h"
 #include "players/HumanPolicy.h"
 #include "ui/main/Application.h"
 
@@ -33,7 +34,8 @@ int main(int argc, char** argv)
     kazura::HumanPolicy human;
     int declarations = 0;
 
-    QObject::connect(&form.playback(), &kazura::TurnPlayback::finished, &form, [&] {
+    using namespace kazura;
+    QObject::connect(&GameOf(form), &GameDriver::caughtUp, &form, [&] {
         QTimer::singleShot(300, &form, [&] {
             if (GameOverShown(form) || !MayDeclare(form)) {
                 human.Reset();
@@ -41,7 +43,7 @@ int main(int argc, char** argv)
                 return;
             }
             ++declarations;
-            PressNumber(form, human.Next(State(form)));
+            PressNumber(form, human.Next(GameOf(form).session().game()));
         });
     });
 

@@ -15,8 +15,7 @@ ShownStep AsShown(const Step& step)
     return std::visit(Overloaded{
                           [](const step::Deal& deal) -> ShownStep {
                               return shown::Deal{deal.playerCount, deal.opener, deal.handSize,
-                                                 HumanHandView(deal.hand, deal.playerCount, deal.handSize),
-                                                 deal.table};
+                                                 HumanHandView(deal.hand, deal.playerCount, deal.handSize), deal.table};
                           },
                           [](const auto& other) -> ShownStep { return other; },
                       },

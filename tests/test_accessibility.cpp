@@ -8,9 +8,9 @@
 #include "ui/dialogs/SettingsDialog.h"
 #include "ui/game/QtWords.h"
 #include "ui/main/MainWindow.h"
-#include "ui/speech/Announcer.h"
 #include "ui/results/RecordWindow.h"
 #include "ui/results/SeriesResultsWindow.h"
+#include "ui/speech/Announcer.h"
 
 #include <QAccessible>
 #include <QGroupBox>
@@ -133,7 +133,10 @@ QStringList ExpectedAnnouncements(const std::vector<std::optional<Step>>& steps)
             // Hit or miss says whose; a hit says which tile goes to the table, in the same sentence.
             said << who(miss->player) + ": はずれ";
         } else if (const auto* hit = std::get_if<step::Hit>(&step)) {
-            said << QStringLiteral("%1: 当たり、%1の%2枚目（%3）が場へ").arg(who(hit->player)).arg(hit->slot).arg(hit->number);
+            said << QStringLiteral("%1: 当たり、%1の%2枚目（%3）が場へ")
+                        .arg(who(hit->player))
+                        .arg(hit->slot)
+                        .arg(hit->number);
         } else if (const auto* place = std::get_if<step::Place>(&step)) {
             said << QStringLiteral("%1が%2位で上がり").arg(who(place->player)).arg(place->place);
         } else if (const auto* end = std::get_if<step::End>(&step)) {

@@ -1,7 +1,6 @@
 // The settings dialog and the rules, operation and version windows, opened from the main window's menus.
 #include "tests/support/ModalWatch.h"
 #include "tests/support/PlayByClicks.h"
-#include "ui/side/GameLogModel.h"
 #include "tests/support/SettingsControls.h"
 #include "ui/common/Fonts.h"
 #include "ui/common/Language.h"
@@ -15,6 +14,7 @@
 #include "ui/dialogs/SettingsDialog.h"
 #include "ui/dialogs/VersionWindow.h"
 #include "ui/main/MainWindow.h"
+#include "ui/side/GameLogModel.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -535,7 +535,8 @@ private slots:
     {
         auto main = MakeWindow(1);
         for (int i = 0; i < 7; ++i) {
-            QAccessibleInterface* button = QAccessible::queryAccessibleInterface(BoardOf(*main).controls().numberButtons[i]);
+            QAccessibleInterface* button =
+                QAccessible::queryAccessibleInterface(BoardOf(*main).controls().numberButtons[i]);
             QVERIFY(button);
             QCOMPARE(button->text(QAccessible::Name), QString::number(i + 1));
         }

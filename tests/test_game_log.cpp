@@ -41,9 +41,9 @@ QStringList ExpectedLines(const std::vector<Step>& steps, const Words& words, QL
         const Step& step = steps[i];
         if (const auto* deal = std::get_if<step::Deal>(&step)) {
             const auto* next = i + 1 < steps.size() ? std::get_if<step::Declaration>(&steps[i + 1]) : nullptr;
-            lines << Text(words.Told(shown::Deal{deal->playerCount, next ? next->player : kHuman, deal->handSize,
-                                                 HumanHandView(deal->hand, deal->playerCount, deal->handSize),
-                                                 deal->table}));
+            lines << Text(
+                words.Told(shown::Deal{deal->playerCount, next ? next->player : kHuman, deal->handSize,
+                                       HumanHandView(deal->hand, deal->playerCount, deal->handSize), deal->table}));
         } else if (const auto* d = std::get_if<step::Declaration>(&step)) {
             lines << kNames[d->player - 1] + ": " + kReadings[d->number - 1];
             atPauses << lines;

@@ -104,9 +104,8 @@ private slots:
         QCOMPARE(s.clock.Asked(), 1000);
         QCOMPARE(s.listener.events.size(), 1);
         QVERIFY(s.listener.events[0].startsWith(QStringLiteral("say 5人で開始。Ａから。場: ")));
-        QVERIFY(s.listener.events[0].endsWith(QStringLiteral("。Ａ: ") +
-                                              QString::fromStdString(s.words.Reading(
-                                                  s.session.board().Declared(kHuman + 1)))));
+        QVERIFY(s.listener.events[0].endsWith(QStringLiteral("。Ａ: ") + QString::fromStdString(s.words.Reading(
+                                                                             s.session.board().Declared(kHuman + 1)))));
         QVERIFY(!s.session.playback().HumanMayDeclare());
         QVERIFY(!s.session.Declare(1));
         QVERIFY(s.clock.RunOut());

@@ -71,15 +71,21 @@ public:
                        [this](const step::Declaration& d) {
                            frames << Frame{QStringLiteral("declare %1 %2").arg(d.player).arg(d.number), hand_, table_};
                        },
-                       [this](const step::Hit&) { frames << Frame{QStringLiteral("hit"), hand_, table_}; },
-                       [this](const step::Miss&) { frames << Frame{QStringLiteral("miss"), hand_, table_}; },
+                       [this](const step::Hit&) {
+                           frames << Frame{QStringLiteral("hit"), hand_, table_};
+                       },
+                       [this](const step::Miss&) {
+                           frames << Frame{QStringLiteral("miss"), hand_, table_};
+                       },
                        [this](const step::Reveal& reveal) {
                            --hand_;
                            table_ = Count(reveal.table);
                        },
                        [](const step::Place&) {},
                        // The finished board, no bubble, is held so that the end is heard before any window opens.
-                       [this](const step::End&) { frames << Frame{QString(), hand_, table_}; },
+                       [this](const step::End&) {
+                           frames << Frame{QString(), hand_, table_};
+                       },
                    },
                    step);
     }

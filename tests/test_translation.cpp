@@ -1,11 +1,11 @@
 // The English translation and the choice of language: every window in both languages keeps its texts inside
 // their controls, the English windows carry no Japanese, Qt's own texts and the pictures follow the language.
 #include "harness/WindowParts.h"
+#include "play/Words.h"
 #include "tools/screenshot/WindowGallery.h"
 #include "ui/common/Fonts.h"
 #include "ui/common/Language.h"
 #include "ui/common/Pictures.h"
-#include "play/Words.h"
 #include "ui/game/QtWords.h"
 #include "ui/main/RecordMessages.h"
 #include "ui/results/ResultsWindowParts.h"

@@ -36,7 +36,9 @@ public:
                            },
                            [&](const step::Hit& hit) { return line("hit", {hit.player}); },
                            [&](const step::Miss& miss) { return line("miss", {miss.player}); },
-                           [&](const step::Reveal& reveal) { return line("reveal", {reveal.player, reveal.slot}); },
+                           [&](const step::Reveal& reveal) {
+                               return line("reveal", {reveal.player, reveal.slot});
+                           },
                            [&](const step::Place& place) {
                                return line("place", {place.player, place.place, place.points});
                            },

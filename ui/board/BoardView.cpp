@@ -156,8 +156,8 @@ void BoardView::ShowHands(const HumanHandView& hands, int playerCount, int handS
         for (int s = 1; s <= handSize; ++s) {
             const int number = hands.At(p, s);
             const Picture* picture = number == kFaceDownTile ? &pictures.BlankTile()
-                                     : number               ? &pictures.Tile(number)
-                                                            : nullptr;
+                                     : number                ? &pictures.Tile(number)
+                                                             : nullptr;
             c_.handPlaces[HandPlaceIndex(p, s)]->setPicture(picture);
         }
     }
