@@ -250,7 +250,7 @@ private slots:
     {
         QFETCH(int, players);
         auto window = MakeWindow(100 + static_cast<std::uint64_t>(players));
-        QSignalSpy ends(window.get(), &MainWindow::gameEndShown);
+        QSignalSpy ends(window.game, &GameDriver::gameEndTold);
         SettingsOf(*window).playerCount = players;
         StartGame(*window);
         QVERIFY(PlayToTheEnd(*window));
@@ -423,7 +423,7 @@ private slots:
         auto window = MakeWindow(77, pause);
         QRandomGenerator chance(4242);
         int games = 0;
-        connect(window.get(), &MainWindow::gameEndShown, this, [&] {
+        connect(window.game, &GameDriver::gameEndTold, this, [&] {
             ++games;
             const GameState& game = State(*window);
             std::array<int, 6> places{};

@@ -330,7 +330,6 @@ void MainWindow::EndGameTold()
     messages_.ShowProblems(records_);
     if (const int shown = std::exchange(seriesGameToShow_, 0); shown > 0)
         ShowSeriesResults(shown);
-    emit gameEndShown();
 }
 
 void MainWindow::ShowSeriesResults(int gameNumber)

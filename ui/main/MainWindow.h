@@ -38,8 +38,6 @@ public:
     void ApplyChoices(const PlayerChoices& choices);
 
 signals:
-    // The end of a game has been played back and told, after the points and any window about it.
-    void gameEndShown();
     // The program is about to end, its windows still as the player left them.
     void quitting();
 
