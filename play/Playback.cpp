@@ -153,10 +153,6 @@ void Playback::Say(const std::string& text)
         Notify();
 }
 
-void Playback::Answer(const std::string& text)
-{
-    Notify();
-    listener_.Told(text, true);
-}
+void Playback::Answer(const std::string& text) { listener_.Told(text, true); }
 
 } // namespace kazura

@@ -168,7 +168,7 @@ private slots:
 
     // Over many seeded games, at each of the human's turns the notes read from the board never rule out a number
     // he holds, count what the engine says he cannot see, and the hint names a possible number with the most
-    // tiles unseen; his misses are marked.
+    // tiles unseen, the smallest of equals; his misses are marked.
     void notesAndHintOverManyGames()
     {
         int hints = 0;
@@ -197,8 +197,10 @@ private slots:
                     QVERIFY(hint >= 1 && hint <= 7);
                     QVERIFY(!notes.Missed(hint));
                     QVERIFY(notes.Unseen(hint) > 0);
+                    // The most unseen; of equals, the smallest.
                     for (int n = 1; n <= kHighestNumber; ++n)
-                        QVERIFY(!notes.Possible(n) || notes.Unseen(n) <= notes.Unseen(hint));
+                        QVERIFY(!notes.Possible(n) || notes.Unseen(n) < notes.Unseen(hint) ||
+                                (notes.Unseen(n) == notes.Unseen(hint) && n >= hint));
                     QCOMPARE(HintAnswer(s.session.playback(), s.words), s.words.Hint(hint, notes.Unseen(hint)));
                     ++hints;
                     const int number = 1 + static_cast<int>(choice.bounded(7));
