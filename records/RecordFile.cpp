@@ -12,14 +12,14 @@ namespace kazura {
 
 RecordFile::RecordFile(QString folder) : folder_(folder.isEmpty() ? QString() : WithOneSeparator(folder)) {}
 
-RecordFile::State RecordFile::ReadBytes(QByteArray& bytes)
+RecordFile::State RecordFile::ReadBytes(const QString& file, QByteArray& bytes)
 {
     if (!placed())
         return State::Missing;
     // Only in the player's own folder is a link in the record's place his own doing.
     RecordReason distrust;
     const bool trusted = TrustedFolder(folder_, distrust);
-    switch (ReadRegularFile(path(), kMostRecordBytes, bytes, lastError_, trusted)) {
+    switch (ReadRegularFile(file, kMostRecordBytes, bytes, lastError_, trusted)) {
     case ReadResult::Missing:
         return State::Missing;
     case ReadResult::Refused:
@@ -37,11 +37,15 @@ RecordFile::State RecordFile::ReadBytes(QByteArray& bytes)
     return State::Read;
 }
 
-RecordFile::State RecordFile::Read(RecordStatistics& stats)
+RecordFile::State RecordFile::Read(RecordStatistics& stats) { return ReadStatistics(path(), stats); }
+
+RecordFile::State RecordFile::ReadKept(RecordStatistics& stats) { return ReadStatistics(keptPath(), stats); }
+
+RecordFile::State RecordFile::ReadStatistics(const QString& file, RecordStatistics& stats)
 {
     stats.Clear();
     QByteArray bytes;
-    const State state = ReadBytes(bytes);
+    const State state = ReadBytes(file, bytes);
     if (state != State::Read)
         return state;
     const ParsedRecords parsed = ParseRecordFile(bytes);
@@ -69,7 +73,7 @@ bool RecordFile::Update(const std::function<void(RecordStatistics&)>& change, Re
     if (!lock.Take(lockPath(), lockTimeout_, lastError_))
         return false;
     QByteArray bytes;
-    const State state = ReadBytes(bytes);
+    const State state = ReadBytes(path(), bytes);
     if (state == State::Unreadable) // never overwrite what cannot be read
         return false;
     RecordStatistics stats;
@@ -94,8 +98,8 @@ bool RecordFile::Update(const std::function<void(RecordStatistics&)>& change, Re
 
 void RecordFile::RemoveLeftovers()
 {
-    if (!placed() || (!QFileInfo::exists(temporaryPath()) && !QFileInfo(temporaryPath()).isSymLink() &&
-                      !QFileInfo::exists(backupTemporaryPath()) && !QFileInfo(backupTemporaryPath()).isSymLink() &&
+    const auto there = [](const QString& file) { return QFileInfo::exists(file) || QFileInfo(file).isSymLink(); };
+    if (!placed() || (!there(temporaryPath()) && !there(backupTemporaryPath()) && !there(keptTemporaryPath()) &&
                       !QFileInfo::exists(lockPath())))
         return;
     // A lock left by a killed save is taken over here and removed again; nothing is done in another's folder.
@@ -105,6 +109,29 @@ void RecordFile::RemoveLeftovers()
         return;
     QFile::remove(temporaryPath());
     QFile::remove(backupTemporaryPath());
+    QFile::remove(keptTemporaryPath());
+}
+
+bool RecordFile::Keep(const RecordStatistics& stats)
+{
+    if (!placed()) {
+        lastError_ = {RecordReason::Code::NoDataFolder};
+        return false;
+    }
+    if (!MakeFolder(folder_, lastError_) || !TrustedFolder(folder_, lastError_))
+        return false;
+    RecordLock lock;
+    if (!lock.Take(lockPath(), lockTimeout_, lastError_))
+        return false;
+    // Private unless the record itself is the player's own file with other permissions.
+    return WriteWholeFile(keptPath(), keptTemporaryPath(), FormatRecordFile(stats), OwnFileMode(path()), lastError_);
+}
+
+void RecordFile::DropKept()
+{
+    RecordReason ignored;
+    if (placed() && TrustedFolder(folder_, ignored))
+        QFile::remove(keptPath());
 }
 
 } // namespace kazura

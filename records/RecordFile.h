@@ -33,6 +33,9 @@ public:
     // The new content before it takes the file's name; only ever written under the lock.
     QString temporaryPath() const { return path() + QStringLiteral(".saving"); }
     QString backupTemporaryPath() const { return backupPath() + QStringLiteral(".saving"); }
+    // The record as it was before the last clear, kept until the next game is recorded.
+    QString keptPath() const { return path() + QStringLiteral(".cleared"); }
+    QString keptTemporaryPath() const { return keptPath() + QStringLiteral(".saving"); }
 
     // How long a save waits for another program's save to finish.
     void setLockTimeout(int milliseconds) { lockTimeout_ = milliseconds; }
@@ -48,10 +51,18 @@ public:
     // Removes what an interrupted save left behind, unless another program is saving right now.
     void RemoveLeftovers();
 
+    // Under the lock, writes `stats` as the kept record, replacing any; on failure nothing on disk is worse.
+    bool Keep(const RecordStatistics& stats);
+    // Reads the kept record as Read reads the record; Missing when there is none.
+    State ReadKept(RecordStatistics& stats);
+    // Removes the kept record.
+    void DropKept();
+
     RecordReason lastError() const { return lastError_; }
 
 private:
-    State ReadBytes(QByteArray& bytes);
+    State ReadBytes(const QString& file, QByteArray& bytes);
+    State ReadStatistics(const QString& file, RecordStatistics& stats);
 
     QString folder_;
     int lockTimeout_ = kLockWaitMilliseconds;
