@@ -928,6 +928,30 @@ private slots:
         QVERIFY(next.TakeProblems().empty());
     }
 
+    // A clear whose record cannot be kept beside the file does not reach the file: it waits in memory, is told as
+    // a reset not saved, and can still be taken back; a program that ends then has lost nothing.
+    void aClearThatCannotKeepTheRecordWaits()
+    {
+        QTemporaryDir folder;
+        const QByteArray record = RecordBytes({{2, 1, 12}});
+        const RecordFile names(folder.path());
+        Write(names.path(), record);
+        QVERIFY(QDir().mkdir(names.keptTemporaryPath())); // in the way of the kept record
+        RecordBook book(folder.path());
+        book.ResetRecords();
+        QVERIFY(book.stats() == RecordStatistics{});
+        const std::vector<RecordProblem> told = book.TakeProblems();
+        QCOMPARE(told.size(), std::size_t{1});
+        QCOMPARE(told[0].kind, RecordProblem::Kind::ResetNotSaved);
+        QCOMPARE(ReadAll(names.path()), record);
+        QVERIFY(book.RestoreRecords());
+        QVERIFY(book.stats() == ParseRecordFile(record).stats);
+        QVERIFY(!book.unsaved());
+        book.ResetRecords();
+        QCOMPARE(ReadAll(names.path()), record);
+        QVERIFY(book.unsaved());
+    }
+
     // A game recorded after the clear ends the chance to restore: at once in the book that recorded it, once it is
     // saved for the file; another program's game in the file since the clear is never written over.
     void aGameAfterTheClearEndsTheRestore()
