@@ -1,10 +1,12 @@
 // The record statistics and their file: exact bytes, tolerant reading, backups and failed saves.
+#include "records/FileAccess.h"
+#include "records/FileLock.h"
 #include "records/FolderTrust.h"
+#include "records/PlayerFolder.h"
 #include "records/ProgramFolder.h"
 #include "records/RecordBook.h"
 #include "records/RecordFile.h"
 #include "records/RecordLocation.h"
-#include "records/RecordLock.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -26,6 +28,7 @@
 
 #include <fcntl.h>
 #include <grp.h>
+#include <linux/posix_acl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -169,6 +172,18 @@ int RunInChild(const std::function<int()>& act)
     return -1;
 }
 
+// A folder with an access control list as setfacl leaves it: the owner's, the owning group's and others'
+// entries from `mode`, the named entries, and the mask, which the mode's group bits then show.
+FolderFacts WithAcl(uid_t owner, gid_t group, mode_t mode, std::vector<AclEntry> named, std::uint16_t mask)
+{
+    const auto bits = [](mode_t m, int shift) { return static_cast<std::uint16_t>((m >> shift) & 7); };
+    std::vector<AclEntry> acl{{ACL_USER_OBJ, bits(mode, 6), 0}, {ACL_GROUP_OBJ, bits(mode, 3), 0}};
+    acl.insert(acl.end(), named.begin(), named.end());
+    acl.push_back({ACL_MASK, mask, 0});
+    acl.push_back({ACL_OTHER, bits(mode, 0), 0});
+    return {owner, group, static_cast<mode_t>((mode & ~070u) | (mask << 3)), acl};
+}
+
 // What gets in the way of the first save of a game.
 enum class Fault {
     WriteError,
@@ -190,6 +205,7 @@ enum class OddFile { DanglingLink, LinkLoop, Fifo, LinkToDevice, Folder, LinkToF
 // What is planted at the lock's name, or beside it.
 enum class AtTheLock { LinkToFifo, LinkToDevice, LinkToPrivateFile, DanglingLink, Fifo, StaleLockAndFifoBeside };
 
+Q_DECLARE_METATYPE(FolderFacts)
 Q_DECLARE_METATYPE(Fault)
 Q_DECLARE_METATYPE(OddFile)
 Q_DECLARE_METATYPE(AtTheLock)
@@ -454,8 +470,10 @@ private slots:
             Write(names.temporaryPath(), before.left(50));
             WriteStaleLock(names.lockPath());
         }
-        RecordBook book(folder.path());
-        book.file().setLockTimeout(100);
+        // Refused at once: a folder is never let go, so waiting for one named as the lock would only freeze the
+        // window.
+        const int lockWait = fault == Fault::LockFolder ? 3000 : 100;
+        RecordBook book(folder.path(), lockWait);
         QCOMPARE(Leftovers(folder.path()), QStringList());
         book.LoadRecords();
         book.UpdateRecords(3, 1, 20);
@@ -489,14 +507,11 @@ private slots:
             otherProgram.unlock();
             break;
         case Fault::LockFolder: {
-            // Refused at once: a folder is never let go, so waiting for it would only freeze the window.
             QVERIFY(QDir().mkdir(names.lockPath()));
-            book.file().setLockTimeout(3000);
             QElapsedTimer clock;
             clock.start();
             saved = book.SaveRecords();
             QVERIFY2(clock.elapsed() < 1000, "waited for a folder named as the lock");
-            book.file().setLockTimeout(100);
             QVERIFY(QDir().rmdir(names.lockPath()));
             break;
         }
@@ -588,8 +603,7 @@ private slots:
         }
         const QByteArray before = Snapshot(names.path());
 
-        RecordBook book(folder.path());
-        book.file().setLockTimeout(0);
+        RecordBook book(folder.path(), 0);
         // Read on a thread of its own, so that a read that blocks fails here instead of hanging the test.
         auto loading = std::async(std::launch::async, [&book] { book.LoadRecords(); });
         if (loading.wait_for(std::chrono::seconds(5)) != std::future_status::ready) {
@@ -861,8 +875,7 @@ private slots:
         for (int round = 0; round < 30; ++round) {
             const pid_t child = fork();
             if (child == 0) {
-                RecordBook book(folder.path());
-                book.file().setLockTimeout(200);
+                RecordBook book(folder.path(), 200);
                 for (;;) {
                     book.UpdateRecords(2, 1, 1);
                     book.SaveRecords();
@@ -1089,8 +1102,7 @@ private slots:
 
         // A start and the save of a game; the wait for another program's save is longer than the child may take.
         const int status = RunInChild([&] {
-            RecordBook book(folder.path());
-            book.file().setLockTimeout(10000);
+            RecordBook book(folder.path(), 10000);
             book.LoadRecords();
             book.UpdateRecords(3, 1, 20);
             if (book.SaveRecords())
@@ -1121,8 +1133,7 @@ private slots:
         for (int program = 0; program < 4; ++program) {
             const pid_t child = fork();
             if (child == 0) {
-                RecordBook book(folder.path());
-                book.file().setLockTimeout(20000);
+                RecordBook book(folder.path(), 20000);
                 int saved = 0;
                 for (int game = 0; game < 25; ++game) {
                     book.UpdateRecords(4, 1 + program, 1);
@@ -1146,9 +1157,10 @@ private slots:
         QVERIFY(pipe(ready) == 0);
         const pid_t holder = fork();
         if (holder == 0) {
-            RecordLock lock;
             RecordReason ignored;
-            const char taken = lock.Take(names.lockPath(), 0, ignored) ? 'y' : 'n';
+            const PlayerFolder place = PlayerFolder::Open(folder.path(), PlayerFolder::Make::No, ignored);
+            FileLock lock;
+            const char taken = lock.Take(place, RecordFile::LockName(), 0, ignored) ? 'y' : 'n';
             (void)!write(ready[1], &taken, 1);
             for (;;)
                 pause();
@@ -1158,8 +1170,7 @@ private slots:
         close(ready[0]);
         close(ready[1]);
         QCOMPARE(taken, 'y');
-        RecordBook book(folder.path());
-        book.file().setLockTimeout(50);
+        RecordBook book(folder.path(), 50);
         book.UpdateRecords(2, 1, 5);
         const bool savedWhileHeld = book.SaveRecords();
         const RecordReason why = book.file().lastError();
@@ -1168,44 +1179,77 @@ private slots:
         QVERIFY(!savedWhileHeld);
         QCOMPARE(why, RecordReason(RecordReason::Code::LockHeld, 0, names.lockPath()));
         QVERIFY(QFile::exists(names.lockPath())); // what the killed holder left
-        book.file().setLockTimeout(0);
-        QVERIFY(book.SaveRecords());
-        QCOMPARE(book.stats().recordGames[1], 1);
+        RecordBook next(folder.path(), 0);
+        next.UpdateRecords(2, 1, 5);
+        QVERIFY(next.SaveRecords());
+        QCOMPARE(next.stats().recordGames[1], 1);
         QCOMPARE(Leftovers(folder.path()), QStringList());
     }
 
-    // A folder is the player's own when he owns it and no one else may write in it; his private group may.
+    // A folder is the player's own when he owns it and no one else may write in it, by its mode or by an entry
+    // of its access control list; his private group may. Above the files, root's folders are fine too, and
+    // root's sticky ones like /tmp even when all may write.
     void judgeFolder_data()
     {
-        QTest::addColumn<uint>("owner");
-        QTest::addColumn<uint>("group");
-        QTest::addColumn<uint>("mode");
+        QTest::addColumn<FolderFacts>("folder");
+        QTest::addColumn<bool>("above");
         QTest::addColumn<int>("privateGroup"); // the player's private group, -1: he has none
         QTest::addColumn<int>("reason");
         using Code = RecordReason::Code;
         const uint player = 1000;
-        QTest::newRow("his own") << player << 1000u << 0755u << 1000 << int(Code::None);
-        QTest::newRow("his own, private") << player << 1000u << 0700u << -1 << int(Code::None);
-        QTest::newRow("another's") << 1001u << 1000u << 0755u << 1000 << int(Code::NotOwnFolder);
-        QTest::newRow("root's") << 0u << 0u << 0755u << 1000 << int(Code::NotOwnFolder);
-        QTest::newRow("others may write") << player << 1000u << 0757u << 1000 << int(Code::SharedFolder);
-        QTest::newRow("others may write, sticky") << player << 1000u << 01777u << 1000 << int(Code::SharedFolder);
-        QTest::newRow("his private group may write") << player << 1000u << 0775u << 1000 << int(Code::None);
-        QTest::newRow("a shared group may write") << player << 100u << 0775u << 1000 << int(Code::SharedFolder);
-        QTest::newRow("his group, not private, may write") << player << 1000u << 0770u << -1 << int(Code::SharedFolder);
+        const auto plain = [](uid_t owner, gid_t group, mode_t mode) { return FolderFacts{owner, group, mode, {}}; };
+        QTest::newRow("his own") << plain(player, 1000, 0755) << false << 1000 << int(Code::None);
+        QTest::newRow("his own, private") << plain(player, 1000, 0700) << false << -1 << int(Code::None);
+        QTest::newRow("another's") << plain(1001, 1000, 0755) << false << 1000 << int(Code::NotOwnFolder);
+        QTest::newRow("another's, above") << plain(1001, 1001, 0755) << true << 1000 << int(Code::NotOwnFolder);
+        QTest::newRow("root's") << plain(0, 0, 0755) << false << 1000 << int(Code::NotOwnFolder);
+        QTest::newRow("root's, above") << plain(0, 0, 0755) << true << 1000 << int(Code::None);
+        QTest::newRow("others may write") << plain(player, 1000, 0757) << false << 1000 << int(Code::SharedFolder);
+        QTest::newRow("others may write, sticky")
+            << plain(player, 1000, 01777) << false << 1000 << int(Code::SharedFolder);
+        QTest::newRow("his own, all may write, sticky, above")
+            << plain(player, 1000, 01777) << true << 1000 << int(Code::SharedFolder);
+        QTest::newRow("root's, all may write, sticky, above (/tmp)")
+            << plain(0, 0, 01777) << true << 1000 << int(Code::None);
+        QTest::newRow("root's, all may write, above") << plain(0, 0, 0777) << true << 1000 << int(Code::SharedFolder);
+        QTest::newRow("his private group may write") << plain(player, 1000, 0775) << false << 1000 << int(Code::None);
+        QTest::newRow("a shared group may write")
+            << plain(player, 100, 0775) << false << 1000 << int(Code::SharedFolder);
+        QTest::newRow("a shared group may write, above")
+            << plain(0, 100, 0775) << true << 1000 << int(Code::SharedFolder);
+        QTest::newRow("his group, not private, may write")
+            << plain(player, 1000, 0770) << false << -1 << int(Code::SharedFolder);
+        // With an access control list the group bits of the mode are its mask.
+        QTest::newRow("ACL: another user may write")
+            << WithAcl(player, 1000, 0700, {{ACL_USER, 7, 1001}}, 7) << false << 1000 << int(Code::SharedByAcl);
+        QTest::newRow("ACL: another user may write, above")
+            << WithAcl(0, 0, 0755, {{ACL_USER, 7, 1001}}, 7) << true << 1000 << int(Code::SharedByAcl);
+        QTest::newRow("ACL: another user may write, the mask forbids it")
+            << WithAcl(player, 1000, 0700, {{ACL_USER, 7, 1001}}, 5) << false << 1000 << int(Code::None);
+        QTest::newRow("ACL: another user may read")
+            << WithAcl(player, 1000, 0700, {{ACL_USER, 5, 1001}}, 7) << false << 1000 << int(Code::None);
+        QTest::newRow("ACL: he and root may write")
+            << WithAcl(player, 1000, 0700, {{ACL_USER, 7, player}, {ACL_USER, 7, 0}}, 7) << false << 1000
+            << int(Code::None);
+        QTest::newRow("ACL: a shared group may write")
+            << WithAcl(player, 1000, 0700, {{ACL_GROUP, 7, 100}}, 7) << false << 1000 << int(Code::SharedByAcl);
+        QTest::newRow("ACL: his private group may write")
+            << WithAcl(player, 1000, 0700, {{ACL_GROUP, 7, 1000}}, 7) << false << 1000 << int(Code::None);
+        QTest::newRow("ACL: the owning group, shared, may write")
+            << WithAcl(player, 100, 0770, {{ACL_USER, 4, 1001}}, 7) << false << 1000 << int(Code::SharedFolder);
     }
     void judgeFolder()
     {
-        QFETCH(uint, owner);
-        QFETCH(uint, group);
-        QFETCH(uint, mode);
+        QFETCH(FolderFacts, folder);
+        QFETCH(bool, above);
         QFETCH(int, privateGroup);
         QFETCH(int, reason);
-        QCOMPARE(static_cast<int>(JudgeFolder(owner, group, mode, 1000, static_cast<gid_t>(privateGroup))), reason);
+        const FolderRole role = above ? FolderRole::Above : FolderRole::Holds;
+        QCOMPARE(static_cast<int>(JudgeFolder(folder, role, 1000, static_cast<gid_t>(privateGroup))), reason);
     }
 
-    // A record folder that others may write in, or that another user owns, is not trusted: a link in the
-    // record's place is not followed, nothing is saved there (no lock, no temporary file, no backup), the
+    // A record folder that others may write in, or that another user owns, is not trusted: nothing is read
+    // from it, through a link or not, nothing is saved there (no lock, no temporary file, no backup), the
     // player is told why, and the result waits until the folder is made his own.
     void untrustedFolder_data()
     {
@@ -1254,15 +1298,12 @@ private slots:
         QVERIFY(chown(name.constData(), geteuid(), getegid()) == 0);
         QVERIFY(chmod(name.constData(), 0700) == 0);
 
+        // Nothing is read from there, through a link or not (another user could have forged it): told, and the
+        // empty record shown.
         const RecordReason distrust(static_cast<RecordReason::Code>(reason), 0, names.folder());
-        if (linked) { // nothing read through the link: told, and the empty record shown
-            QCOMPARE(atStart.size(), std::size_t{1});
-            QCOMPARE(atStart[0], (RecordProblem{RecordProblem::Kind::Unreadable, names.path(), distrust, {}}));
-            QCOMPARE(book.stats().recordGames[1], 0);
-        } else { // the player's own regular file is read
-            QVERIFY(atStart.empty());
-            QCOMPARE(book.stats().recordGames[1], 1);
-        }
+        QCOMPARE(atStart.size(), std::size_t{1});
+        QCOMPARE(atStart[0], (RecordProblem{RecordProblem::Kind::Unreadable, names.path(), distrust, {}}));
+        QCOMPARE(book.stats().recordGames[1], 0);
         QVERIFY(!saved);
         QCOMPARE(atSave.size(), std::size_t{1});
         QCOMPARE(atSave[0], (RecordProblem{RecordProblem::Kind::SaveFailed, names.path(), distrust, {}}));

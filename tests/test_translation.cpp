@@ -1,6 +1,7 @@
 // The English translation and the choice of language: every window in both languages keeps its texts inside
 // their controls, the English windows carry no Japanese, Qt's own texts and the pictures follow the language.
 #include "tools/screenshot/WindowGallery.h"
+#include "ui/common/FileReasons.h"
 #include "ui/common/Fonts.h"
 #include "ui/common/Language.h"
 #include "ui/common/Pictures.h"
@@ -394,15 +395,15 @@ private slots:
         for (const QString& language : {QStringLiteral("ja"), QStringLiteral("en")}) {
             InstallLanguage(language);
             for (const RecordReason& reason : reasons) {
-                const QString text = RecordMessages::Reason(reason);
+                const QString text = FileReasons::Reason(reason);
                 QVERIFY(!text.isEmpty());
                 QCOMPARE(HasJapanese(text), language == QStringLiteral("ja"));
             }
         }
-        QVERIFY(RecordMessages::SystemReason(12345).contains(QStringLiteral("12345")));
-        QCOMPARE(RecordMessages::Reason({Code::NotShiftJis}), QStringLiteral("bytes that are not Shift_JIS text"));
+        QVERIFY(FileReasons::SystemReason(12345).contains(QStringLiteral("12345")));
+        QCOMPARE(FileReasons::Reason({Code::NotShiftJis}), QStringLiteral("bytes that are not Shift_JIS text"));
         InstallLanguage(QStringLiteral("ja"));
-        QCOMPARE(RecordMessages::SystemReason(ENOSPC), QStringLiteral("空き容量がありません"));
+        QCOMPARE(FileReasons::SystemReason(ENOSPC), QStringLiteral("空き容量がありません"));
     }
 
     // The pictures with writing come in both languages, each at both densities, and differ.
