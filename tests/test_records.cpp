@@ -7,6 +7,7 @@
 #include "records/RecordBook.h"
 #include "records/RecordFile.h"
 #include "records/RecordLocation.h"
+#include "tests/support/ChildRun.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -126,6 +127,14 @@ void Link(const QString& target, const QString& link)
     QVERIFY(symlink(QFile::encodeName(target).constData(), QFile::encodeName(link).constData()) == 0);
 }
 
+// Everything in a folder, hidden files too, without following links.
+QStringList Entries(const QString& folder)
+{
+    return QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
+}
+
+void Chmod(const QString& path, mode_t mode) { QVERIFY(chmod(QFile::encodeName(path).constData(), mode) == 0); }
+
 // Sets the process's umask while it lives.
 class Umask {
 public:
@@ -152,25 +161,6 @@ public:
 private:
     rlimit saved_{};
 };
-
-// Runs `act` in a child process and gives its exit status, or -1 when it has not ended within five seconds (it is
-// then killed): a step that blocks or waits fails its test at once instead of hanging it.
-int RunInChild(const std::function<int()>& act)
-{
-    std::fflush(nullptr);
-    const pid_t child = fork();
-    if (child == 0)
-        _exit(act());
-    for (int waited = 0; waited < 5000; waited += 5) {
-        int status = 0;
-        if (waitpid(child, &status, WNOHANG) == child)
-            return WIFEXITED(status) ? WEXITSTATUS(status) : -2;
-        usleep(5000);
-    }
-    kill(child, SIGKILL);
-    waitpid(child, nullptr, 0);
-    return -1;
-}
 
 // A folder with an access control list as setfacl leaves it: the owner's, the owning group's and others'
 // entries from `mode`, the named entries, and the mask, which the mode's group bits then show.
@@ -204,11 +194,23 @@ enum class Fault {
 enum class OddFile { DanglingLink, LinkLoop, Fifo, LinkToDevice, Folder, LinkToFolder, FarTooLong };
 // What is planted at the lock's name, or beside it.
 enum class AtTheLock { LinkToFifo, LinkToDevice, LinkToPrivateFile, DanglingLink, Fifo, StaleLockAndFifoBeside };
+// What is on the way from the root to the record's folder.
+enum class OnTheWay {
+    SharedParent,
+    AclParent,
+    AclFolder,
+    AclSharedGroup,
+    AclOthersMayRead,
+    StickyRootParent,
+    LinkInOwnFolder,
+    LinkInStickyParent
+};
 
 Q_DECLARE_METATYPE(FolderFacts)
 Q_DECLARE_METATYPE(Fault)
 Q_DECLARE_METATYPE(OddFile)
 Q_DECLARE_METATYPE(AtTheLock)
+Q_DECLARE_METATYPE(OnTheWay)
 
 class TestRecords : public QObject {
     Q_OBJECT
@@ -563,7 +565,7 @@ private slots:
         QTest::newRow("dangling link") << OddFile::DanglingLink << system << ENOENT;
         QTest::newRow("link to itself") << OddFile::LinkLoop << system << ELOOP;
         QTest::newRow("pipe") << OddFile::Fifo << static_cast<int>(Code::NotAFile) << 0;
-        QTest::newRow("link to /dev/zero") << OddFile::LinkToDevice << static_cast<int>(Code::NotAFile) << 0;
+        QTest::newRow("link to a zero device") << OddFile::LinkToDevice << static_cast<int>(Code::NotAFile) << 0;
         QTest::newRow("folder") << OddFile::Folder << static_cast<int>(Code::Folder) << 0;
         QTest::newRow("link to a folder") << OddFile::LinkToFolder << static_cast<int>(Code::Folder) << 0;
         QTest::newRow("far too long") << OddFile::FarTooLong << static_cast<int>(Code::TooLong) << 0;
@@ -576,6 +578,7 @@ private slots:
 
         QTemporaryDir folder;
         QTemporaryDir elsewhere;
+        QTemporaryDir devices; // a zero device of the test's own, as root
         const RecordFile names(folder.path());
         const QByteArray path = QFile::encodeName(names.path());
         switch (odd) {
@@ -589,7 +592,7 @@ private slots:
             QVERIFY(mkfifo(path.constData(), 0600) == 0);
             break;
         case OddFile::LinkToDevice:
-            Link(QStringLiteral("/dev/zero"), names.path());
+            Link(ZeroDevice(devices.path()), names.path());
             break;
         case OddFile::Folder:
             QVERIFY(QDir().mkdir(names.path()));
@@ -1054,7 +1057,7 @@ private slots:
         QTest::addColumn<int>("reason"); // a RecordReason::Code about the lock file; None: the save works
         using Code = RecordReason::Code;
         QTest::newRow("link to a pipe") << AtTheLock::LinkToFifo << int(Code::Link);
-        QTest::newRow("link to /dev/zero") << AtTheLock::LinkToDevice << int(Code::Link);
+        QTest::newRow("link to a zero device") << AtTheLock::LinkToDevice << int(Code::Link);
         QTest::newRow("link to a private file") << AtTheLock::LinkToPrivateFile << int(Code::Link);
         QTest::newRow("dangling link") << AtTheLock::DanglingLink << int(Code::Link);
         QTest::newRow("pipe") << AtTheLock::Fifo << int(Code::NotAFile);
@@ -1067,6 +1070,7 @@ private slots:
 
         QTemporaryDir folder;
         QTemporaryDir elsewhere;
+        QTemporaryDir devices; // a zero device of the test's own, as root
         const RecordFile names(folder.path());
         const QByteArray old = RecordBytes({{2, 1, 30}});
         Write(names.path(), old);
@@ -1081,7 +1085,7 @@ private slots:
             Link(pipe, names.lockPath());
             break;
         case AtTheLock::LinkToDevice:
-            Link(QStringLiteral("/dev/zero"), names.lockPath());
+            Link(ZeroDevice(devices.path()), names.lockPath());
             break;
         case AtTheLock::LinkToPrivateFile:
             Link(secret, names.lockPath());
@@ -1375,6 +1379,271 @@ private slots:
         for (const QString& made :
              {QStringLiteral("/.local"), QStringLiteral("/.local/share"), QStringLiteral("/.local/share/KAZURA")})
             QCOMPARE(ModeOf(home.path() + made), S_IFDIR | 0700);
+    }
+
+    // Every folder from the root down to the record's is judged, or from the player's home when the record is
+    // in it: one that others may write in, by its mode or by its ACL, above the record's folder or holding it,
+    // keeps the record from being read (another user could have forged it) or saved, and the player is told
+    // which folder and why; root's sticky folders like /tmp, entries others may only read, and links the player
+    // made in his own folders are fine. Made the player's own again, the folder takes the result that waited.
+    void foldersOnTheWay_data()
+    {
+        QTest::addColumn<OnTheWay>("way");
+        QTest::addColumn<int>("reason");     // a RecordReason::Code, None: read and saved
+        QTest::addColumn<QString>("blamed"); // the folder or link named, below the test's folder
+        using Code = RecordReason::Code;
+        QTest::newRow("others may write in the parent")
+            << OnTheWay::SharedParent << int(Code::SharedFolder) << "parent/";
+        QTest::newRow("ACL: another user may write in the parent")
+            << OnTheWay::AclParent << int(Code::SharedByAcl) << "parent/";
+        QTest::newRow("ACL: another user may write in the folder, a forged record in it")
+            << OnTheWay::AclFolder << int(Code::SharedByAcl) << "parent/KAZURA/";
+        QTest::newRow("ACL: a shared group may write in the folder")
+            << OnTheWay::AclSharedGroup << int(Code::SharedByAcl) << "parent/KAZURA/";
+        QTest::newRow("ACL: another user may read the folder") << OnTheWay::AclOthersMayRead << int(Code::None) << "";
+        QTest::newRow("root's sticky folder above, like /tmp") << OnTheWay::StickyRootParent << int(Code::None) << "";
+        QTest::newRow("through a link in his own folder") << OnTheWay::LinkInOwnFolder << int(Code::None) << "";
+        QTest::newRow("through a link in a sticky folder all may write in")
+            << OnTheWay::LinkInStickyParent << int(Code::Link) << "parent/link";
+    }
+    void foldersOnTheWay()
+    {
+        QFETCH(OnTheWay, way);
+        QFETCH(int, reason);
+        QFETCH(QString, blamed);
+        const bool rootOnly = way == OnTheWay::StickyRootParent || way == OnTheWay::LinkInStickyParent;
+        if (rootOnly && !IsRoot())
+            QSKIP("only a folder of root's is trusted with the sticky bit");
+
+        QTemporaryDir base;
+        const QString top = QFileInfo(base.path()).canonicalFilePath();
+        const QString parent = top + QStringLiteral("/parent");
+        const QString folder = parent + QStringLiteral("/KAZURA");
+        QVERIFY(QDir().mkpath(folder));
+        const QByteArray forged = RecordBytes({}, [] {
+            RecordStatistics many;
+            many.recordGames[1] = 9999;
+            many.recordPlaces[1][1] = 9999;
+            return many;
+        }());
+        Write(folder + QStringLiteral("/KIROKU.txt"), forged);
+        QString bookFolder = folder;
+        const auto acl = [](const QString& entry, const QString& path) {
+            if (!SetFacl({QStringLiteral("-m"), entry, path}))
+                QSKIP("setfacl is missing or the file system keeps no ACLs");
+        };
+        switch (way) {
+        case OnTheWay::SharedParent:
+            Chmod(parent, 0777);
+            break;
+        case OnTheWay::AclParent:
+            acl(QStringLiteral("u:%1:rwx").arg(kOtherUser), parent);
+            break;
+        case OnTheWay::AclFolder:
+            acl(QStringLiteral("u:%1:rwx").arg(kOtherUser), folder);
+            break;
+        case OnTheWay::AclSharedGroup:
+            acl(QStringLiteral("g:%1:rwx").arg(kSharedGroup), folder);
+            break;
+        case OnTheWay::AclOthersMayRead:
+            acl(QStringLiteral("u:%1:r-x").arg(kOtherUser), folder);
+            break;
+        case OnTheWay::StickyRootParent:
+            Chmod(parent, 01777);
+            break;
+        case OnTheWay::LinkInOwnFolder:
+            bookFolder = top + QStringLiteral("/link");
+            Link(folder, bookFolder);
+            break;
+        case OnTheWay::LinkInStickyParent: {
+            const QString real = top + QStringLiteral("/real");
+            QVERIFY(QDir().rename(folder, real));
+            Chmod(parent, 01777);
+            bookFolder = parent + QStringLiteral("/link");
+            Link(real, bookFolder);
+            break;
+        }
+        }
+        const QString recordFolder = QFileInfo(bookFolder).canonicalFilePath();
+        const QStringList before = Entries(recordFolder);
+
+        RecordBook book(bookFolder);
+        book.LoadRecords();
+        const std::vector<RecordProblem> atStart = book.TakeProblems();
+        const int gamesRead = book.stats().recordGames[1];
+        book.UpdateRecords(3, 1, 20);
+        const bool saved = book.SaveRecords();
+        const std::vector<RecordProblem> atSave = book.TakeProblems();
+        const QStringList after = Entries(recordFolder);
+        const QByteArray recordAfter = ReadAll(recordFolder + QStringLiteral("/KIROKU.txt"));
+        for (const QString& path : {parent, folder}) {
+            SetFacl({QStringLiteral("-b"), path});
+            chmod(QFile::encodeName(path).constData(), 0700);
+        }
+
+        const RecordFile names(bookFolder);
+        if (reason == int(RecordReason::Code::None)) {
+            QVERIFY(atStart.empty());
+            QCOMPARE(gamesRead, 9999);
+            QVERIFY(saved);
+            QCOMPARE(ParseRecordFile(recordAfter).stats.recordGames[2], 1);
+            return;
+        }
+        const RecordReason distrust(static_cast<RecordReason::Code>(reason), 0, top + u'/' + blamed);
+        QCOMPARE(atStart, (std::vector<RecordProblem>{{RecordProblem::Kind::Unreadable, names.path(), distrust, {}}}));
+        QCOMPARE(gamesRead, 0);
+        QVERIFY(!saved);
+        QCOMPARE(atSave, (std::vector<RecordProblem>{{RecordProblem::Kind::SaveFailed, names.path(), distrust, {}}}));
+        QCOMPARE(after, before);
+        QCOMPARE(recordAfter, forged);
+
+        // setfacl -b and chmod go-w, as the window says: the result that waited is added to the file.
+        QVERIFY(book.SaveRecords());
+        QCOMPARE(ParseRecordFile(ReadAll(recordFolder + QStringLiteral("/KIROKU.txt"))).stats.recordGames[1], 9999);
+        QCOMPARE(book.stats().recordGames[2], 1);
+    }
+
+    // Once judged, the folder is held open: a link swapped in for it afterwards sends nothing elsewhere, neither
+    // the lock nor the saved file.
+    void folderSwappedAfterItIsOpened()
+    {
+        QTemporaryDir base;
+        const QString folder = base.path() + QStringLiteral("/KAZURA");
+        const QString moved = base.path() + QStringLiteral("/moved");
+        const QString elsewhere = base.path() + QStringLiteral("/elsewhere");
+        QVERIFY(QDir().mkdir(folder));
+        QVERIFY(QDir().mkdir(elsewhere));
+        RecordReason reason;
+        const PlayerFolder open = PlayerFolder::Open(folder, PlayerFolder::Make::No, reason);
+        QVERIFY(open.isOpen());
+        QVERIFY(QDir().rename(folder, moved));
+        Link(elsewhere, folder);
+
+        FileLock lock;
+        QVERIFY(lock.Take(open, RecordFile::LockName(), 0, reason));
+        const QByteArray bytes = RecordBytes({{2, 1, 10}});
+        QVERIFY(WriteWholeFile(open, RecordFile::Name(), RecordFile::TemporaryName(), bytes, -1, reason));
+        QCOMPARE(Entries(moved), (QStringList{"KIROKU.txt", "KIROKU.txt.lock"}));
+        lock.Release();
+        QCOMPARE(Entries(moved), QStringList{"KIROKU.txt"});
+        QCOMPARE(ReadAll(moved + QStringLiteral("/KIROKU.txt")), bytes);
+        QCOMPARE(Entries(elsewhere), QStringList());
+    }
+
+    // Another user who may rename what is in a folder above the record's swaps the record's folder for a link to
+    // another folder of the player's, again and again, while the player saves: no save reads or writes through
+    // the link (nothing read from the private file there, nothing written beside it, no lock in the other
+    // user's folder), and every save says whose folder is in the way.
+    void anotherUserSwapsTheFolder()
+    {
+        if (!IsRoot())
+            QSKIP("only root can act as another user");
+        QTemporaryDir base;
+        Chmod(base.path(), 0711);
+        const QString shared = base.path() + QStringLiteral("/shared");
+        const QString folder = shared + QStringLiteral("/KAZURA");
+        const QString aside = shared + QStringLiteral("/aside");
+        const QString privateFolder = base.path() + QStringLiteral("/private");
+        QVERIFY(QDir().mkpath(folder));
+        QVERIFY(QDir().mkpath(privateFolder));
+        Chmod(privateFolder, 0700);
+        QVERIFY(chown(QFile::encodeName(shared).constData(), kOtherUser, kOtherGroup) == 0);
+        const QByteArray old = RecordBytes({{2, 1, 30}});
+        const QByteArray secret = "a private file of the player's\n";
+        Write(folder + QStringLiteral("/KIROKU.txt"), old);
+        Write(privateFolder + QStringLiteral("/KIROKU.txt"), secret);
+        Chmod(privateFolder + QStringLiteral("/KIROKU.txt"), 0600);
+
+        const pid_t swapper = fork();
+        if (swapper == 0) {
+            if (!BecomeUser(kOtherUser, kOtherGroup))
+                _exit(1);
+            const QByteArray from = QFile::encodeName(folder);
+            const QByteArray to = QFile::encodeName(aside);
+            const QByteArray target = QFile::encodeName(privateFolder);
+            for (;;) {
+                rename(from.constData(), to.constData());
+                symlink(target.constData(), from.constData());
+                usleep(50);
+                unlink(from.constData());
+                rename(to.constData(), from.constData());
+            }
+        }
+        RecordBook book(folder, 0);
+        int saves = 0;
+        std::vector<RecordProblem> told;
+        for (int game = 0; game < 300; ++game) {
+            book.LoadRecords();
+            book.UpdateRecords(2, 1, 10);
+            saves += book.SaveRecords() ? 1 : 0;
+            for (const RecordProblem& problem : book.TakeProblems())
+                told.push_back(problem);
+        }
+        kill(swapper, SIGKILL);
+        waitpid(swapper, nullptr, 0);
+        // The swapper was stopped at some step of its round: the folder back in its place.
+        if (QFileInfo(folder).isSymLink())
+            QVERIFY(QFile::remove(folder));
+        if (QFileInfo::exists(aside))
+            QVERIFY(QDir().rename(aside, folder));
+
+        QCOMPARE(saves, 0);
+        QVERIFY(!told.empty());
+        for (const RecordProblem& problem : told)
+            QCOMPARE(problem.reason, RecordReason(RecordReason::Code::NotOwnFolder, 0, shared + u'/'));
+        QCOMPARE(Entries(privateFolder), QStringList{"KIROKU.txt"});
+        QCOMPARE(ReadAll(privateFolder + QStringLiteral("/KIROKU.txt")), secret);
+        QCOMPARE(Entries(folder), QStringList{"KIROKU.txt"});
+        QCOMPARE(ReadAll(folder + QStringLiteral("/KIROKU.txt")), old);
+        const QStringList inShared = Entries(shared);
+        for (const QString& name : inShared)
+            QVERIFY2(name == QStringLiteral("KAZURA") || name == QStringLiteral("aside"), qPrintable(name));
+        QCOMPARE(book.stats().recordGames[1], 300);
+    }
+
+    // A player who is not root: root's folders above his home and root's sticky /tmp are fine, and so is whatever
+    // is above his home, which is the system's; his own folders are judged from his home down, or from the root
+    // when the record is not in his home.
+    void aPlayerWhoIsNotRoot_data()
+    {
+        QTest::addColumn<bool>("inHome");
+        QTest::addColumn<int>("reason");
+        QTest::newRow("in his home") << true << int(RecordReason::Code::None);
+        QTest::newRow("not in his home") << false << int(RecordReason::Code::SharedFolder);
+    }
+    void aPlayerWhoIsNotRoot()
+    {
+        QFETCH(bool, inHome);
+        QFETCH(int, reason);
+        if (!IsRoot())
+            QSKIP("only root can act as another user");
+        QTemporaryDir base;
+        Chmod(base.path(), 0777); // above his home: anyone may write here
+        const QString home = base.path() + QStringLiteral("/home");
+        QVERIFY(QDir().mkdir(home));
+        Chmod(home, 0700);
+        QVERIFY(chown(QFile::encodeName(home).constData(), kOtherUser, kOtherGroup) == 0);
+        const QString folder = UserDataFolder({}, home);
+
+        QByteArray said;
+        const int status = RunInChild(
+            [&](int out) {
+                if (!BecomeUser(kOtherUser, kOtherGroup))
+                    return 99;
+                RecordReason why;
+                const PlayerFolder made = PlayerFolder::Open(folder, PlayerFolder::Make::Missing, why,
+                                                             inHome ? home : QStringLiteral("/nonexistent"));
+                Say(out, QByteArray::number(static_cast<int>(why.code)) + ' ' + QFile::encodeName(why.file));
+                return 0;
+            },
+            said);
+        QCOMPARE(status, 0);
+        const QByteArray expected =
+            QByteArray::number(reason) + ' ' +
+            (reason == int(RecordReason::Code::None) ? QByteArray() : QFile::encodeName(base.path() + u'/'));
+        QCOMPARE(said, expected);
+        QCOMPARE(QFileInfo::exists(folder), inHome);
+        Chmod(base.path(), 0700);
     }
 };
 
