@@ -156,21 +156,34 @@ private slots:
         QCOMPARE(problem, QString());
     }
 
-    // A file no save wrote gives the defaults and one line naming it; saving then replaces it whole.
+    // A file no save wrote gives the defaults and one line naming it and the first line that is wrong; saving
+    // then replaces it whole.
     void damagedFile_data()
     {
         QTest::addColumn<QByteArray>("bytes");
-        QTest::newRow("binary junk") << QByteArray("\x00\xff\xfe\x01garbage\x00\x7f", 14);
-        QTest::newRow("pace not offered") << QByteArray("pace=777\nturnCue=true\n");
-        QTest::newRow("pace not a number") << QByteArray("pace=fast\n");
-        QTest::newRow("cue not a flag") << QByteArray("turnCue=2\n");
-        QTest::newRow("geometry cut short") << QByteArray("[log]\nopen=true\ngeometry=10, 20\n");
-        QTest::newRow("geometry of no size") << QByteArray("[notes]\ngeometry=10, 20, 0, 5\n");
-        QTest::newRow("open not a flag") << QByteArray("[notes]\nopen=maybe\n");
+        QTest::addColumn<int>("line"); // the line the problem names; 0: the whole file
+        QTest::newRow("binary junk") << QByteArray("\x00\xff\xfe\x01garbage\x00\x7f", 14) << 1;
+        QTest::newRow("pace not offered") << QByteArray("pace=777\nturnCue=true\n") << 1;
+        QTest::newRow("pace not a number") << QByteArray("pace=fast\n") << 1;
+        QTest::newRow("cue not a flag") << QByteArray("turnCue=2\n") << 1;
+        QTest::newRow("geometry cut short") << QByteArray("[log]\nopen=true\ngeometry=10, 20\n") << 3;
+        QTest::newRow("geometry of no size") << QByteArray("[notes]\ngeometry=10, 20, 0, 5\n") << 2;
+        QTest::newRow("geometry beyond any screen") << QByteArray("[notes]\ngeometry=0, 0, 100001, 5\n") << 2;
+        QTest::newRow("open not a flag") << QByteArray("[notes]\nopen=maybe\n") << 2;
+        QTest::newRow("unknown key") << QByteArray("[General]\npace=500\ncolour=red\n") << 3;
+        QTest::newRow("line without =") << QByteArray("[log]\nopen\n") << 2;
+        QTest::newRow("key without a name") << QByteArray("pace=500\n=true\n") << 2;
+        QTest::newRow("unknown section") << QByteArray("pace=500\n\n[sound]\nvolume=3\n") << 3;
+        QTest::newRow("section not closed") << QByteArray("[log\nopen=true\n") << 1;
+        QTest::newRow("key of another section") << QByteArray("[log]\npace=500\n") << 2;
+        QTest::newRow("not ASCII") << QByteArray("pace=500\n\xE3\x81\x82=1\n") << 2;
+        QTest::newRow("larger than a save writes")
+            << QByteArray("[General]\npace=500\n") + QByteArray(kMostChoicesBytes, ';') << 0;
     }
     void damagedFile()
     {
         QFETCH(QByteArray, bytes);
+        QFETCH(int, line);
         QTemporaryDir folder;
         const QString file = folder.filePath(QStringLiteral("kazura.conf"));
         Write(file, bytes);
@@ -178,6 +191,7 @@ private slots:
         QCOMPARE(LoadChoices(file, problem), PlayerChoices{});
         QVERIFY(problem.contains(file));
         QVERIFY(!problem.contains(u'\n'));
+        QVERIFY2(line == 0 || problem.contains(QStringLiteral(" %1 行目").arg(line)), qPrintable(problem));
         QVERIFY(SaveChoices(AllChanged(), file, problem));
         QCOMPARE(LoadChoices(file, problem), AllChanged());
         QCOMPARE(problem, QString());
