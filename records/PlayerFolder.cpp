@@ -179,8 +179,12 @@ PlayerFolder PlayerFolder::Open(const QString& path, Make make, RecordReason& re
                 }
                 char target[PATH_MAX];
                 const ssize_t size = ::readlinkat(folder.get(), encoded.constData(), target, sizeof target);
-                if (++links > kMostLinks || size <= 0 || size == static_cast<ssize_t>(sizeof target)) {
-                    reason = {Code::System, size <= 0 ? errno : ELOOP, next};
+                const int trouble = size <= 0                                     ? errno
+                                    : size == static_cast<ssize_t>(sizeof target) ? ENAMETOOLONG
+                                    : ++links > kMostLinks                        ? ELOOP
+                                                                                  : 0;
+                if (trouble != 0) {
+                    reason = {Code::System, trouble, next};
                     return {};
                 }
                 const QString to = QFile::decodeName(QByteArray(target, static_cast<qsizetype>(size)));
