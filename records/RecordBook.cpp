@@ -6,7 +6,8 @@
 
 namespace kazura {
 
-RecordBook::RecordBook(const RecordLocation& location) : file_(location.folder)
+RecordBook::RecordBook(const RecordLocation& location, int lockWaitMilliseconds)
+    : file_(location.folder, lockWaitMilliseconds)
 {
     file_.RemoveLeftovers();
     for (const RecordProblem& notice : location.notices)

@@ -3,6 +3,7 @@
 #include "harness/WindowParts.h"
 #include "play/Words.h"
 #include "tools/screenshot/WindowGallery.h"
+#include "ui/common/FileReasons.h"
 #include "ui/common/Fonts.h"
 #include "ui/common/Language.h"
 #include "ui/common/Pictures.h"
@@ -406,15 +407,15 @@ private slots:
         for (const QString& language : {QStringLiteral("ja"), QStringLiteral("en")}) {
             InstallLanguage(language);
             for (const RecordReason& reason : reasons) {
-                const QString text = RecordMessages::Reason(reason);
+                const QString text = FileReasons::Reason(reason);
                 QVERIFY(!text.isEmpty());
                 QCOMPARE(HasJapanese(text), language == QStringLiteral("ja"));
             }
         }
-        QVERIFY(RecordMessages::SystemReason(12345).contains(QStringLiteral("12345")));
-        QCOMPARE(RecordMessages::Reason({Code::NotShiftJis}), QStringLiteral("bytes that are not Shift_JIS text"));
+        QVERIFY(FileReasons::SystemReason(12345).contains(QStringLiteral("12345")));
+        QCOMPARE(FileReasons::Reason({Code::NotShiftJis}), QStringLiteral("bytes that are not Shift_JIS text"));
         InstallLanguage(QStringLiteral("ja"));
-        QCOMPARE(RecordMessages::SystemReason(ENOSPC), QStringLiteral("空き容量がありません"));
+        QCOMPARE(FileReasons::SystemReason(ENOSPC), QStringLiteral("空き容量がありません"));
     }
 
     // The pictures with writing come in both languages, each at both densities, and differ.

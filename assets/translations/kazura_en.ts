@@ -9,6 +9,145 @@
     </message>
 </context>
 <context>
+    <name>kazura::FileReasons</name>
+    <message>
+        <source>空き容量がありません</source>
+        <translation>no space left on the device</translation>
+    </message>
+    <message>
+        <source>ディスクの使用量の上限に達しました</source>
+        <translation>the disk quota is used up</translation>
+    </message>
+    <message>
+        <source>アクセスが許可されていません</source>
+        <translation>permission denied</translation>
+    </message>
+    <message>
+        <source>読み取り専用のファイルシステムです</source>
+        <translation>the file system is read-only</translation>
+    </message>
+    <message>
+        <source>読み書きの途中でエラーが起きました</source>
+        <translation>an input/output error occurred</translation>
+    </message>
+    <message>
+        <source>ファイルまたはフォルダーがありません</source>
+        <translation>no such file or folder</translation>
+    </message>
+    <message>
+        <source>シンボリックリンクが多すぎるか、循環しています</source>
+        <translation>too many symbolic links, or a loop of them</translation>
+    </message>
+    <message>
+        <source>フォルダーです</source>
+        <translation>it is a folder</translation>
+    </message>
+    <message>
+        <source>フォルダーではありません</source>
+        <translation>not a folder</translation>
+    </message>
+    <message>
+        <source>名前が長すぎます</source>
+        <translation>the name is too long</translation>
+    </message>
+    <message>
+        <source>ファイルが大きすぎます</source>
+        <translation>the file is too large</translation>
+    </message>
+    <message>
+        <source>同じ名前のファイルかフォルダーがすでにあります</source>
+        <translation>a file or folder with that name already exists</translation>
+    </message>
+    <message>
+        <source>開いているファイルが多すぎます</source>
+        <translation>too many open files</translation>
+    </message>
+    <message>
+        <source>ファイルかデバイスが使用中です</source>
+        <translation>the file or device is busy</translation>
+    </message>
+    <message>
+        <source>システムのエラー（番号 %1）</source>
+        <translation>system error (number %1)</translation>
+    </message>
+    <message>
+        <source>通常のファイルではありません（パイプやデバイスなど）</source>
+        <translation>not a regular file (a pipe, a device or the like)</translation>
+    </message>
+    <message>
+        <source>同じ名前のフォルダーがあります</source>
+        <translation>a folder has that name</translation>
+    </message>
+    <message>
+        <source>同じ名前のシンボリックリンクがあります</source>
+        <translation>a symbolic link has the file&apos;s name</translation>
+    </message>
+    <message>
+        <source>ファイルが読み取り専用です</source>
+        <translation>the file is read-only</translation>
+    </message>
+    <message>
+        <source>ほかのプログラムが成績を保存しています</source>
+        <translation>another program is saving the record</translation>
+    </message>
+    <message>
+        <source>成績を置くフォルダーが決まりません（XDG_DATA_HOME も HOME も絶対パスではありません）</source>
+        <translation>there is no folder to keep the record in (neither XDG_DATA_HOME nor HOME is an absolute path)</translation>
+    </message>
+    <message>
+        <source>ほかのユーザーのフォルダーです。ゲームと成績は自分のフォルダーに置いてください</source>
+        <translation>the folder belongs to another user; keep the game and its record in a folder of your own</translation>
+    </message>
+    <message>
+        <source>ほかのユーザーも書き込めるフォルダーです。自分だけが書き込めるようにしてください（chmod go-w）</source>
+        <translation>other users can write in this folder; make it writable by you alone (chmod go-w)</translation>
+    </message>
+    <message>
+        <source>アクセス制御リスト（ACL）でほかのユーザーも書き込めるフォルダーです。ACL を外してください（setfacl -b）</source>
+        <translation>other users can write in this folder through its access control list (ACL); remove the list (setfacl -b)</translation>
+    </message>
+    <message>
+        <source>Shift_JIS の文字ではないバイトがあります</source>
+        <translation>bytes that are not Shift_JIS text</translation>
+    </message>
+    <message>
+        <source>引用符で始まる文字列が閉じていません</source>
+        <translation>a quoted text is not closed</translation>
+    </message>
+    <message>
+        <source>閉じる引用符の後に文字があります</source>
+        <translation>text after a closing quote</translation>
+    </message>
+    <message>
+        <source>値が 32 個に足りません</source>
+        <translation>fewer than 32 values</translation>
+    </message>
+    <message>
+        <source>値が 32 個より多くあります</source>
+        <translation>more than 32 values</translation>
+    </message>
+    <message>
+        <source>%1 番目の値が整数ではありません</source>
+        <translation>value %1 is not a whole number</translation>
+    </message>
+    <message>
+        <source>%1 番目の値が平均点の文字列ではありません</source>
+        <translation>value %1 is not an average text</translation>
+    </message>
+    <message>
+        <source>%1 番目の値が回数と点数から求めた平均点と合いません</source>
+        <translation>value %1 is not the average of the games and points</translation>
+    </message>
+    <message>
+        <source>壊れたファイルを %1 として残せませんでした: %2</source>
+        <translation>the damaged file could not be kept as %1: %2</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+</context>
+<context>
     <name>kazura::GameLogWindow</name>
     <message>
         <source>KAZURA経過</source>
@@ -296,20 +435,24 @@
 <context>
     <name>kazura::PlayerChoices</name>
     <message>
-        <source>設定ファイル %1 を読めないので、既定の設定で始めます</source>
-        <translation>cannot read the settings file %1; starting with the defaults</translation>
-    </message>
-    <message>
-        <source>設定ファイル %1 が壊れているので、既定の設定で始めます</source>
-        <translation>the settings file %1 is damaged; starting with the defaults</translation>
-    </message>
-    <message>
         <source>設定を保存する場所がありません (HOME が絶対パスではありません)</source>
         <translation>nowhere to save the settings (HOME is not an absolute path)</translation>
     </message>
     <message>
-        <source>設定ファイル %1 に保存できませんでした</source>
-        <translation>could not save the settings file %1</translation>
+        <source>設定ファイル %1 を読めないので、既定の設定で始めます（%2）</source>
+        <translation>cannot read the settings file %1 (%2); starting with the defaults</translation>
+    </message>
+    <message>
+        <source>設定ファイル %1 が壊れているので、既定の設定で始めます（%2）</source>
+        <translation>the settings file %1 is damaged (%2); starting with the defaults</translation>
+    </message>
+    <message>
+        <source>設定ファイル %1 の %2 行目が読めないので、既定の設定で始めます</source>
+        <translation>cannot read line %2 of the settings file %1; starting with the defaults</translation>
+    </message>
+    <message>
+        <source>設定ファイル %1 に保存できませんでした（%2）</source>
+        <translation>could not save the settings file %1 (%2)</translation>
     </message>
 </context>
 <context>
@@ -418,122 +561,6 @@ Try saving again before quitting?</translation>
         <translation>Quit without saving</translation>
     </message>
     <message>
-        <source>空き容量がありません</source>
-        <translation>no space left on the device</translation>
-    </message>
-    <message>
-        <source>ディスクの使用量の上限に達しました</source>
-        <translation>the disk quota is used up</translation>
-    </message>
-    <message>
-        <source>アクセスが許可されていません</source>
-        <translation>permission denied</translation>
-    </message>
-    <message>
-        <source>読み取り専用のファイルシステムです</source>
-        <translation>the file system is read-only</translation>
-    </message>
-    <message>
-        <source>読み書きの途中でエラーが起きました</source>
-        <translation>an input/output error occurred</translation>
-    </message>
-    <message>
-        <source>ファイルまたはフォルダーがありません</source>
-        <translation>no such file or folder</translation>
-    </message>
-    <message>
-        <source>シンボリックリンクが多すぎるか、循環しています</source>
-        <translation>too many symbolic links, or a loop of them</translation>
-    </message>
-    <message>
-        <source>フォルダーです</source>
-        <translation>it is a folder</translation>
-    </message>
-    <message>
-        <source>フォルダーではありません</source>
-        <translation>not a folder</translation>
-    </message>
-    <message>
-        <source>名前が長すぎます</source>
-        <translation>the name is too long</translation>
-    </message>
-    <message>
-        <source>ファイルが大きすぎます</source>
-        <translation>the file is too large</translation>
-    </message>
-    <message>
-        <source>開いているファイルが多すぎます</source>
-        <translation>too many open files</translation>
-    </message>
-    <message>
-        <source>システムのエラー（番号 %1）</source>
-        <translation>system error (number %1)</translation>
-    </message>
-    <message>
-        <source>通常のファイルではありません（パイプやデバイスなど）</source>
-        <translation>not a regular file (a pipe, a device or the like)</translation>
-    </message>
-    <message>
-        <source>同じ名前のフォルダーがあります</source>
-        <translation>a folder has that name</translation>
-    </message>
-    <message>
-        <source>ファイルが読み取り専用です</source>
-        <translation>the file is read-only</translation>
-    </message>
-    <message>
-        <source>ほかのプログラムが成績を保存しています</source>
-        <translation>another program is saving the record</translation>
-    </message>
-    <message>
-        <source>成績を置くフォルダーが決まりません（XDG_DATA_HOME も HOME も絶対パスではありません）</source>
-        <translation>there is no folder to keep the record in (neither XDG_DATA_HOME nor HOME is an absolute path)</translation>
-    </message>
-    <message>
-        <source>Shift_JIS の文字ではないバイトがあります</source>
-        <translation>bytes that are not Shift_JIS text</translation>
-    </message>
-    <message>
-        <source>引用符で始まる文字列が閉じていません</source>
-        <translation>a quoted text is not closed</translation>
-    </message>
-    <message>
-        <source>閉じる引用符の後に文字があります</source>
-        <translation>text after a closing quote</translation>
-    </message>
-    <message>
-        <source>値が 32 個に足りません</source>
-        <translation>fewer than 32 values</translation>
-    </message>
-    <message>
-        <source>値が 32 個より多くあります</source>
-        <translation>more than 32 values</translation>
-    </message>
-    <message>
-        <source>%1 番目の値が平均点の文字列ではありません</source>
-        <translation>value %1 is not an average text</translation>
-    </message>
-    <message>
-        <source>壊れたファイルを %1 として残せませんでした: %2</source>
-        <translation>the damaged file could not be kept as %1: %2</translation>
-    </message>
-    <message>
-        <source>%1: %2</source>
-        <translation>%1: %2</translation>
-    </message>
-    <message>
-        <source>同じ名前のファイルかフォルダーがすでにあります</source>
-        <translation>a file or folder with that name already exists</translation>
-    </message>
-    <message>
-        <source>ファイルかデバイスが使用中です</source>
-        <translation>the file or device is busy</translation>
-    </message>
-    <message>
-        <source>%1 番目の値が整数ではありません</source>
-        <translation>value %1 is not a whole number</translation>
-    </message>
-    <message>
         <source>成績を保存できませんでした。
 
 %1
@@ -618,22 +645,6 @@ The record file in the program&apos;s folder is not used and is left as it was.
 
 The original file is left as it was; the record is saved here from now on.
 %3</translation>
-    </message>
-    <message>
-        <source>同じ名前のシンボリックリンクがあります</source>
-        <translation>a symbolic link has the file&apos;s name</translation>
-    </message>
-    <message>
-        <source>ほかのユーザーのフォルダーです。ゲームと成績は自分のフォルダーに置いてください</source>
-        <translation>the folder belongs to another user; keep the game and its record in a folder of your own</translation>
-    </message>
-    <message>
-        <source>ほかのユーザーも書き込めるフォルダーです。自分だけが書き込めるようにしてください（chmod go-w）</source>
-        <translation>other users can write in this folder; make it writable by you alone (chmod go-w)</translation>
-    </message>
-    <message>
-        <source>%1 番目の値が回数と点数から求めた平均点と合いません</source>
-        <translation>value %1 is not the average of the games and points</translation>
     </message>
 </context>
 <context>

@@ -3,6 +3,7 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QGuiApplication>
 #include <QMainWindow>
 #include <QPointer>
 #include <QScreen>
@@ -125,6 +126,25 @@ void PlaceRightOf(QWidget& window, const QWidget& anchor, const QWidget& main)
         window.move(frame.right() + 1, frame.top());
     else
         PlaceOffBoard(window, main);
+}
+
+bool FitsAScreen(const QRect& geometry, const QList<ScreenArea>& screens)
+{
+    if (!geometry.isValid())
+        return false;
+    for (const ScreenArea& screen : screens) {
+        if (screen.whole.contains(geometry.center()))
+            return geometry.width() <= screen.available.width() && geometry.height() <= screen.available.height();
+    }
+    return false;
+}
+
+bool FitsAScreen(const QRect& geometry)
+{
+    QList<ScreenArea> screens;
+    for (const QScreen* screen : QGuiApplication::screens())
+        screens.append({screen->geometry(), screen->availableGeometry()});
+    return FitsAScreen(geometry, screens);
 }
 
 } // namespace kazura

@@ -2,6 +2,7 @@
 // beside it, off the board.
 #pragma once
 
+#include <QList>
 #include <QPoint>
 #include <QRect>
 #include <QSizeF>
@@ -32,5 +33,17 @@ void PlaceOffBoardWhenShown(QWidget& window, const QWidget& main);
 // A window that stays open while the game goes on: just right of `anchor` (the main window or a window beside
 // it), top edges level, where the screen has room; otherwise off the board like the others.
 void PlaceRightOf(QWidget& window, const QWidget& anchor, const QWidget& main);
+
+// A screen: all of it, and the part of it that windows may take (without panels).
+struct ScreenArea {
+    QRect whole;
+    QRect available;
+};
+
+// True when a window whose client area is `geometry` would be on a screen (its centre on it) and no larger than
+// that screen's room for windows: a place read from a file is taken back only then.
+bool FitsAScreen(const QRect& geometry, const QList<ScreenArea>& screens);
+// The same on the screens connected now.
+bool FitsAScreen(const QRect& geometry);
 
 } // namespace kazura
