@@ -7,6 +7,7 @@
 #include "play/Translate.h"
 
 #include <string>
+#include <vector>
 
 namespace kazura {
 
