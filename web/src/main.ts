@@ -65,7 +65,7 @@ function randomSeed(): bigint {
     return (BigInt(words[0]) << 32n) | BigInt(words[1]);
 }
 
-export async function startPage(options: PageOptions = {}): Promise<void> {
+export async function startPage(options: PageOptions = {}): Promise<{ core: Core }> {
     const choices = loadChoices();
     const catalogue = (await (await fetch('catalogue.json')).json()) as Record<string, string | string[]>;
     const lookup = useCatalogue(catalogue);
@@ -582,4 +582,5 @@ export async function startPage(options: PageOptions = {}): Promise<void> {
     if (choices.logOpen) showPanel(logPanel, true);
     if (choices.notesOpen) showPanel(notesPanel, true);
     document.body.classList.add('ready');
+    return { core };
 }
