@@ -346,7 +346,9 @@ std::string Face::RecordJson() const
         for (int place = 1; place <= 5; ++place)
             json.Value(record_.recordPlaces[slot][place]);
         json.Close(']').Key("points").Value(record_.recordPoints[slot]);
-        json.Key("average").Value(record_.recordAverage[slot]).Close('}');
+        // The average's points, which the window words in its language as it words other points; -1 for none.
+        const std::string& average = record_.recordAverage[slot];
+        json.Key("average").Value(average.empty() ? -1 : std::atoi(average.c_str())).Close('}');
     }
     return json.Close(']').text();
 }

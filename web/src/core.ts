@@ -58,7 +58,8 @@ export interface RecordRow {
     games: number;
     places: number[];
     points: number;
-    average: string;
+    // The average's points; -1 for none.
+    average: number;
 }
 
 export class Core {

@@ -137,7 +137,6 @@ export async function startPage(options: PageOptions = {}): Promise<{ core: Core
             showMessage(tr(WebPage.notStored));
         }
     };
-    if (!store.keeps) tellNotKept();
     const changeRecord = async (change: () => void) => {
         const kept = await store.update((bytes) => {
             if (bytes) core.readRecord(bytes, true);
@@ -269,7 +268,7 @@ export async function startPage(options: PageOptions = {}): Promise<{ core: Core
             const line = document.createElement('tr');
             line.append(cell('th', String(row.players), 'row'), cell('td', String(row.games)));
             for (const count of row.places) line.append(cell('td', count > 0 ? String(count) : ''));
-            line.append(cell('td', row.games > 0 ? String(row.points) : ''), cell('td', row.average));
+            line.append(cell('td', row.games > 0 ? String(row.points) : ''), cell('td', row.average >= 0 ? pointsText(row.average) : ''));
             return line;
         });
         table.replaceChildren(document.createElement('thead'), document.createElement('tbody'));
@@ -582,5 +581,6 @@ export async function startPage(options: PageOptions = {}): Promise<{ core: Core
     if (choices.logOpen) showPanel(logPanel, true);
     if (choices.notesOpen) showPanel(notesPanel, true);
     document.body.classList.add('ready');
+    if (!store.keeps) tellNotKept();
     return { core };
 }
