@@ -2,13 +2,15 @@
 // two tabs that both count their games, and a browser that keeps nothing.
 import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
-import { join } from 'node:path';
+import { dirname, join } from 'node:path';
+import { fileURLToPath } from 'node:url';
 import { after, before, test } from 'node:test';
 import { declareByKeys, nativeReplay, openSeeded, start, until } from './support.mjs';
 
 // A record as the desktop writes it (its RecordStatistics and formatter): 2 players 1st and 2nd with 15 and 8
 // points, 3 players 3rd with 0, 5 players 1st, 4th and 2nd with 41, 2 and 12.
-const desktopRecord = readFileSync(join(import.meta.dirname, 'data/KIROKU.txt'));
+const here = dirname(fileURLToPath(import.meta.url));
+const desktopRecord = readFileSync(join(here, 'data/KIROKU.txt'));
 
 let session;
 before(async () => {
@@ -58,7 +60,7 @@ test('import: the desktop\'s record is taken whole; a damaged file, a foreign on
     const cases = [
         ['a count that is not one', Buffer.from(desktopRecord.toString('latin1').replace('23\r\n', '2x\r\n'), 'latin1'), /value 25 is not a whole number/],
         ['UTF-8 text', Buffer.from(desktopRecord.toString('latin1').replaceAll('\x93\x5f', '\xe7\x82\xb9'), 'latin1'), /not Shift_JIS/],
-        ['a picture', readFileSync(join(import.meta.dirname, '../../assets/icons/kazura16.png')), /not Shift_JIS/],
+        ['a picture', readFileSync(join(here, '../../assets/icons/kazura16.png')), /not Shift_JIS/],
         ['a file over the cap', Buffer.alloc(64 * 1024 + 1, 0x30), /too large/],
         ['too few values', Buffer.from('1\r\n2\r\n'), /fewer than 32 values/],
     ];
