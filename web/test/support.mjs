@@ -88,11 +88,12 @@ export async function until(page, predicate, argument, timeout = 20000) {
     }
 }
 
-// Plays the human's declarations by pressing their keys, each once it is his turn, until the game is over.
-export async function declareByKeys(page, declarations) {
+// Plays the human's declarations by pressing their keys, each once it is his turn, then waits until the game is
+// over (unless told not to).
+export async function declareByKeys(page, declarations, toEnd = true) {
     for (const number of declarations) {
         await until(page, () => globalThis.kazuraTest.core.mayDeclare());
         await page.keyboard.press(number);
     }
-    await until(page, () => globalThis.kazuraTest.core.board().over);
+    if (toEnd) await until(page, () => globalThis.kazuraTest.core.board().over);
 }
