@@ -76,9 +76,10 @@ export class BoardView {
         }
         this.hitOrMiss = makeImage(board, 'bubble', layout.hitOrMiss);
         this.hitOrMiss.style.width = this.hitOrMiss.style.height = '';
-        const title = makeLabel(board, 'title', layout.title);
-        title.textContent = 'KAZURA';
-        title.setAttribute('aria-hidden', 'true');
+        // The title is in the page from the start, drawn before the core has loaded; it is placed like the rest.
+        const title = board.querySelector<HTMLElement>('.title') ?? makeLabel(board, 'title', layout.title);
+        place(title, layout.title);
+        board.append(title);
         numbers.setAttribute('role', 'group');
         for (let n = 1; n <= 7; ++n) {
             const button = document.createElement('button');

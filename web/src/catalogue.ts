@@ -12,10 +12,13 @@ export type Lookup = (language: Language, context: string, source: string, disam
 let lookup: Lookup = (_language, _context, source) => source;
 let language: Language = 'ja';
 
-export function useCatalogue(catalogue: Record<string, string | string[]>): Lookup {
+export function useCatalogue(catalogue: Record<string, string | string[]>): void {
     lookup = makeLookup(catalogue) as Lookup;
-    return lookup;
 }
+
+// A text in a given language, through whichever catalogue is in use when it is asked for.
+export const lookupText: Lookup = (language, context, source, disambiguation, n) =>
+    lookup(language, context, source, disambiguation, n);
 
 export function currentLanguage(): Language {
     return language;

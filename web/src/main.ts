@@ -1,6 +1,6 @@
 // The page: the board, the menus, the windows, the keys and the live region over the core; it draws, takes input,
 // stores and calls the core, and every text comes from the catalogue.
-import { arg, caption, chooseLanguage, currentLanguage, setLanguage, tr, useCatalogue, type Language, type Text } from './catalogue';
+import { arg, caption, chooseLanguage, currentLanguage, lookupText, setLanguage, tr, useCatalogue, type Language, type Text } from './catalogue';
 import { BoardView, picture } from './board';
 import { Core, type BoardState } from './core';
 import { RecordStore } from './record';
@@ -67,8 +67,8 @@ function randomSeed(): bigint {
 
 export async function startPage(options: PageOptions = {}): Promise<{ core: Core }> {
     const choices = loadChoices();
-    const catalogue = (await (await fetch('catalogue.json')).json()) as Record<string, string | string[]>;
-    const lookup = useCatalogue(catalogue);
+    // The catalogue and the core load side by side; the core asks for no text before the catalogue is in use.
+    const catalogue = fetch('catalogue.json').then((response) => response.json() as Promise<Record<string, string | string[]>>);
     setLanguage(choices.language ?? chooseLanguage(navigator.languages));
 
     const pauseLength = options.pauseLength ?? ((ms: number) => ms);
@@ -79,7 +79,7 @@ export async function startPage(options: PageOptions = {}): Promise<{ core: Core
     let board!: BoardView;
     let seriesGameToShow = 0;
 
-    core = await Core.load(lookup, {
+    const loading = Core.load(lookupText, {
         clockStart(milliseconds) {
             clearTimeout(timer);
             pauseEnds = performance.now() + milliseconds;
@@ -117,6 +117,8 @@ export async function startPage(options: PageOptions = {}): Promise<{ core: Core
             }
         },
     });
+    useCatalogue(await catalogue);
+    core = await loading;
     core.init(options.seed ?? randomSeed(), currentLanguage() === 'en');
     core.setPace(choices.pace);
     core.setPacedForSpeech(choices.waitForSpeech);

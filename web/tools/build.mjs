@@ -42,8 +42,9 @@ if (test) {
     writeFileSync(join(out, 'seeded.html'), page);
 }
 
-// The first visit's files, kept when the service worker installs: all but the denser pictures, the English
-// twins, the help pictures and the icons beyond the page's own, which are kept as they are first loaded.
+// The first visit's files, kept when the service worker installs: all but the denser pictures and the icons beyond
+// the page's own, which are kept as they are first loaded; the help windows' pictures and the English twins are
+// kept too, so that every window opens in either language with the network off.
 function files(folder) {
     return readdirSync(folder).flatMap((name) => {
         const path = join(folder, name);
@@ -54,8 +55,6 @@ const all = files(out).map((path) => relative(out, path).split('\\').join('/'));
 const first = all.filter(
     (path) =>
         !path.includes('@2x') &&
-        !path.startsWith('pictures/en/') &&
-        !path.startsWith('pictures/help/') &&
         !(path.startsWith('pictures/icons/') && path !== 'pictures/icons/kazura32.png') &&
         !path.startsWith('seeded') &&
         path !== 'sw.js',
