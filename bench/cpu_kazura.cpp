@@ -1,5 +1,6 @@
 // CPU time of the game while the computer players play, with real one-second pauses.
 // The human's part is clicked 0.3 s after each return of the turn; usage: cpu_kazura SECONDS
+#include "harness/WindowParts.h"
 #include "players/HumanPolicy.h"
 #include "ui/main/Application.h"
 
@@ -33,15 +34,16 @@ int main(int argc, char** argv)
     kazura::HumanPolicy human;
     int declarations = 0;
 
-    QObject::connect(&form.playback(), &kazura::TurnPlayback::finished, &form, [&] {
+    using namespace kazura;
+    QObject::connect(&GameOf(form), &GameDriver::caughtUp, &form, [&] {
         QTimer::singleShot(300, &form, [&] {
-            if (form.GameOverShown() || !form.AcceptsDeclaration()) {
+            if (GameOverShown(form) || !MayDeclare(form)) {
                 human.Reset();
-                form.StartGame();
+                StartGame(form);
                 return;
             }
             ++declarations;
-            form.Declare(human.Next(form.game()));
+            PressNumber(form, human.Next(GameOf(form).session().game()));
         });
     });
 
@@ -50,7 +52,7 @@ int main(int argc, char** argv)
     QTimer::singleShot(500, &form, [&] {
         cpuAtStart = CpuSeconds();
         wall.start();
-        form.StartGame();
+        StartGame(form);
     });
     QTimer::singleShot(500 + seconds * 1000, &form, [&] {
         const double cpu = CpuSeconds() - cpuAtStart;

@@ -3,15 +3,14 @@
 // The speech is the speaking-time rule applied to each notification as told, spoken one after another; the
 // board's time is the sum of its pauses at the default pace. Prints the medians over the stretches.
 // Usage: bench-speech-pace [GAMES] (default 1), offscreen.
+#include "harness/ManualClock.h"
+#include "play/GameSession.h"
+#include "play/SpeechTime.h"
 #include "players/HumanPolicy.h"
 #include "ui/common/Language.h"
-#include "ui/main/MainWindow.h"
-#include "ui/main/SpeechPace.h"
-#include "ui/main/StepWords.h"
+#include "ui/game/QtWords.h"
 
 #include <QApplication>
-#include <QTemporaryDir>
-#include <QTest>
 
 #include <algorithm>
 #include <cstdio>
@@ -32,46 +31,56 @@ double Median(std::vector<double> values)
     return values.empty() ? 0 : values[values.size() / 2];
 }
 
-std::vector<Stretch> Play(std::uint64_t seed, bool forSpeech)
-{
-    QTemporaryDir records;
-    // Every pause passes at once; its length is the one the default pace asks for.
-    auto timer = std::make_unique<ScaledPauseTimer>(0);
-    const PauseTimer& pauses = *timer;
-    MainWindow window(std::make_unique<SplitMix64>(seed), records.path(), std::move(timer));
-    window.playback().setPacedForSpeech(forSpeech);
-    window.settings().playerCount = 5;
-    window.show();
-    std::vector<Stretch> stretches;
+// Keeps the time of the board and of the speech as the playback pauses and tells.
+class Timing final : public PlaybackListener {
+public:
+    explicit Timing(const ManualClock& clock) : clock_(clock) {}
+
     Stretch now;
     double boardClock = 0;  // when the current pause began, on the board
     double speechClock = 0; // when the screen reader is done with what it was given
-    QObject::connect(&window.playback(), &TurnPlayback::paused, [&] {
-        const double pause = pauses.Asked() / 1000.0;
-        const double speaking = SpeakingTime(window.announcer().Pending()) / 1000.0;
-        speechClock = std::max(speechClock, boardClock) + speaking;
-        boardClock += pause;
-        now.board += pause;
-    });
-    const auto caughtUp = [&] { return window.AcceptsDeclaration() || window.GameOverShown(); };
-    window.StartGame();
+    double stepsSaid = 0;   // when it is done with the steps, before "your turn"
+
+    void StepShown(const ShownStep&) override {}
+    void Told(const std::string& words, bool) override
+    {
+        speechClock = std::max(speechClock, boardClock) + SpeakingTime(words) / 1000.0;
+        // The words of a pause are told as it begins; "your turn" once the board has caught up.
+        if (clock_.IsActive()) {
+            stepsSaid = speechClock;
+            const double pause = clock_.Asked() / 1000.0;
+            boardClock += pause;
+            now.board += pause;
+        }
+    }
+
+private:
+    const ManualClock& clock_;
+};
+
+std::vector<Stretch> Play(std::uint64_t seed, bool forSpeech)
+{
+    const Words words(QtTranslate);
+    ManualClock clock;
+    Timing timing(clock);
+    GameSession session(std::make_unique<SplitMix64>(seed), words, clock, timing);
+    session.playback().SetPacedForSpeech(forSpeech);
+    session.settings().playerCount = 5;
+    std::vector<Stretch> stretches;
+    session.StartGame();
     HumanPolicy human;
     for (int declarations = 0; declarations < 500; ++declarations) {
-        if (!QTest::qWaitFor(caughtUp, 20000))
-            break;
-        const double stepsSaid = speechClock;
-        // "Your turn" is told as the board catches up.
-        speechClock = std::max(speechClock, boardClock) + SpeakingTime(StepWords::TextOf(shown::YourTurn{})) / 1000.0;
+        clock.RunOut();
         if (declarations > 0) {
-            now.late = speechClock - boardClock;
-            now.speech = stepsSaid;
-            stretches.push_back(now);
+            timing.now.late = timing.speechClock - timing.boardClock;
+            timing.now.speech = timing.stepsSaid;
+            stretches.push_back(timing.now);
         }
-        if (window.GameOverShown())
+        if (session.board().over())
             break;
-        now = Stretch{};
-        speechClock = boardClock = 0;
-        window.Declare(human.Next(window.game()));
+        timing.now = Stretch{};
+        timing.speechClock = timing.boardClock = timing.stepsSaid = 0;
+        session.Declare(human.Next(session.game()));
     }
     return stretches;
 }

@@ -47,8 +47,8 @@ void Game::StartGame(int players)
     CountFaceUp();
     // The computer players open with player 2.
     Report([this] {
-        return step::Deal{playerCount, openerDraw, currentPlayer == kHuman ? kHuman : kHuman + 1, HandSize(), deck,
-                          hand, faceUpPerNumber};
+        return step::Deal{playerCount, openerDraw,     currentPlayer == kHuman ? kHuman : kHuman + 1, HandSize(), deck,
+                          hand,        faceUpPerNumber};
     });
     if (currentPlayer != kHuman)
         RunComputerTurns();

@@ -55,11 +55,13 @@ private:
     void EndGame();
 
     // Tells the observer of a step, made by `make`; a game played without one pays only for the test.
-    template <typename Make> void Report(Make make)
+    template <typename Make> [[gnu::always_inline]] void Report(Make make)
     {
-        if (observer_)
-            observer_->Take(Step{make()});
+        if (observer_) [[unlikely]]
+            Tell(Step{make()});
     }
+    // Out of line: the step is built and told only when someone watches.
+    [[gnu::noinline, gnu::cold]] void Tell(const Step& step) { observer_->Take(step); }
 
     RandomSource& random_;
     ComputerPlayer& computers_;

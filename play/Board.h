@@ -54,10 +54,7 @@ public:
     // A player's place badge; 0 for none.
     int Place(int player) const { return place_[player]; }
     // A player's points, shown at the end.
-    std::optional<int> Points(int player) const
-    {
-        return over_ ? std::optional<int>(points_[player]) : std::nullopt;
-    }
+    std::optional<int> Points(int player) const { return over_ ? std::optional<int>(points_[player]) : std::nullopt; }
     // The player whose declaration was shown last in the game on screen; 0 before the first and after the end.
     int Declaring() const { return declaring_; }
     // The human's tiles still face down.

@@ -17,28 +17,27 @@ GameLog::Change GameLog::Add(const ShownStep& step)
         Append(words_.Told(step));
         return Change::Added;
     };
-    return std::visit(Overloaded{
-                          [this, &ownLine](const shown::Deal&) {
-                              const auto [game, games] = gameInSeries_();
-                              Append(words_.Heading(game, games), true);
-                              return ownLine();
-                          },
-                          [this](const step::Declaration& declaration) {
-                              open_ = declaration;
-                              Append(words_.Declared(declaration.player, declaration.number));
-                              return Change::Added;
-                          },
-                          [this, &completes](const step::Hit& hit) { return completes(hit.player, words_.Outcome(hit)); },
-                          [this, &completes](const step::Miss& miss) {
-                              return completes(miss.player, words_.Outcome(miss));
-                          },
-                          [&ownLine](const step::Place&) { return ownLine(); },
-                          [&ownLine](const step::End&) { return ownLine(); },
-                          [](const step::Reveal&) { return Change::None; },
-                          [](const shown::BubblesDown&) { return Change::None; },
-                          [](const shown::YourTurn&) { return Change::None; },
-                      },
-                      step);
+    return std::visit(
+        Overloaded{
+            [this, &ownLine](const shown::Deal&) {
+                const auto [game, games] = gameInSeries_();
+                Append(words_.Heading(game, games), true);
+                return ownLine();
+            },
+            [this](const step::Declaration& declaration) {
+                open_ = declaration;
+                Append(words_.Declared(declaration.player, declaration.number));
+                return Change::Added;
+            },
+            [this, &completes](const step::Hit& hit) { return completes(hit.player, words_.Outcome(hit)); },
+            [this, &completes](const step::Miss& miss) { return completes(miss.player, words_.Outcome(miss)); },
+            [&ownLine](const step::Place&) { return ownLine(); },
+            [&ownLine](const step::End&) { return ownLine(); },
+            [](const step::Reveal&) { return Change::None; },
+            [](const shown::BubblesDown&) { return Change::None; },
+            [](const shown::YourTurn&) { return Change::None; },
+        },
+        step);
 }
 
 } // namespace kazura

@@ -15,8 +15,7 @@ ShownStep AsShown(const Step& step)
     return std::visit(Overloaded{
                           [](const step::Deal& deal) -> ShownStep {
                               return shown::Deal{deal.playerCount, deal.opener, deal.handSize,
-                                                 HumanHandView(deal.hand, deal.playerCount, deal.handSize),
-                                                 deal.table};
+                                                 HumanHandView(deal.hand, deal.playerCount, deal.handSize), deal.table};
                           },
                           [](const auto& other) -> ShownStep { return other; },
                       },
@@ -75,6 +74,7 @@ void Playback::Play()
     // The end of the game has had its pause to be heard.
     if (std::exchange(endToldDue_, false))
         listener_.GameEndTold();
+    showing_ = true;
     while (!steps_.empty()) {
         const ShownStep step = AsShown(steps_.front());
         steps_.pop_front();
@@ -94,6 +94,7 @@ void Playback::Play()
             break;
         }
     }
+    showing_ = false;
     playing_ = false;
     if (!IsRunning()) {
         if (std::exchange(turnToTell_, false))

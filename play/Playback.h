@@ -57,7 +57,7 @@ public:
 
     const Board& board() const { return board_; }
     // Steps are waiting, being shown, or a bubble is on screen: the sequence has not come back yet.
-    bool IsRunning() const { return playing_ || !steps_.empty() || bubbleUp_; }
+    bool IsRunning() const { return showing_ || !steps_.empty() || bubbleUp_; }
     // The board has caught up with a game that goes on: it is the human's turn.
     bool HumanMayDeclare() const { return !IsRunning() && board_.dealt() && !board_.over(); }
 
@@ -97,7 +97,9 @@ private:
     bool bubbleUp_ = false;
     int holds_ = 0;
     int heldRemaining_ = -1;
+    // Play() is on the stack (a window it opened may call it again), and in it steps are being shown.
     bool playing_ = false;
+    bool showing_ = false;
     // The game's end has been shown and is being heard; its windows wait.
     bool endToldDue_ = false;
     // The human is told it is his turn once the playback has caught up, unless the last step ended the game or

@@ -24,7 +24,11 @@ std::u32string CodePoints(std::string_view text)
     points.reserve(text.size());
     for (std::size_t i = 0; i < text.size();) {
         const auto lead = static_cast<unsigned char>(text[i]);
-        const int length = lead < 0x80 ? 1 : (lead >> 5) == 0x6 ? 2 : (lead >> 4) == 0xE ? 3 : (lead >> 3) == 0x1E ? 4 : 1;
+        const int length = lead < 0x80           ? 1
+                           : (lead >> 5) == 0x6  ? 2
+                           : (lead >> 4) == 0xE  ? 3
+                           : (lead >> 3) == 0x1E ? 4
+                                                 : 1;
         char32_t c = length == 1 ? lead : lead & (0x7F >> length);
         for (int k = 1; k < length && i + static_cast<std::size_t>(k) < text.size(); ++k)
             c = (c << 6) | (static_cast<unsigned char>(text[i + static_cast<std::size_t>(k)]) & 0x3F);
@@ -113,9 +117,9 @@ bool IsPunctuation(char32_t c)
            InRange(c, 0x2010, 0x2027) || InRange(c, 0x2030, 0x2043) || InRange(c, 0x2045, 0x2051) ||
            InRange(c, 0x2053, 0x205E) || InRange(c, 0x3001, 0x3003) || InRange(c, 0x3008, 0x3011) ||
            InRange(c, 0x3014, 0x301F) || c == 0x3030 || c == 0x303D || c == 0x30A0 || c == 0x30FB ||
-           InRange(c, 0xFF01, 0xFF03) || InRange(c, 0xFF05, 0xFF0A) || InRange(c, 0xFF0C, 0xFF0F) ||
-           c == 0xFF1A || c == 0xFF1B || c == 0xFF1F || c == 0xFF20 || InRange(c, 0xFF3B, 0xFF3D) || c == 0xFF3F ||
-           c == 0xFF5B || c == 0xFF5D || InRange(c, 0xFF5F, 0xFF65);
+           InRange(c, 0xFF01, 0xFF03) || InRange(c, 0xFF05, 0xFF0A) || InRange(c, 0xFF0C, 0xFF0F) || c == 0xFF1A ||
+           c == 0xFF1B || c == 0xFF1F || c == 0xFF20 || InRange(c, 0xFF3B, 0xFF3D) || c == 0xFF3F || c == 0xFF5B ||
+           c == 0xFF5D || InRange(c, 0xFF5F, 0xFF65);
 }
 
 int SpeakingTime(std::string_view text) { return text.empty() ? 0 : kStartOfSpeech + WordsTime(text); }

@@ -11,8 +11,8 @@ namespace kazura {
 
 // Looks up a text of the catalogue by its context and its Japanese source text, with a disambiguation or
 // nullptr; for a text with a count, n (which replaces %n) picks the plural form, -1 for none. UTF-8 in and out.
-using Translate = std::function<std::string(const char* context, const char* source, const char* disambiguation,
-                                            int n)>;
+using Translate =
+    std::function<std::string(const char* context, const char* source, const char* disambiguation, int n)>;
 
 // The catalogue's source texts as they are: Japanese, with %n replaced by the count.
 std::string SourceText(const char* context, const char* source, const char* disambiguation, int n);

@@ -47,7 +47,8 @@ std::string Words::Told(const ShownStep& step) const
                 // English says "You finish" but "A finishes".
                 if (place.player == kHuman)
                     return Arg(translate("kazura::Words", "ＹＯＵが%1で上がり"), {Place(place.place)});
-                return Arg(translate("kazura::Words", "%1が%2で上がり"), {PlayerName(place.player), Place(place.place)});
+                return Arg(translate("kazura::Words", "%1が%2で上がり"),
+                           {PlayerName(place.player), Place(place.place)});
             },
             [this](const step::End& end) {
                 std::vector<std::string> each;
@@ -112,7 +113,8 @@ std::string Words::TileToTable(int player, int slot, int number) const
     // English says "your tile" but "A's tile".
     if (player == kHuman)
         return Arg(translate("kazura::Words", "ＹＯＵの%1枚目（%2）が場へ"), {Number(slot), Number(number)});
-    return Arg(translate("kazura::Words", "%1の%2枚目（%3）が場へ"), {PlayerName(player), Number(slot), Number(number)});
+    return Arg(translate("kazura::Words", "%1の%2枚目（%3）が場へ"),
+               {PlayerName(player), Number(slot), Number(number)});
 }
 
 std::string Words::Outcome(const step::Hit& hit) const
@@ -281,9 +283,8 @@ std::string Words::Finished(int player, int place) const
 
 std::string Words::TurnAnswer(const std::string& turn, int hiddenTiles, const std::vector<std::string>& finished) const
 {
-    const std::string places = finished.empty()
-                                   ? translate("kazura::Questions", "上がりはまだなし")
-                                   : Arg(translate("kazura::Questions", "上がり: %1"), {List(finished)});
+    const std::string places = finished.empty() ? translate("kazura::Questions", "上がりはまだなし")
+                                                : Arg(translate("kazura::Questions", "上がり: %1"), {List(finished)});
     return Arg(translate("kazura::Questions", "%1。伏せ%n枚。%2", nullptr, hiddenTiles), {turn, places});
 }
 

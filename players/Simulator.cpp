@@ -32,36 +32,35 @@ public:
 
     void Take(const Step& step) override
     {
-        std::visit(Overloaded{
-                       [this](const step::Deal& deal) {
-                           Line("game %llu players %d opener %d\n", static_cast<unsigned long long>(gameNumber),
-                                deal.playerCount, deal.openerDraw);
-                           buffer_ += "deal";
-                           for (int i = 1; i <= kTileCount; ++i) {
-                               buffer_ += ' ';
-                               buffer_ += static_cast<char>('0' + deal.deck[i]);
-                           }
-                           buffer_ += '\n';
-                       },
-                       [this](const step::Declaration& d) { Line("declare %d %d %s\n", d.player, d.number, d.how); },
-                       [this](const step::Miss& miss) { Line("miss %d\n", miss.player); },
-                       [this](const step::Hit& hit) {
-                           Line("hit %d %d %d\n", hit.player, hit.matchingTiles, hit.slot);
-                       },
-                       [](const step::Reveal&) {},
-                       [this](const step::Place& place) {
-                           Line("finish %d %d %d\n", place.player, place.place, place.points);
-                       },
-                       [this](const step::End& end) {
-                           buffer_ += "end";
-                           for (int p = 1; p <= end.playerCount; ++p)
-                               Line(" %d", end.points[p]);
-                           buffer_ += '\n';
-                           if (buffer_.size() > 1 << 16)
-                               Flush();
-                       },
-                   },
-                   step);
+        std::visit(
+            Overloaded{
+                [this](const step::Deal& deal) {
+                    Line("game %llu players %d opener %d\n", static_cast<unsigned long long>(gameNumber),
+                         deal.playerCount, deal.openerDraw);
+                    buffer_ += "deal";
+                    for (int i = 1; i <= kTileCount; ++i) {
+                        buffer_ += ' ';
+                        buffer_ += static_cast<char>('0' + deal.deck[i]);
+                    }
+                    buffer_ += '\n';
+                },
+                [this](const step::Declaration& d) { Line("declare %d %d %s\n", d.player, d.number, d.how); },
+                [this](const step::Miss& miss) { Line("miss %d\n", miss.player); },
+                [this](const step::Hit& hit) { Line("hit %d %d %d\n", hit.player, hit.matchingTiles, hit.slot); },
+                [](const step::Reveal&) {},
+                [this](const step::Place& place) {
+                    Line("finish %d %d %d\n", place.player, place.place, place.points);
+                },
+                [this](const step::End& end) {
+                    buffer_ += "end";
+                    for (int p = 1; p <= end.playerCount; ++p)
+                        Line(" %d", end.points[p]);
+                    buffer_ += '\n';
+                    if (buffer_.size() > 1 << 16)
+                        Flush();
+                },
+            },
+            step);
     }
 
 private:

@@ -3,14 +3,14 @@
 #include "players/ComputerPlayers.h"
 #include "tests/support/PlayByClicks.h"
 #include "tests/support/SettingsControls.h"
-#include "tests/support/StepLog.h"
 #include "ui/common/Fonts.h"
-#include "ui/common/GameSettings.h"
 #include "ui/common/Layout.h"
 #include "ui/dialogs/SettingsDialog.h"
+#include "ui/game/QtWords.h"
 #include "ui/main/MainWindow.h"
 #include "ui/results/RecordWindow.h"
 #include "ui/results/SeriesResultsWindow.h"
+#include "ui/speech/Announcer.h"
 
 #include <QAccessible>
 #include <QGroupBox>
@@ -27,10 +27,10 @@ namespace {
 const QString kNames[5] = {"ＹＯＵ", "Ａ", "Ｂ", "Ｃ", "Ｄ"};
 const QString kReadings[7] = {"いち", "に", "さん", "し", "ご", "ろく", "しち"};
 
-std::unique_ptr<MainWindow> MakeGame(std::uint64_t seed, int players)
+TestWindow MakeGame(std::uint64_t seed, int players)
 {
     auto window = MakeWindow(seed);
-    window->settings().playerCount = players;
+    SettingsOf(*window).playerCount = players;
     return window;
 }
 
@@ -93,59 +93,57 @@ void CatchAnnouncements(QAccessibleEvent* event)
         announcements->append(QAccessible::queryAccessibleInterface(event->object())->text(QAccessible::Name));
 }
 
-// The words a screen reader should hear for a game's steps; "turn" marks where the human declared.
-QStringList ExpectedAnnouncements(const StepLog& log, const GameState& end)
+// The engine's steps of a game, with an empty place where the human declared.
+class Steps final : public GameObserver {
+public:
+    std::vector<std::optional<Step>> steps;
+    void Take(const Step& step) override { steps.push_back(step); }
+};
+
+// The words a screen reader should hear for a game's steps.
+QStringList ExpectedAnnouncements(const std::vector<std::optional<Step>>& steps)
 {
-    const std::vector<std::string>& steps = log.steps;
     QStringList said;
-    int players = 0;
-    int declared = 0;
-    bool dealt = false;
     for (std::size_t i = 0; i < steps.size(); ++i) {
-        const QStringList w = QString::fromStdString(steps[i]).split(u' ');
-        const auto who = [&](int at) { return kNames[w[at].toInt() - 1]; };
-        if (w[0] == "names") {
-            players = w[1].toInt();
-        } else if (w[0] == "faceup" && !dealt) {
-            dealt = true;
-            const QStringList next = QString::fromStdString(steps[i + 1]).split(u' ');
-            const bool humanOpens = next[0] == "turn";
-            QString deal = QStringLiteral("%1人で開始。%2")
-                               .arg(players)
-                               .arg(humanOpens ? QStringLiteral("あなたの番") : kNames[next[1].toInt() - 1] + "から");
+        if (!steps[i]) {
+            said << "あなたの番";
+            continue;
+        }
+        const Step& step = *steps[i];
+        const auto who = [](int player) { return kNames[player - 1]; };
+        if (const auto* deal = std::get_if<step::Deal>(&step)) {
+            const bool humanOpens = i + 1 < steps.size() && !steps[i + 1];
+            QString words = QStringLiteral("%1人で開始。%2")
+                                .arg(deal->playerCount)
+                                .arg(humanOpens ? QStringLiteral("あなたの番") : who(deal->opener) + "から");
             // In the same sentence, what the deal laid on the table, when it laid anything.
             QStringList table;
             for (int n = 1; n <= 7; ++n) {
-                if (log.dealtFaceUp[n] > 0)
-                    table << QStringLiteral("%1が%2枚").arg(n).arg(log.dealtFaceUp[n]);
+                if (deal->table[n] > 0)
+                    table << QStringLiteral("%1が%2枚").arg(n).arg(deal->table[n]);
             }
             if (!table.isEmpty())
-                deal += "。場: " + table.join("、");
-            said << deal;
+                words += "。場: " + table.join("、");
+            said << words;
             if (humanOpens)
                 ++i;
-        } else if (w[0] == "declare") {
-            declared = w[2].toInt();
-            said << who(1) + ": " + kReadings[declared - 1];
-        } else if (w[0] == "miss") {
+        } else if (const auto* d = std::get_if<step::Declaration>(&step)) {
+            said << who(d->player) + ": " + kReadings[d->number - 1];
+        } else if (const auto* miss = std::get_if<step::Miss>(&step)) {
             // Hit or miss says whose; a hit says which tile goes to the table, in the same sentence.
-            said << who(1) + ": はずれ";
-        } else if (w[0] == "hit") {
-            // The engine reports the tile it reveals right after the hit.
-            const QStringList hide = QString::fromStdString(steps.at(i + 1)).split(u' ');
-            if (hide[0] != QStringLiteral("hide"))
-                said << QStringLiteral("no tile after a hit");
-            else
-                said << QStringLiteral("%1: 当たり、%1の%2枚目（%3）が場へ").arg(who(1), hide[2]).arg(declared);
-        } else if (w[0] == "badge") {
-            said << QStringLiteral("%1が%2位で上がり").arg(who(1), w[2]);
-        } else if (w[0] == "points") {
+            said << who(miss->player) + ": はずれ";
+        } else if (const auto* hit = std::get_if<step::Hit>(&step)) {
+            said << QStringLiteral("%1: 当たり、%1の%2枚目（%3）が場へ")
+                        .arg(who(hit->player))
+                        .arg(hit->slot)
+                        .arg(hit->number);
+        } else if (const auto* place = std::get_if<step::Place>(&step)) {
+            said << QStringLiteral("%1が%2位で上がり").arg(who(place->player)).arg(place->place);
+        } else if (const auto* end = std::get_if<step::End>(&step)) {
             QStringList each;
-            for (int p = 1; p <= end.playerCount; ++p)
-                each << QStringLiteral("%1 %2点").arg(kNames[p - 1]).arg(end.points[p]);
+            for (int p = 1; p <= end->playerCount; ++p)
+                each << QStringLiteral("%1 %2点").arg(kNames[p - 1]).arg(end->points[p]);
             said << "終了。" + each.join("、");
-        } else if (w[0] == "turn") {
-            said << "あなたの番";
         }
     }
     return said;
@@ -182,12 +180,13 @@ private slots:
         HumanPolicy human;
         for (int k = 0; k < 3; ++k) {
             QVERIFY(WaitForTurn(*window));
-            Click(*window, human.Next(window->game()));
+            Click(*window, human.Next(State(*window)));
         }
         QVERIFY(WaitForTurn(*window));
-        QVERIFY(window->AcceptsDeclaration());
+        QVERIFY(MayDeclare(*window));
 
-        const GameState& game = window->game();
+        const GameState& game = State(*window);
+        const BoardView::Controls& board = BoardOf(*window).controls();
         QCOMPARE(Shown(*window, QAccessible::Graphic), ExpectedPictures(game));
         QStringList labels = QStringList(kNames, kNames + players) << "KAZURA"
                                                                    << "場のタイル";
@@ -195,7 +194,7 @@ private slots:
         QCOMPARE(Shown(*window, QAccessible::StaticText), labels);
 
         QCOMPARE(Shown(*window, QAccessible::Button), QStringList({"1", "2", "3", "4", "5", "6", "7"}));
-        for (PictureBox* button : window->board().numberButtons) {
+        for (PictureBox* button : board.numberButtons) {
             QAccessibleInterface* node = QAccessible::queryAccessibleInterface(button);
             QCOMPARE(node->role(), QAccessible::Button);
             QVERIFY(node->state().focusable);
@@ -204,22 +203,22 @@ private slots:
         }
 
         // His declaration by the press action, with its bubble and then the hit or miss bubble up.
-        Pauses(*window).setLength(200);
+        window.pauses->setLength(200);
         const int number = human.Next(game);
         const bool hit = game.hiddenTally[1][number] > 0;
-        QAccessibleInterface* button = QAccessible::queryAccessibleInterface(window->board().numberButtons[number - 1]);
+        QAccessibleInterface* button = QAccessible::queryAccessibleInterface(board.numberButtons[number - 1]);
         button->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
         QVERIFY(Shown(*window, QAccessible::Graphic).contains("ＹＯＵ: " + kReadings[number - 1]));
         QVERIFY(button->state().disabled);
-        QVERIFY(QTest::qWaitFor([&] { return window->board().hitOrMissBubble->isVisible(); }, 2000));
+        QVERIFY(QTest::qWaitFor([&] { return board.hitOrMissBubble->isVisible(); }, 2000));
         QVERIFY(Shown(*window, QAccessible::Graphic).contains(hit ? "当たり" : "はずれ"));
         QVERIFY(!Shown(*window, QAccessible::Graphic).contains("ＹＯＵ: " + kReadings[number - 1]));
 
-        Pauses(*window).setLength(0);
+        window.pauses->setLength(0);
         QVERIFY(PlayToTheEnd(*window));
         QCOMPARE(Shown(*window, QAccessible::Graphic), ExpectedPictures(game));
         for (int p = 1; p <= players; ++p)
-            labels << QStringLiteral("%1 %2").arg(kNames[p - 1], BoardView::PointsText(game.points[p]).trimmed());
+            labels << QStringLiteral("%1 %2点").arg(kNames[p - 1]).arg(game.points[p]);
         labels.sort();
         QCOMPARE(Shown(*window, QAccessible::StaticText), labels);
         QVERIFY(button->state().disabled);
@@ -234,11 +233,12 @@ private slots:
         HumanPolicy human;
         for (int k = 0; k < 4; ++k) {
             QVERIFY(WaitForTurn(*window));
-            Click(*window, human.Next(window->game()));
+            Click(*window, human.Next(State(*window)));
         }
         QVERIFY(WaitForTurn(*window));
-        const BoardView& board = window->board();
-        const NumberTable& faceUp = board.shown().faceUp;
+        const BoardView& view = BoardOf(*window);
+        const BoardView::Controls& board = view.controls();
+        const NumberTable& faceUp = window.game->board().table();
         QStringList named;
         for (int n = 1; n <= 7; ++n) {
             for (int k = 1; k <= n; ++k) {
@@ -249,7 +249,7 @@ private slots:
                 named << name;
                 QCOMPARE(name, QStringLiteral("場 %1: %2枚").arg(n).arg(faceUp[n]));
                 QCOMPARE(place->geometry(), layout::TablePlace(n, faceUp[n]));
-                const QObjectList siblings = board.children();
+                const QObjectList siblings = view.children();
                 for (qsizetype i = siblings.indexOf(place) + 1; i < siblings.size(); ++i) {
                     auto* over = qobject_cast<QWidget*>(siblings[i]);
                     QVERIFY2(!over || !over->isVisible() || !over->geometry().intersects(place->geometry()),
@@ -283,17 +283,21 @@ private slots:
         const auto previous = QAccessible::installUpdateHandler(CatchAnnouncements);
         auto window = MakeGame(seed, players);
         if (!QAccessible::isActive())
-            connect(&window->announcer(), &Announcer::announced, this,
-                    [&heard](const QString& text) { heard << text; });
+            connect(window.game, &GameDriver::stepShown, this, [&](const ShownStep& step) {
+                if (const QString text = Text(window.game->words().Told(step)); !text.isEmpty())
+                    heard << text;
+            });
         QStringList notified;
-        connect(&window->announcer(), &Announcer::notified, this,
-                [&notified](const QString& text) { notified << text; });
-        window->StartGame();
+        connect(window.game, &GameDriver::told, this, [&notified](const QString& text, bool answer) {
+            if (!answer)
+                notified << text;
+        });
+        StartGame(*window);
         QVERIFY(PlayToTheEnd(*window));
 
         // Each group of steps shown together is a notification in the status object, shown, named with the
         // steps' words; the latest few are kept for a screen reader that reads late.
-        QAccessibleInterface* status = QAccessible::queryAccessibleInterface(&window->announcer());
+        QAccessibleInterface* status = QAccessible::queryAccessibleInterface(window->findChild<Announcer*>());
         QCOMPARE(status->role(), QAccessible::StatusBar);
         QVERIFY(status->childCount() > 0 && status->childCount() <= 32);
         QAccessibleInterface* last = status->child(status->childCount() - 1);
@@ -306,18 +310,18 @@ private slots:
 
         SplitMix64 random(seed);
         ComputerPlayers computers;
-        StepLog log;
+        Steps log;
         Game game(random, computers, &log);
         game.StartGame(players);
         HumanPolicy human;
         for (int declarations = 0; !game.IsOver(); ++declarations) {
             QVERIFY(game.HumanToDeclare());
             QVERIFY2(declarations < 500, "the game did not end");
-            log.steps.push_back("turn");
+            log.steps.push_back(std::nullopt);
             game.Declare(human.Next(game.state()));
         }
-        QCOMPARE(game.state().points, window->game().points);
-        const QStringList expected = ExpectedAnnouncements(log, game.state());
+        QCOMPARE(game.state().points, State(*window).points);
+        const QStringList expected = ExpectedAnnouncements(log.steps);
         QVERIFY(expected.size() > 10);
         if (QAccessible::isActive()) // the events carry the steps shown together, one sentence each
             QCOMPARE(heard.join(u'。'), expected.join(u'。'));
@@ -330,9 +334,10 @@ private slots:
     void announcerKeepsTheLatestNotifications()
     {
         auto window = MakeGame(1, 5);
-        QAccessibleInterface* status = QAccessible::queryAccessibleInterface(&window->announcer());
+        auto* announcer = window->findChild<Announcer*>();
+        QAccessibleInterface* status = QAccessible::queryAccessibleInterface(announcer);
         for (int i = 1; i <= 40; ++i)
-            window->announcer().Answer(QStringLiteral("answer %1").arg(i));
+            announcer->Tell(QStringLiteral("answer %1").arg(i), true);
         QTRY_COMPARE(status->childCount(), 32);
         QStringList kept;
         for (int i = 0; i < status->childCount(); ++i)

@@ -14,6 +14,7 @@
 #include "ui/dialogs/SettingsDialog.h"
 #include "ui/dialogs/VersionWindow.h"
 #include "ui/main/MainWindow.h"
+#include "ui/side/GameLogModel.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -186,8 +187,8 @@ private slots:
         QFETCH(QSize, client);
         QFETCH(QColor, background);
         auto main = MakeWindow(4);
-        QVERIFY(StartUntilHumanMayDeclare(*main, [&] { main->StartGame(); }));
-        const int declared = main->game().declarationsMade[1];
+        QVERIFY(StartUntilHumanMayDeclare(*main, [&] { StartGame(*main); }));
+        const int declared = State(*main).declarationsMade[1];
         for (const QPoint at : {QPoint(200, 150), QPoint(37, 411)}) {
             main->move(at);
             const QRect frame = main->frameGeometry();
@@ -207,14 +208,14 @@ private slots:
                 QVERIFY(!(flags & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
                 QCOMPARE(window.pos(), expected);
                 // The main window takes no clicks meanwhile.
-                ClickThroughWindow(*main, main->board().numberButtons[0]);
-                QCOMPARE(main->game().declarationsMade[1], declared);
+                ClickThroughWindow(*main, BoardOf(*main).controls().numberButtons[0]);
+                QCOMPARE(State(*main).declarationsMade[1], declared);
             });
             QVERIFY2(opened, qPrintable(item));
             QCOMPARE(QApplication::activeModalWidget(), nullptr);
         }
-        ClickThroughWindow(*main, main->board().numberButtons[0]);
-        QCOMPARE(main->game().declarationsMade[1], declared + 1);
+        ClickThroughWindow(*main, BoardOf(*main).controls().numberButtons[0]);
+        QCOMPARE(State(*main).declarationsMade[1], declared + 1);
     }
 
     // The controls of the four windows at their places.
@@ -225,7 +226,7 @@ private slots:
             QVERIFY(control);
             QCOMPARE(control->geometry(), place);
         };
-        SettingsDialog settings(main->settings(), *main);
+        SettingsDialog settings(SettingsOf(*main), *main);
         const SettingsControls controls(settings);
         check(controls.playersFrame, Twips(360, 360, 5775, 1215));
         check(controls.gamesFrame, Twips(360, 1920, 7575, 2175));
@@ -258,7 +259,7 @@ private slots:
     void settingsControls()
     {
         auto main = MakeWindow(1);
-        SettingsDialog dialog(main->settings(), *main);
+        SettingsDialog dialog(SettingsOf(*main), *main);
         const SettingsControls controls(dialog);
         QCOMPARE(controls.playersFrame->title(), QStringLiteral("プレイヤー人数"));
         QCOMPARE(controls.gamesFrame->title(), QStringLiteral("プレイ回数"));
@@ -318,23 +319,22 @@ private slots:
         QVERIFY(WithOpened<SettingsDialog>(*main, "メニュー設定",
                                            [&](SettingsDialog& dialog) { shown = Checked(dialog); }));
         QCOMPARE(shown, QStringLiteral("５人 １回"));
-        QCOMPARE(main->settings().playerCount, 5);
-        QCOMPARE(main->settings().gamesPerSeries, 1);
+        QCOMPARE(SettingsOf(*main).playerCount, 5);
+        QCOMPARE(SettingsOf(*main).gamesPerSeries, 1);
 
-        main->StartGame();
-        QTRY_VERIFY(!main->playback().isRunning());
-        const int declarations = main->game().declarationsMade[2] + main->game().declarationsMade[1];
+        StartGame(*main);
+        QTRY_VERIFY(!GameOf(*main).playback().IsRunning());
+        const int declarations = State(*main).declarationsMade[2] + State(*main).declarationsMade[1];
         QVERIFY(WithOpened<SettingsDialog>(*main, "メニュー設定", [&](SettingsDialog& dialog) {
             QTest::mouseClick(SettingsControls(dialog).playerOptions[1], Qt::LeftButton);
             QTest::mouseClick(SettingsControls(dialog).gameOptions[9], Qt::LeftButton);
             QTest::mouseClick(SettingsControls(dialog).okButton, Qt::LeftButton);
             QVERIFY(!dialog.isVisible());
         }));
-        QCOMPARE(main->settings().playerCount, 3);
-        QCOMPARE(main->settings().gamesPerSeries, 10);
-        QCOMPARE(main->series().GameInSeries(3, 10), 1);
-        QCOMPARE(main->game().playerCount, 5);
-        QCOMPARE(main->game().declarationsMade[2] + main->game().declarationsMade[1], declarations);
+        QCOMPARE(SettingsOf(*main).playerCount, 3);
+        QCOMPARE(SettingsOf(*main).gamesPerSeries, 10);
+        QCOMPARE(State(*main).playerCount, 5);
+        QCOMPARE(State(*main).declarationsMade[2] + State(*main).declarationsMade[1], declarations);
 
         QVERIFY(WithOpened<SettingsDialog>(*main, "メニュー設定", [&](SettingsDialog& dialog) {
             shown = Checked(dialog);
@@ -343,14 +343,20 @@ private slots:
             dialog.close(); // the close box
         }));
         QCOMPARE(shown, QStringLiteral("３人 10回"));
-        QCOMPARE(main->settings().playerCount, 3);
-        QCOMPARE(main->settings().gamesPerSeries, 10);
+        QCOMPARE(SettingsOf(*main).playerCount, 3);
+        QCOMPARE(SettingsOf(*main).gamesPerSeries, 10);
 
         QVERIFY(WithOpened<SettingsDialog>(*main, "メニュー設定",
                                            [&](SettingsDialog& dialog) { shown = Checked(dialog); }));
         QCOMPARE(shown, QStringLiteral("３人 10回"));
-        main->StartGame();
-        QCOMPARE(main->game().playerCount, 3);
+        StartGame(*main);
+        QCOMPARE(State(*main).playerCount, 3);
+        // The new series starts at its first game.
+        const auto* log = main->findChild<GameLogModel*>();
+        int heading = log->rowCount() - 1;
+        while (heading > 0 && !log->data(log->index(heading), Qt::FontRole).value<QFont>().bold())
+            --heading;
+        QCOMPARE(log->data(log->index(heading), Qt::DisplayRole).toString(), QStringLiteral("第1局（10局中）"));
     }
 
     // Each value of both groups reaches the settings as chosen.
@@ -369,14 +375,14 @@ private slots:
         QFETCH(int, games);
         auto main = MakeWindow(1);
         {
-            SettingsDialog dialog(main->settings(), *main);
+            SettingsDialog dialog(SettingsOf(*main), *main);
             SettingsControls(dialog).playerOptions[players - 2]->click();
             SettingsControls(dialog).gameOptions[games - 1]->click();
             SettingsControls(dialog).okButton->click();
         }
-        QCOMPARE(main->settings().playerCount, players);
-        QCOMPARE(main->settings().gamesPerSeries, games);
-        SettingsDialog reopened(main->settings(), *main);
+        QCOMPARE(SettingsOf(*main).playerCount, players);
+        QCOMPARE(SettingsOf(*main).gamesPerSeries, games);
+        SettingsDialog reopened(SettingsOf(*main), *main);
         QVERIFY(SettingsControls(reopened).playerOptions[players - 2]->isChecked());
         QVERIFY(SettingsControls(reopened).gameOptions[games - 1]->isChecked());
     }
@@ -529,7 +535,8 @@ private slots:
     {
         auto main = MakeWindow(1);
         for (int i = 0; i < 7; ++i) {
-            QAccessibleInterface* button = QAccessible::queryAccessibleInterface(main->board().numberButtons[i]);
+            QAccessibleInterface* button =
+                QAccessible::queryAccessibleInterface(BoardOf(*main).controls().numberButtons[i]);
             QVERIFY(button);
             QCOMPARE(button->text(QAccessible::Name), QString::number(i + 1));
         }
@@ -668,7 +675,7 @@ private slots:
     void picturesOfTheWindows()
     {
         auto main = MakeWindow(1);
-        SettingsDialog settings(main->settings(), *main);
+        SettingsDialog settings(SettingsOf(*main), *main);
         RulesWindow rules(*main);
         OperationWindow operation(*main);
         VersionWindow version(*main);

@@ -37,20 +37,27 @@ void StartWithDeck(Game& game, ScriptedRandom& random, int players, int opener, 
     game.StartGame(players);
 }
 
-// What the latest hit or miss and reveal reported, and whether the table was shown after the reveal.
+// What the latest hit told of its tile, and the reveal that followed it.
 class RevealLog final : public GameObserver {
 public:
     int matchingTiles = -1;
     int revealedSlot = 0;
-    bool tableShownSinceReveal = false;
+    // The reveal: its slot and the tiles on the table with it.
+    int slotLeft = 0;
+    int tableAfterReveal = 0;
 
-    void OnHitOrMiss(int, int matching) override { matchingTiles = matching; }
-    void OnTileRevealed(int, int slot) override
+    void Take(const Step& step) override
     {
-        revealedSlot = slot;
-        tableShownSinceReveal = false;
+        if (const auto* hit = std::get_if<step::Hit>(&step)) {
+            matchingTiles = hit->matchingTiles;
+            revealedSlot = hit->slot;
+        } else if (const auto* reveal = std::get_if<step::Reveal>(&step)) {
+            slotLeft = reveal->slot;
+            tableAfterReveal = 0;
+            for (int n = 1; n <= kHighestNumber; ++n)
+                tableAfterReveal += reveal->table[n];
+        }
     }
-    void OnFaceUpTiles(const NumberTable&) override { tableShownSinceReveal = true; }
 };
 
 // Draws for one computer declaration by ChooseMostUnseen that hits, with the slot order left as it is.
@@ -224,7 +231,8 @@ private slots:
         QCOMPARE(game.state().FaceUpCount(), 8);
         QVERIFY(game.HumanToDeclare()); // two players: a hit keeps the turn
         QCOMPARE(game.state().currentPlayer, kHuman);
-        QVERIFY(log.tableShownSinceReveal);
+        QCOMPARE(log.slotLeft, 5);
+        QCOMPARE(log.tableAfterReveal, 8);
 
         for (int i = 1; i <= 7; ++i)
             random.AddPosition(i, 7); // the order 5, 2, 3, ... stays: slot 3 is the first 7 left
@@ -269,8 +277,8 @@ private slots:
         QVERIFY(game.Declare(1));
         QCOMPARE(game.state().tilesLeft[1], game.state().HandSize() - 1);
         const auto hit = std::find(log.steps.begin(), log.steps.end(), "hit 1");
-        QVERIFY(std::distance(hit, log.steps.end()) >= 3);
-        const auto afterHit = hit + 3; // then the hidden tile and the table
+        QVERIFY(std::distance(hit, log.steps.end()) >= 2);
+        const auto afterHit = hit + 2; // then the tile to the table
         if (keepsTurn) {
             QVERIFY(afterHit == log.steps.end());
             QCOMPARE(random.Remaining(), std::size_t{0});
@@ -307,10 +315,10 @@ private slots:
             random.AddPosition(1, 4, 4); // spare draws for a hit; unused ones are left over
         }
         QVERIFY(game.Declare(7));
-        QCOMPARE(log.steps[5], std::string("declare 1 7 human"));
-        QCOMPARE(log.steps[6], std::string("miss 1"));
-        QCOMPARE(log.steps[7], std::string("declare 2 7 most"));
-        QCOMPARE(log.steps[8], std::string("hit 2"));
+        QCOMPARE(log.steps[1], std::string("declare 1 7 human"));
+        QCOMPARE(log.steps[2], std::string("miss 1"));
+        QCOMPARE(log.steps[3], std::string("declare 2 7 most"));
+        QCOMPARE(log.steps[4], std::string("hit 2"));
         QCOMPARE(game.state().missedMask[1], 0u);
         QCOMPARE(game.state().declarationsMade[1], 1);
         for (int p = 2; p <= 5; ++p)
@@ -340,9 +348,8 @@ private slots:
         game.StartGame(2);
 
         QCOMPARE(random.Remaining(), std::size_t{0});
-        const std::vector<std::string> opening{"clear", "names 2",  "shuffled", "hands", "faceup", "declare 2 7 most",
-                                               "hit 2", "hide 2 1", "faceup"};
-        QCOMPARE(std::vector<std::string>(log.steps.begin(), log.steps.begin() + 9), opening);
+        const std::vector<std::string> opening{"deal 2", "declare 2 7 most", "hit 2", "reveal 2 1", "declare 2 7 most"};
+        QCOMPARE(std::vector<std::string>(log.steps.begin(), log.steps.begin() + 5), opening);
         QCOMPARE(log.Count("declare 2 7 most"), 4);
         QCOMPARE(log.steps[log.steps.size() - 2], std::string("declare 2 5 most"));
         QCOMPARE(log.steps.back(), std::string("miss 2"));
@@ -356,9 +363,8 @@ private slots:
                 random.ContinueWith(5); // player 2 then plays on alone
             QVERIFY(game.Declare(tile));
         }
-        const auto finished = std::find(log.steps.begin(), log.steps.end(), "badge 1 1");
+        const auto finished = std::find(log.steps.begin(), log.steps.end(), "place 1 1 21");
         QVERIFY(finished != log.steps.end());
-        QCOMPARE(*(finished + 1), std::string("scored 1 21"));
         QCOMPARE(game.state().points[1], 21);
         QVERIFY(std::none_of(finished, log.steps.end(),
                              [](const std::string& step) { return step.rfind("declare 1", 0) == 0; }));
@@ -367,8 +373,9 @@ private slots:
         QCOMPARE(game.state().place[2], 2);
         QCOMPARE(game.state().points[2], 0);
         QCOMPARE(log.Count("end"), 1);
-        const std::vector<std::string> closing{"badge 2 2", "scored 2 0", "points", "end"};
-        QCOMPARE(std::vector<std::string>(log.steps.end() - 4, log.steps.end()), closing);
+        const std::vector<std::string> closing{"place 2 2 0", "end"};
+        QCOMPARE(std::vector<std::string>(log.steps.end() - 2, log.steps.end()), closing);
+        QVERIFY((log.steps.end() - 3)->rfind("reveal 2 ", 0) == 0);
         QVERIFY(!game.Declare(1)); // after the game: ignored
         QCOMPARE(log.steps.back(), std::string("end"));
     }
@@ -396,7 +403,7 @@ private slots:
         QVERIFY(game.state().finishCount > 0 || game.state().declarationsMade[1] > 0);
         log.steps.clear();
         QVERIFY(StartUntilHumanOpens(game, 4));
-        QCOMPARE(log.steps.front(), std::string("clear"));
+        QCOMPARE(log.steps.front(), std::string("deal 4"));
         QCOMPARE(game.state().playerCount, 4);
         QVERIFY(!game.IsOver());
         QCOMPARE(game.state().finishCount, 0);

@@ -6,6 +6,6 @@ src=$1
 format=$(command -v clang-format || command -v clang-format-14) ||
     { echo "clang-format is not installed (bash scripts/test.sh installs it)"; exit 1; }
 cd "$src"
-mapfile -t files < <(find engine players records ui tools tests bench web/core -name '*.cpp' -o -name '*.h' | sort)
+mapfile -t files < <(find engine players play records ui harness tools tests bench web \( -name node_modules -o -name dist \) -prune -o \( -name '*.cpp' -o -name '*.h' \) -print 2>/dev/null | sort)
 "$format" --dry-run --Werror "${files[@]}"
 echo "${#files[@]} files formatted"

@@ -3,13 +3,12 @@
 #include "players/ComputerPlayers.h"
 #include "tests/support/ModalWatch.h"
 #include "tests/support/PlayByClicks.h"
-#include "tests/support/StepLog.h"
 #include "ui/common/Fonts.h"
 #include "ui/common/Language.h"
 #include "ui/common/Placement.h"
-#include "ui/main/GameLogWindow.h"
+#include "ui/game/QtWords.h"
 #include "ui/main/MainWindow.h"
-#include "ui/main/StepWords.h"
+#include "ui/side/GameLogModel.h"
 
 #include <QAccessible>
 #include <QListView>
@@ -25,43 +24,42 @@ namespace {
 const QString kNames[5] = {"ＹＯＵ", "Ａ", "Ｂ", "Ｃ", "Ｄ"};
 const QString kReadings[7] = {"いち", "に", "さん", "し", "ご", "ろく", "しち"};
 
+// Keeps the engine's steps of a game as it reports them.
+class Steps final : public GameObserver {
+public:
+    std::vector<Step> steps;
+    void Take(const Step& step) override { steps.push_back(step); }
+};
+
 // The lines a headless replay of the game makes, in order, and the log as it stands at each pause: one line
 // per declaration, completed by its outcome, and the deal (with what it laid on the table), the places and the
 // end on lines of their own.
-QStringList ExpectedLines(const StepLog& log, const GameState& end, QList<QStringList>& atPauses)
+QStringList ExpectedLines(const std::vector<Step>& steps, const Words& words, QList<QStringList>& atPauses)
 {
-    const std::vector<std::string>& steps = log.steps;
     QStringList lines{QStringLiteral("第1局")};
-    int players = 0;
-    QString declared;
-    bool dealt = false;
     for (std::size_t i = 0; i < steps.size(); ++i) {
-        const QStringList w = QString::fromStdString(steps[i]).split(u' ');
-        const auto at = [&](int k) { return w[k].toInt(); };
-        const auto who = [&](int k) { return kNames[at(k) - 1]; };
-        if (w[0] == "names") {
-            players = at(1);
-        } else if (w[0] == "faceup" && !dealt) {
-            dealt = true;
-            const QStringList next = QString::fromStdString(steps[i + 1]).split(u' ');
-            lines << StepWords::TextOf(
-                shown::Deal{players, next[0] == "declare" ? next[1].toInt() : kHuman, log.dealtFaceUp});
-        } else if (w[0] == "declare") {
-            declared = w[2];
-            lines << who(1) + ": " + kReadings[at(2) - 1];
+        const Step& step = steps[i];
+        if (const auto* deal = std::get_if<step::Deal>(&step)) {
+            const auto* next = i + 1 < steps.size() ? std::get_if<step::Declaration>(&steps[i + 1]) : nullptr;
+            lines << Text(
+                words.Told(shown::Deal{deal->playerCount, next ? next->player : kHuman, deal->handSize,
+                                       HumanHandView(deal->hand, deal->playerCount, deal->handSize), deal->table}));
+        } else if (const auto* d = std::get_if<step::Declaration>(&step)) {
+            lines << kNames[d->player - 1] + ": " + kReadings[d->number - 1];
             atPauses << lines;
-        } else if (w[0] == "miss") {
+        } else if (std::holds_alternative<step::Miss>(step)) {
             lines.last() += QStringLiteral(" → はずれ");
             atPauses << lines;
-        } else if (w[0] == "hit") {
-            const QStringList hide = QString::fromStdString(steps.at(i + 1)).split(u' ');
-            lines.last() += QStringLiteral(" → 当たり、%1の%2枚目（%3）が場へ").arg(who(1), hide.at(2), declared);
+        } else if (const auto* hit = std::get_if<step::Hit>(&step)) {
+            lines.last() += QStringLiteral(" → 当たり、%1の%2枚目（%3）が場へ")
+                                .arg(kNames[hit->player - 1])
+                                .arg(hit->slot)
+                                .arg(hit->number);
             atPauses << lines;
-        } else if (w[0] == "badge") {
-            lines << QStringLiteral("%1が%2位で上がり").arg(who(1), w[2]);
-        } else if (w[0] == "points") {
-            lines << StepWords::TextOf(shown::Points{end.points, end.playerCount});
-        } else if (w[0] == "end") {
+        } else if (const auto* place = std::get_if<step::Place>(&step)) {
+            lines << QStringLiteral("%1が%2位で上がり").arg(kNames[place->player - 1]).arg(place->place);
+        } else if (const auto* end = std::get_if<step::End>(&step)) {
+            lines << Text(words.Told(*end));
             // The end holds the board while its words are heard.
             atPauses << lines;
         }
@@ -69,10 +67,25 @@ QStringList ExpectedLines(const StepLog& log, const GameState& end, QList<QStrin
     return lines;
 }
 
-std::unique_ptr<MainWindow> MakeGame(std::uint64_t seed, int players, int pause = 0)
+// The log's lines, and whether a row is a heading (drawn bold).
+QStringList LogLines(const MainWindow& window)
+{
+    const GameLogModel& log = *window.findChild<GameLogModel*>();
+    QStringList lines;
+    for (int row = 0; row < log.rowCount(); ++row)
+        lines << log.data(log.index(row), Qt::DisplayRole).toString();
+    return lines;
+}
+bool IsHeading(const MainWindow& window, int row)
+{
+    const GameLogModel& log = *window.findChild<GameLogModel*>();
+    return log.data(log.index(row), Qt::FontRole).value<QFont>().bold();
+}
+
+TestWindow MakeGame(std::uint64_t seed, int players, int pause = 0)
 {
     auto window = MakeWindow(seed, pause);
-    window->settings().playerCount = players;
+    SettingsOf(*window).playerCount = players;
     return window;
 }
 
@@ -98,26 +111,36 @@ private slots:
     {
         QFETCH(int, players);
         QFETCH(int, seed);
-        auto window = MakeGame(seed, players);
+        auto window = MakeManualWindow(seed);
+        SettingsOf(*window).playerCount = players;
         QList<QStringList> atPauses;
-        connect(&window->playback(), &TurnPlayback::paused, this, [&] { atPauses << window->gameLog().stringList(); });
-        window->StartGame();
-        QVERIFY(PlayToTheEnd(*window));
+        StartGame(*window);
+        HumanPolicy human;
+        for (int declarations = 0; !GameOverShown(*window); ++declarations) {
+            QVERIFY2(declarations < 500, "the game did not end");
+            for (int pause = 0; window.clock->IsActive(); ++pause) {
+                QVERIFY(pause < 1000);
+                atPauses << LogLines(*window);
+                window.clock->Elapse(window.clock->Remaining());
+            }
+            if (MayDeclare(*window))
+                Click(*window, human.Next(State(*window)));
+        }
 
         SplitMix64 random(seed);
         ComputerPlayers computers;
-        StepLog log;
-        Game game(random, computers, &log);
+        Steps steps;
+        Game game(random, computers, &steps);
         game.StartGame(players);
-        HumanPolicy human;
+        human.Reset();
         for (int declarations = 0; !game.IsOver(); ++declarations) {
             QVERIFY2(declarations < 500, "the game did not end");
             game.Declare(human.Next(game.state()));
         }
         QList<QStringList> expectedAtPauses;
-        const QStringList expected = ExpectedLines(log, game.state(), expectedAtPauses);
+        const QStringList expected = ExpectedLines(steps.steps, window.game->words(), expectedAtPauses);
         QVERIFY(expected.size() > 10);
-        QCOMPARE(window->gameLog().stringList(), expected);
+        QCOMPARE(LogLines(*window), expected);
         QCOMPARE(atPauses.size(), expectedAtPauses.size());
         for (int k = 0; k < atPauses.size(); ++k)
             QCOMPARE(atPauses[k], expectedAtPauses[k]);
@@ -128,17 +151,17 @@ private slots:
     void earlierGamesStayAboveTheNewHeading()
     {
         auto window = MakeGame(1, 5, 60000);
-        window->StartGame(); // a computer opens; his first bubble stays up
-        const QStringList first = window->gameLog().stringList();
+        StartGame(*window); // a computer opens; his first bubble stays up
+        const QStringList first = LogLines(*window);
         QCOMPARE(first.size(), 3);
         QCOMPARE(first[0], QStringLiteral("第1局"));
-        window->StartGame();
-        const QStringList lines = window->gameLog().stringList();
+        StartGame(*window);
+        const QStringList lines = LogLines(*window);
         QVERIFY(lines.size() > first.size() + 1);
         QCOMPARE(lines.mid(0, first.size()), first);
         QCOMPARE(lines[first.size()], QStringLiteral("第1局"));
         for (int row = 0; row < lines.size(); ++row)
-            QCOMPARE(window->gameLog().IsHeading(row), row == 0 || row == first.size());
+            QCOMPARE(IsHeading(*window, row), row == 0 || row == first.size());
     }
 
     // Each heading counts the game within its series as the series results count it: single games are each
@@ -158,16 +181,17 @@ private slots:
                      {2, 1, "第1局"}};
         QStringList expected;
         for (const auto& game : games) {
-            window->settings().playerCount = game.players;
-            window->settings().gamesPerSeries = game.games;
-            window->StartGame();
+            SettingsOf(*window).playerCount = game.players;
+            SettingsOf(*window).gamesPerSeries = game.games;
+            StartGame(*window);
             QVERIFY(PlayToTheEnd(*window));
             expected << QString::fromUtf8(game.heading);
         }
         QStringList headings;
-        for (int row = 0; row < window->gameLog().rowCount(); ++row) {
-            if (window->gameLog().IsHeading(row))
-                headings << window->gameLog().stringList()[row];
+        const QStringList lines = LogLines(*window);
+        for (int row = 0; row < lines.size(); ++row) {
+            if (IsHeading(*window, row))
+                headings << lines[row];
         }
         QCOMPARE(headings, expected);
     }
@@ -216,29 +240,29 @@ private slots:
         InstallLanguage(QStringLiteral("en"));
         const auto restore = qScopeGuard([] { InstallLanguage(QStringLiteral("ja")); });
         auto window = MakeGame(2026, 5);
-        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
-        window->StartGame();
+        QVERIFY(QTest::qWaitForWindowExposed(window.window.get()));
+        StartGame(*window);
         QVERIFY(PlayToTheEnd(*window));
         const QRect screen = window->screen()->availableGeometry();
+        const BoardView& boardView = BoardOf(*window);
         for (const QPoint& at : {screen.topLeft(), screen.topRight() - QPoint(window->frameGeometry().width(), 0)}) {
             window->move(at);
-            window->ShowGameLog();
-            GameLogWindow* log = window->gameLogWindow();
+            GameLogWindow* log = &OpenLog(*window);
             QVERIFY(QTest::qWaitForWindowExposed(log));
             const QSize frame = log->size() + (window->frameGeometry().size() - window->size());
-            const QRect board(window->board().mapToGlobal(QPoint(0, 0)), window->board().size());
+            const QRect board(boardView.mapToGlobal(QPoint(0, 0)), boardView.size());
             QCOMPARE(log->pos(), PlaceOffBoard(window->frameGeometry(), board, frame, screen));
             log->close();
         }
 
-        window->ShowGameLog();
-        QListView* list = window->gameLogWindow()->list();
-        QVERIFY(QTest::qWaitForWindowExposed(window->gameLogWindow()));
+        GameLogWindow& logWindow = OpenLog(*window);
+        auto* list = logWindow.findChild<QListView*>(QStringLiteral("GameLogList"));
+        QVERIFY(QTest::qWaitForWindowExposed(&logWindow));
         list->doItemsLayout();
-        const QStringList lines = window->gameLog().stringList();
+        const QStringList lines = LogLines(*window);
         QVERIFY(lines.last().startsWith(QStringLiteral("Game over.")));
         for (int row = 0; row < lines.size(); ++row) {
-            const QRect shown = list->visualRect(window->gameLog().index(row));
+            const QRect shown = list->visualRect(list->model()->index(row, 0));
             const QRect needed = list->fontMetrics().boundingRect(shown, Qt::TextWordWrap, lines[row]);
             QVERIFY2(shown.width() <= list->viewport()->width() && needed.height() <= shown.height(),
                      qPrintable(lines[row]));
@@ -250,18 +274,19 @@ private slots:
     void windowFollowsThePlay()
     {
         auto window = MakeGame(2026, 5);
-        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
-        QTest::keyClick(window.get(), Qt::Key_L, Qt::ControlModifier);
-        GameLogWindow* logWindow = window->gameLogWindow();
+        QVERIFY(QTest::qWaitForWindowExposed(window.window.get()));
+        QTest::keyClick(window.window.get(), Qt::Key_L, Qt::ControlModifier);
+        GameLogWindow* logWindow = LogWindowOf(*window);
         QVERIFY(logWindow);
         QVERIFY(logWindow->isVisible());
         QVERIFY(!logWindow->isModal());
         QCOMPARE(logWindow->windowTitle(), QStringLiteral("KAZURA経過"));
-        QScrollBar* bar = logWindow->list()->verticalScrollBar();
+        auto* view = logWindow->findChild<QListView*>(QStringLiteral("GameLogList"));
+        QScrollBar* bar = view->verticalScrollBar();
 
         // One game fits the window; the second runs past its foot.
         for (int game = 0; game < 2; ++game) {
-            window->StartGame();
+            StartGame(*window);
             QVERIFY(PlayToTheEnd(*window)); // the open log does not hold the game
         }
         // Wrapped lines are laid out once control returns to the event loop.
@@ -269,27 +294,26 @@ private slots:
         QCOMPARE(bar->value(), bar->maximum());
 
         bar->setValue(0);
-        window->StartGame();
+        StartGame(*window);
         QVERIFY(PlayToTheEnd(*window));
         QCOMPARE(bar->value(), 0);
         bar->setValue(bar->maximum());
-        window->StartGame();
+        StartGame(*window);
         QVERIFY(WaitForTurn(*window));
         QCOMPARE(bar->value(), bar->maximum());
 
-        QAccessibleInterface* list = QAccessible::queryAccessibleInterface(logWindow->list());
+        QAccessibleInterface* list = QAccessible::queryAccessibleInterface(view);
         QCOMPARE(list->role(), QAccessible::List);
-        const QStringList lines = window->gameLog().stringList();
+        const QStringList lines = LogLines(*window);
         QCOMPARE(list->childCount(), lines.size());
         for (int row : {0, 1, int(lines.size()) - 1}) {
             QCOMPARE(list->child(row)->role(), QAccessible::ListItem);
             QCOMPARE(list->child(row)->text(QAccessible::Name), lines[row]);
         }
 
-        QTest::keyClick(logWindow->list(), Qt::Key_Escape);
+        QTest::keyClick(view, Qt::Key_Escape);
         QVERIFY(!logWindow->isVisible());
-        window->ShowGameLog();
-        QCOMPARE(window->gameLogWindow(), logWindow);
+        QCOMPARE(&OpenLog(*window), logWindow);
         QVERIFY(logWindow->isVisible());
     }
 
@@ -298,21 +322,21 @@ private slots:
     void openingReadsTheNewestLine()
     {
         auto window = MakeGame(2026, 5);
-        window->StartGame();
+        StartGame(*window);
         QVERIFY(PlayToTheEnd(*window));
-        const int newest = window->gameLog().rowCount() - 1;
+        const int newest = int(LogLines(*window).size()) - 1;
         QList<int> currentWithFocus;
         for (int opening = 0; opening < 2; ++opening) {
             currentWithFocus.clear();
-            window->ShowGameLog();
-            QListView* list = window->gameLogWindow()->list();
+            GameLogWindow& logWindow = OpenLog(*window);
+            auto* list = logWindow.findChild<QListView*>(QStringLiteral("GameLogList"));
             if (opening == 0)
                 connect(list->selectionModel(), &QItemSelectionModel::currentChanged, this,
                         [&currentWithFocus, list](const QModelIndex& current) {
                             if (list->hasFocus() && current.isValid())
                                 currentWithFocus << current.row();
                         });
-            QVERIFY(QTest::qWaitForWindowActive(window->gameLogWindow()));
+            QVERIFY(QTest::qWaitForWindowActive(&logWindow));
             QVERIFY(QTest::qWaitFor([&] { return !currentWithFocus.isEmpty(); }, 2000));
             QCOMPARE(currentWithFocus.last(), newest);
             QCOMPARE(list->currentIndex().row(), newest);

@@ -21,13 +21,43 @@ public:
     std::string broken;
     int endings = 0;
 
-    void OnBoardCleared() override
+    void Take(const Step& step) override
     {
-        endings = 0;
-        lastPlayer_ = 0;
+        std::visit(Overloaded{
+                       [this](const step::Deal& deal) {
+                           endings = 0;
+                           lastPlayer_ = 0;
+                           TableShown(deal.table);
+                       },
+                       [this](const step::Declaration& d) { Declared(d.player, d.number, d.how); },
+                       [this](const step::Hit& hit) {
+                           Expect(game_.hand[hit.player][hit.slot] == declared_,
+                                  "the slot of the hit does not hold the declared number");
+                           Expect(hit.number == declared_, "the hit names another number");
+                           Resolved(hit.player, hit.matchingTiles);
+                       },
+                       [this](const step::Miss& miss) { Resolved(miss.player, 0); },
+                       [this](const step::Reveal& reveal) {
+                           Expect(game_.hand[reveal.player][reveal.slot] == 0, "the revealed tile stayed in the hand");
+                           TableShown(reveal.table);
+                       },
+                       [](const step::Place&) {},
+                       [this](const step::End&) {
+                           ++endings;
+                           Expect(game_.finishCount == game_.playerCount, "the game ended before everyone finished");
+                       },
+                   },
+                   step);
     }
 
-    void OnFaceUpTiles(const NumberTable& faceUpPerNumber) override
+private:
+    void Expect(bool rule, const char* what)
+    {
+        if (!rule && broken.empty())
+            broken = what;
+    }
+
+    void TableShown(const NumberTable& faceUpPerNumber)
     {
         int tiles = 0;
         int sum = 0;
@@ -45,11 +75,12 @@ public:
         tiles += game_.FaceUpCount() + game_.FaceDownCount();
         Expect(tiles == kTileCount && sum == 140, "tiles are not conserved"); // 1×1 + 2×2 + … + 7×7
         for (int n = 1; n <= kHighestNumber; ++n)
-            Expect(faceUpPerNumber[n] <= n, "more face-up tiles of a number than exist");
+            Expect(faceUpPerNumber[n] <= n && faceUpPerNumber[n] == game_.faceUpPerNumber[n],
+                   "the table shown is not the game's");
         Expect(game_.TalliesAgree(), "a packed tally disagrees with its table");
     }
 
-    void OnDeclaration(int player, int number, const char* how) override
+    void Declared(int player, int number, const char* how)
     {
         Expect(game_.tilesLeft[player] > 0, "a finished player declared");
         Expect(number >= 1 && number <= kHighestNumber, "declared number out of range");
@@ -75,7 +106,7 @@ public:
         }
     }
 
-    void OnHitOrMiss(int player, int matchingTiles) override
+    void Resolved(int player, int matchingTiles)
     {
         int matching = 0;
         for (int s = 1; s <= game_.HandSize(); ++s)
@@ -83,24 +114,6 @@ public:
         Expect(matchingTiles == matching, "the hit or miss did not count the matching hidden tiles");
         lastPlayer_ = player;
         lastHit_ = matchingTiles != 0;
-    }
-
-    void OnTileRevealed(int player, int slot) override
-    {
-        Expect(game_.hand[player][slot] == declared_, "the revealed slot does not hold the declared number");
-    }
-
-    void OnGameEnded() override
-    {
-        ++endings;
-        Expect(game_.finishCount == game_.playerCount, "the game ended before everyone finished");
-    }
-
-private:
-    void Expect(bool rule, const char* what)
-    {
-        if (!rule && broken.empty())
-            broken = what;
     }
 
     const GameState& game_;

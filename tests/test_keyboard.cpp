@@ -19,10 +19,10 @@ using namespace kazura;
 
 namespace {
 
-std::unique_ptr<MainWindow> MakeGame(std::uint64_t seed, int players = 5)
+TestWindow MakeGame(std::uint64_t seed, int players = 5)
 {
     auto window = MakeWindow(seed);
-    window->settings().playerCount = players;
+    SettingsOf(*window).playerCount = players;
     window->activateWindow();
     if (!QTest::qWaitForWindowActive(window.get()))
         qWarning("the main window did not become active");
@@ -45,7 +45,7 @@ bool StartByKeyUntilHumanMayDeclare(MainWindow& window)
 // The number whose bubble the human's declaration put up, 0 for none.
 int HumansBubble(MainWindow& window)
 {
-    PictureBox* bubble = window.board().declarationBubbles[0];
+    PictureBox* bubble = BoardOf(window).controls().declarationBubbles[0];
     for (int number = 1; number <= 7; ++number) {
         if (bubble->isVisible() && bubble->picture() == &Pictures::Get().Bubble(number))
             return number;
@@ -56,7 +56,7 @@ int HumansBubble(MainWindow& window)
 int FocusedButton(MainWindow& window)
 {
     for (int i = 0; i < 7; ++i) {
-        if (window.board().numberButtons[i]->hasFocus())
+        if (BoardOf(window).controls().numberButtons[i]->hasFocus())
             return i + 1;
     }
     return 0;
@@ -89,19 +89,19 @@ private slots:
         auto window = MakeGame(7);
 
         Press(*window, key, modifiers); // before the first game
-        QCOMPARE(window->game().playerCount, 0);
+        QCOMPARE(State(*window).playerCount, 0);
 
         QVERIFY(StartByKeyUntilHumanMayDeclare(*window));
-        Pauses(*window).setLength(60000);
-        const int before = window->game().declarationsMade[1];
+        (*window.pauses).setLength(60000);
+        const int before = State(*window).declarationsMade[1];
         Press(*window, key, modifiers);
-        QCOMPARE(window->game().declarationsMade[1], before + 1);
+        QCOMPARE(State(*window).declarationsMade[1], before + 1);
         QCOMPARE(HumansBubble(*window), number);
 
         // While his declaration is on screen the key is ignored, as a click is.
-        const GameState during = window->game();
+        const GameState during = State(*window);
         Press(*window, key, modifiers);
-        QCOMPARE(window->game().declarationsMade[1], during.declarationsMade[1]);
+        QCOMPARE(State(*window).declarationsMade[1], during.declarationsMade[1]);
         QCOMPARE(HumansBubble(*window), number);
     }
 
@@ -113,7 +113,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(window.get()));
         QVERIFY(window->focusWidget());
         QCOMPARE(FocusedButton(*window), 0);
-        QLabel* const title = window->board().titleLabel;
+        QLabel* const title = BoardOf(*window).controls().titleLabel;
         std::unique_ptr<QLabel> twin(MakeLabel(nullptr, title->text(), QRect(QPoint(), title->size()), Qt::black,
                                                QColor(255, 255, 0), title->font()));
         QCOMPARE(title->grab().toImage(), twin->grab().toImage());
@@ -126,7 +126,8 @@ private slots:
     void focusMovesAlongTheButtons()
     {
         auto window = MakeGame(3);
-        BoardView& board = window->board();
+        BoardView& view = BoardOf(*window);
+        const BoardView::Controls& board = view.controls();
         const QImage atStart = window->grab().toImage();
         for (PictureBox* button : board.numberButtons)
             QVERIFY(!button->focusFrameShown());
@@ -141,7 +142,7 @@ private slots:
         QCOMPARE(order, QList<int>({1, 2, 3, 4, 5, 6, 7, 1}));
         QVERIFY(board.numberButtons[0]->focusFrameShown());
         const QImage framed = window->grab().toImage();
-        const QRect button = board.numberButtons[0]->geometry().translated(board.mapTo(window.get(), QPoint()));
+        const QRect button = board.numberButtons[0]->geometry().translated(view.mapTo(window.get(), QPoint()));
         QVERIFY(framed.copy(button) != atStart.copy(button));
         QCOMPARE(framed.copy(button.translated(0, button.height() + 20)),
                  atStart.copy(button.translated(0, button.height() + 20)));
@@ -175,15 +176,15 @@ private slots:
     {
         QFETCH(int, key);
         auto window = MakeGame(5);
-        window->board().numberButtons[2]->setFocus(Qt::TabFocusReason);
+        BoardOf(*window).controls().numberButtons[2]->setFocus(Qt::TabFocusReason);
         Press(*window, key); // no game yet
-        QCOMPARE(window->game().playerCount, 0);
+        QCOMPARE(State(*window).playerCount, 0);
         QVERIFY(StartByKeyUntilHumanMayDeclare(*window));
-        window->board().numberButtons[2]->setFocus(Qt::TabFocusReason);
-        Pauses(*window).setLength(60000);
-        const int before = window->game().declarationsMade[1];
+        BoardOf(*window).controls().numberButtons[2]->setFocus(Qt::TabFocusReason);
+        (*window.pauses).setLength(60000);
+        const int before = State(*window).declarationsMade[1];
         Press(*window, key);
-        QCOMPARE(window->game().declarationsMade[1], before + 1);
+        QCOMPARE(State(*window).declarationsMade[1], before + 1);
         QCOMPARE(HumansBubble(*window), 3);
     }
 
@@ -194,13 +195,13 @@ private slots:
         QVERIFY(StartByKeyUntilHumanMayDeclare(*window));
         HumanPolicy human;
         int way = 0;
-        for (int declarations = 0; !window->GameOverShown(); ++declarations) {
+        for (int declarations = 0; !GameOverShown(*window); ++declarations) {
             QVERIFY(WaitForTurn(*window));
-            if (window->GameOverShown())
+            if (GameOverShown(*window))
                 break;
-            QVERIFY(window->AcceptsDeclaration());
+            QVERIFY(MayDeclare(*window));
             QVERIFY(declarations < 500);
-            const int number = human.Next(window->game());
+            const int number = human.Next(State(*window));
             switch (way++ % 3) {
             case 0:
                 Press(*window, Qt::Key_0 + number);
@@ -209,19 +210,19 @@ private slots:
                 Press(*window, Qt::Key_0 + number, Qt::KeypadModifier);
                 break;
             default:
-                window->board().numberButtons[0]->setFocus(Qt::TabFocusReason);
+                BoardOf(*window).controls().numberButtons[0]->setFocus(Qt::TabFocusReason);
                 for (int k = 1; k < number; ++k)
                     Press(*window, Qt::Key_Tab);
                 QCOMPARE(FocusedButton(*window), number);
                 Press(*window, Qt::Key_Space);
             }
         }
-        QVERIFY(window->game().gameOver);
-        QCOMPARE(window->game().playerCount, 5);
+        QVERIFY(State(*window).gameOver);
+        QCOMPARE(State(*window).playerCount, 5);
         // Ctrl+N deals the next game.
         Press(*window, Qt::Key_N, Qt::ControlModifier);
-        QVERIFY(!window->GameOverShown());
-        QVERIFY(!window->game().gameOver);
+        QVERIFY(!GameOverShown(*window));
+        QVERIFY(!State(*window).gameOver);
     }
 
     // F1 opens the rules; Escape closes it and every other secondary window.
@@ -253,7 +254,7 @@ private slots:
         if (opener == QLatin1String("F1")) {
             Press(*window, Qt::Key_F1);
         } else if (opener == QLatin1String("series")) {
-            window->settings().gamesPerSeries = 2;
+            SettingsOf(*window).gamesPerSeries = 2;
             Press(*window, Qt::Key_N, Qt::ControlModifier);
             QVERIFY(PlayToTheEnd(*window)); // the series window opens at the end and Escape closes it
         } else {
@@ -269,8 +270,8 @@ private slots:
     void settingsFocusTheCheckedOptions()
     {
         auto window = MakeGame(1);
-        window->settings().playerCount = 3;
-        window->settings().gamesPerSeries = 7;
+        SettingsOf(*window).playerCount = 3;
+        SettingsOf(*window).gamesPerSeries = 7;
         QStringList visited;
         ModalWatcher watcher([&](QWidget& dialog) {
             if (!dialog.isActiveWindow() || !QApplication::focusWidget())
@@ -291,7 +292,7 @@ private slots:
     void controlQQuits()
     {
         auto window = MakeGame(3);
-        Pauses(*window).setLength(1000);
+        (*window.pauses).setLength(1000);
         Press(*window, Qt::Key_N, Qt::ControlModifier);
         const qint64 took = TimeToQuit(*window, [&] { Press(*window, Qt::Key_Q, Qt::ControlModifier); });
         QVERIFY(took >= 0);

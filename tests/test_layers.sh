@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Each layer includes only the layers below it: engine <- players <- records <- ui <- tools, bench, tests;
-# inside ui/: common <- dialogs, results <- main.
+# Each layer includes only the layers below it: engine <- players <- play <- records <- ui <- harness <- tools, bench,
+# tests; engine, players and play are standard C++ without Qt; inside ui/: game <- common <- board, speech, side,
+# dialogs, results (none of which includes another) <- main.
 # Usage: test_layers.sh SOURCE_DIR CXX
 set -uo pipefail
 src=$1
@@ -17,29 +18,41 @@ includes_of() {
     grep -rnE "^#include \"(${pattern:1})" "$src/$folder" --include='*.h' --include='*.cpp' || true
 }
 
-bad=$(includes_of engine players/ records/ ui/ tools/ tests/ bench/)
+bad=$(includes_of engine players/ play/ records/ ui/ harness/ tools/ tests/ bench/)
 [ -z "$bad" ] || fail "engine/ looks up: $bad"
-bad=$(grep -rn '^#include <Q' "$src/engine" "$src/players" || true)
-[ -z "$bad" ] || fail "engine/ and players/ are standard C++ only: $bad"
-bad=$(includes_of players records/ ui/ tools/ tests/ bench/)
+bad=$(grep -rnE '^#include <(Q|qt)' "$src/engine" "$src/players" "$src/play" || true)
+[ -z "$bad" ] || fail "engine/, players/ and play/ are standard C++ only: $bad"
+bad=$(includes_of players play/ records/ ui/ harness/ tools/ tests/ bench/)
 [ -z "$bad" ] || fail "players/ looks up: $bad"
-bad=$(includes_of records ui/ tools/ tests/ bench/)
+bad=$(includes_of play records/ ui/ harness/ tools/ tests/ bench/)
+[ -z "$bad" ] || fail "play/ looks up: $bad"
+bad=$(includes_of records ui/ harness/ tools/ tests/ bench/)
 [ -z "$bad" ] || fail "records/ looks up: $bad"
 bad=$(grep -rnE '^#include <(QtWidgets/|QWidget|QDialog|QLabel|QMainWindow|QMessageBox|QApplication)' "$src/records" || true)
 [ -z "$bad" ] || fail "records/ includes a widget header: $bad"
-bad=$(includes_of ui tools/ tests/ bench/)
+bad=$(includes_of ui harness/ tools/ tests/ bench/)
 [ -z "$bad" ] || fail "ui/ looks up: $bad"
-# Inside ui/: the shared parts include no window; the dialogs and the results windows include only the shared
-# parts (and their own folder); the main window opens them all.
-bad=$(includes_of ui/common ui/main/ ui/dialogs/ ui/results/)
+bad=$(includes_of harness tools/ tests/ bench/)
+[ -z "$bad" ] || fail "harness/ looks up: $bad"
+# Inside ui/: the core as the windows use it includes no window; the shared parts include only it; the board, the
+# speech, the side windows, the dialogs and the results windows include those two and their own folder, never
+# each other; the main window holds them all.
+windows=(board speech side dialogs results)
+bad=$(includes_of ui/game ui/common/ ui/main/ "${windows[@]/#/ui/}")
+[ -z "$bad" ] || fail "ui/game/ includes a window: $bad"
+bad=$(includes_of ui/common ui/main/ "${windows[@]/#/ui/}")
 [ -z "$bad" ] || fail "ui/common/ includes a window: $bad"
-bad=$(includes_of ui/dialogs ui/main/ ui/results/)
-[ -z "$bad" ] || fail "ui/dialogs/ looks beside or up: $bad"
-bad=$(includes_of ui/results ui/main/ ui/dialogs/)
-[ -z "$bad" ] || fail "ui/results/ looks beside or up: $bad"
-bad=$(grep -rnE '^#include "(\.\./|[^/"]*")' "$src/engine" "$src/players" "$src/records" "$src/ui" "$src/tools" "$src/tests" "$src/bench" | grep -v '\.moc"' || true)
+for folder in "${windows[@]}"; do
+    others=()
+    for other in "${windows[@]}" main; do
+        [ "$other" = "$folder" ] || others+=("ui/$other/")
+    done
+    bad=$(includes_of "ui/$folder" "${others[@]}")
+    [ -z "$bad" ] || fail "ui/$folder/ looks beside or up: $bad"
+done
+bad=$(grep -rnE '^#include "(\.\./|[^/"]*")' "$src/engine" "$src/players" "$src/play" "$src/records" "$src/ui" "$src/harness" "$src/tools" "$src/tests" "$src/bench" | grep -v '\.moc"' || true)
 [ -z "$bad" ] || fail "includes are written from the project root: $bad"
-bad=$(grep -rnE '\bclass Form[0-9]' "$src/engine" "$src/players" "$src/records" "$src/ui" "$src/tools" || true)
+bad=$(grep -rnE '\bclass Form[0-9]' "$src/engine" "$src/players" "$src/play" "$src/records" "$src/ui" "$src/tools" || true)
 [ -z "$bad" ] || fail "a class named for its original form: $bad"
 
 # The engine compiles with nothing but itself on the include path.
@@ -48,6 +61,12 @@ trap 'rm -rf "$only"' EXIT
 ln -s "$src/engine" "$only/engine"
 for file in "$src"/engine/*.cpp; do
     "$cxx" -std=c++20 -fsyntax-only -I "$only" "$file" || fail "engine/ does not compile alone: $file"
+done
+# The core compiles with the engine, the players and itself alone on the include path, without Qt.
+ln -s "$src/players" "$only/players"
+ln -s "$src/play" "$only/play"
+for file in "$src"/players/*.cpp "$src"/play/*.cpp; do
+    "$cxx" -std=c++20 -fsyntax-only -I "$only" "$file" || fail "the core does not compile without Qt: $file"
 done
 
 if [ "$failures" -gt 0 ]; then

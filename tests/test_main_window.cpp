@@ -2,7 +2,6 @@
 #include "records/RecordFile.h"
 #include "records/RecordLocation.h"
 #include "tests/support/BoardCheck.h"
-#include "tests/support/ManualPauseTimer.h"
 #include "tests/support/ModalWatch.h"
 #include "tests/support/PlayByClicks.h"
 #include "ui/common/Fonts.h"
@@ -46,21 +45,21 @@ class TestMainWindow : public QObject {
 
 private slots:
     void initTestCase() { RegisterFontSubstitutes(); }
-    void cleanupTestCase() { layoutWindow_.reset(); }
+    void cleanupTestCase() { layoutWindow_ = {}; }
 
     void windowFrame()
     {
         auto window = MakeWindow(1);
         QCOMPARE(window->windowTitle(), QStringLiteral("KAZURA"));
-        QCOMPARE(window->board().size(), QSize(1016, 714));
-        QCOMPARE(window->board().palette().color(QPalette::Window), QColor(0, 64, 0));
+        QCOMPARE(BoardOf(*window).size(), QSize(1016, 714));
+        QCOMPARE(BoardOf(*window).palette().color(QPalette::Window), QColor(0, 64, 0));
         QVERIFY(!window->windowIcon().isNull());
         QCOMPARE(window->minimumSize(), window->maximumSize());
         const Qt::WindowFlags flags = window->windowFlags();
         QVERIFY(flags & Qt::WindowCloseButtonHint);
         QVERIFY(!(flags & Qt::WindowMinimizeButtonHint));
         QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
-        QCOMPARE(window->board().geometry().top(), window->menuBar()->geometry().bottom() + 1);
+        QCOMPARE(BoardOf(*window).geometry().top(), window->menuBar()->geometry().bottom() + 1);
     }
 
     // Every control at its place and size.
@@ -69,7 +68,8 @@ private slots:
         QTest::addColumn<QWidget*>("control");
         QTest::addColumn<QRect>("place");
         layoutWindow_ = MakeWindow(1);
-        BoardView& b = layoutWindow_->board();
+        BoardView& view = BoardOf(*layoutWindow_);
+        const BoardView::Controls& b = view.controls();
         QTest::newRow("table area") << b.tableArea << Twips(720, 4440, 8775, 3975);
         QTest::newRow("title") << static_cast<QWidget*>(b.titleLabel) << Twips(9840, 9000, 4935, 1095);
         QTest::newRow("table caption") << static_cast<QWidget*>(b.tableCaption) << Twips(3840, 7680, 2295, 615);
@@ -118,7 +118,8 @@ private slots:
     void drawingOrder()
     {
         auto window = MakeWindow(1);
-        BoardView& b = window->board();
+        BoardView& view = BoardOf(*window);
+        const BoardView::Controls& b = view.controls();
         std::vector<QWidget*> backToFront{b.tableArea};
         backToFront.insert(backToFront.end(), b.handPlaces.begin(), b.handPlaces.end());
         backToFront.insert(backToFront.end(), b.tablePlaces.begin(), b.tablePlaces.end());
@@ -130,7 +131,7 @@ private slots:
         backToFront.push_back(b.hitOrMissBubble);
         backToFront.insert(backToFront.end(), b.placeBadges.begin(), b.placeBadges.end());
         backToFront.insert(backToFront.end(), b.pointsLabels.begin(), b.pointsLabels.end());
-        const QObjectList children = b.children();
+        const QObjectList children = view.children();
         qsizetype last = -1;
         for (QWidget* control : backToFront) {
             const qsizetype at = children.indexOf(control);
@@ -171,7 +172,8 @@ private slots:
         QFETCH(bool, bold);
         QFETCH(bool, italic);
         auto window = MakeWindow(1);
-        BoardView& b = window->board();
+        BoardView& view = BoardOf(*window);
+        const BoardView::Controls& b = view.controls();
         const std::vector<QLabel*> labels{b.titleLabel,    b.nameLabels[0], b.nameLabels[1], b.nameLabels[2],
                                           b.nameLabels[3], b.nameLabels[4], b.tableCaption,  b.pointsLabels[2]};
         const QLabel* label = labels[static_cast<std::size_t>(which)];
@@ -190,25 +192,26 @@ private slots:
     void emptyBoardAtStart()
     {
         auto window = MakeWindow(1);
-        BoardView& b = window->board();
+        BoardView& view = BoardOf(*window);
+        const BoardView::Controls& b = view.controls();
         for (auto* place : b.handPlaces)
             QVERIFY(!place->picture());
         for (auto* place : b.tablePlaces)
             QVERIFY(!place->picture());
         for (int i = 0; i < 5; ++i) {
-            QVERIFY(!b.nameLabels[i]->isVisibleTo(&b));
-            QVERIFY(!b.declarationBubbles[i]->isVisibleTo(&b));
-            QVERIFY(!b.placeBadges[i]->isVisibleTo(&b));
-            QVERIFY(!b.pointsLabels[i]->isVisibleTo(&b));
+            QVERIFY(!b.nameLabels[i]->isVisibleTo(&view));
+            QVERIFY(!b.declarationBubbles[i]->isVisibleTo(&view));
+            QVERIFY(!b.placeBadges[i]->isVisibleTo(&view));
+            QVERIFY(!b.pointsLabels[i]->isVisibleTo(&view));
         }
-        QVERIFY(!b.hitOrMissBubble->isVisibleTo(&b));
+        QVERIFY(!b.hitOrMissBubble->isVisibleTo(&view));
         for (int i = 0; i < 7; ++i) {
-            QVERIFY(b.numberButtons[i]->isVisibleTo(&b));
+            QVERIFY(b.numberButtons[i]->isVisibleTo(&view));
             QCOMPARE(b.numberButtons[i]->picture(), &Pictures::Get().Button(i + 1));
             QCOMPARE(b.numberButtons[i]->accessibleName(), QString::number(i + 1));
         }
-        QCOMPARE(window->settings().playerCount, 5);
-        QCOMPARE(window->settings().gamesPerSeries, 1);
+        QCOMPARE(SettingsOf(*window).playerCount, 5);
+        QCOMPARE(SettingsOf(*window).gamesPerSeries, 1);
     }
 
     void menus()
@@ -248,39 +251,41 @@ private slots:
         QFETCH(int, players);
         auto window = MakeWindow(100 + static_cast<std::uint64_t>(players));
         QSignalSpy ends(window.get(), &MainWindow::gameEndShown);
-        window->settings().playerCount = players;
-        window->StartGame();
+        SettingsOf(*window).playerCount = players;
+        StartGame(*window);
         QVERIFY(PlayToTheEnd(*window));
         QCOMPARE(ends.count(), 1);
-        QVERIFY(window->game().gameOver);
+        QVERIFY(State(*window).gameOver);
         QCOMPARE(BoardMismatch(*window), QString());
         // Every hand is empty, every player has his badge, the last one reads " 0点".
         for (int p = 1; p <= players; ++p) {
-            QVERIFY(window->board().placeBadges[p - 1]->isVisible());
-            if (window->game().place[p] == players)
-                QCOMPARE(window->board().pointsLabels[p - 1]->text(), QStringLiteral(" 0点"));
+            QVERIFY(BoardOf(*window).controls().placeBadges[p - 1]->isVisible());
+            if (State(*window).place[p] == players)
+                QCOMPARE(BoardOf(*window).controls().pointsLabels[p - 1]->text(), QStringLiteral(" 0点"));
         }
         for (int p = players + 1; p <= 5; ++p)
-            QVERIFY(!window->board().nameLabels[p - 1]->isVisible());
+            QVERIFY(!BoardOf(*window).controls().nameLabels[p - 1]->isVisible());
     }
 
     // A settings change during a game applies from the next start; the game counts for the players it was
     // dealt for.
     void playerCountChangeWaitsForTheNextStart()
     {
-        auto window = MakeWindow(5);
-        window->ResetRecordsNow();
+        QTemporaryDir folder;
+        auto window = MakeWindow(5, 0, folder.path());
         QVERIFY(StartUntilOpener(*window, true));
-        window->settings().playerCount = 2;
+        SettingsOf(*window).playerCount = 2;
         Click(*window, 7);
         QVERIFY(WaitForTurn(*window));
-        QCOMPARE(window->game().playerCount, 5);
+        QCOMPARE(State(*window).playerCount, 5);
         QCOMPARE(BoardMismatch(*window), QString());
         QVERIFY(PlayToTheEnd(*window));
-        QCOMPARE(window->records().stats().recordGames[4], 1);
-        QCOMPARE(window->records().stats().recordGames[1], 0);
-        window->StartGame();
-        QCOMPARE(window->game().playerCount, 2);
+        RecordBook saved(folder.path() + u'/');
+        saved.LoadRecords();
+        QCOMPARE(saved.stats().recordGames[4], 1);
+        QCOMPARE(saved.stats().recordGames[1], 0);
+        StartGame(*window);
+        QCOMPARE(State(*window).playerCount, 2);
     }
 
     void pointsText_data()
@@ -296,7 +301,7 @@ private slots:
     {
         QFETCH(int, points);
         QFETCH(QString, text);
-        QCOMPARE(BoardView::PointsText(points), text);
+        QCOMPARE(QString::fromStdString(Words().PointsText(points)), text);
     }
 
     // Clicks count only on the human's turn once the display has caught up.
@@ -304,98 +309,104 @@ private slots:
     {
         auto window = MakeWindow(9, 20);
         Click(*window, 3); // before the first game
-        QCOMPARE(window->game().currentPlayer, 0);
-        QCOMPARE(window->board().hitOrMissBubble->isVisible(), false);
+        QCOMPARE(State(*window).currentPlayer, 0);
+        QCOMPARE(BoardOf(*window).controls().hitOrMissBubble->isVisible(), false);
 
         QVERIFY(StartUntilOpener(*window, false));
-        QVERIFY(window->playback().isRunning());
-        const int made = window->game().declarationsMade[1];
+        QVERIFY(GameOf(*window).playback().IsRunning());
+        const int made = State(*window).declarationsMade[1];
         Click(*window, 1); // during the computer players' sequence
         QVERIFY(WaitForTurn(*window));
-        QCOMPARE(window->game().declarationsMade[1], made);
+        QCOMPARE(State(*window).declarationsMade[1], made);
 
         Click(*window, 1);
-        QVERIFY(window->playback().isRunning()); // his declaration is on screen
-        const int afterFirst = window->game().declarationsMade[1];
+        QVERIFY(GameOf(*window).playback().IsRunning()); // his declaration is on screen
+        const int afterFirst = State(*window).declarationsMade[1];
         Click(*window, 2); // a second click during his own declaration does nothing
         Click(*window, 3);
         QVERIFY(WaitForTurn(*window));
-        QVERIFY(afterFirst == made + 1 || window->game().gameOver);
-        QCOMPARE(window->game().declarationsMade[1], afterFirst);
+        QVERIFY(afterFirst == made + 1 || State(*window).gameOver);
+        QCOMPARE(State(*window).declarationsMade[1], afterFirst);
 
-        Pauses(*window).setLength(0);
+        (*window.pauses).setLength(0);
         QVERIFY(PlayToTheEnd(*window));
-        const int total = Declarations(window->game());
+        const int total = Declarations(State(*window));
         Click(*window, 4); // after the game
         QTest::qWait(5);
-        QCOMPARE(Declarations(window->game()), total);
+        QCOMPARE(Declarations(State(*window)), total);
         QCOMPARE(BoardMismatch(*window), QString());
     }
 
     // Starting in the middle of a sequence deals at once; nothing of the old game reaches the new one.
     void startDuringASequence()
     {
-        auto timer = std::make_unique<ManualPauseTimer>();
-        ManualPauseTimer& pauses = *timer;
-        MainWindow window(std::make_unique<SplitMix64>(21), TestRecordFolder(), std::move(timer));
-        window.show();
+        auto made = MakeManualWindow(21);
+        MainWindow& window = *made;
+        ManualClock& pauses = *made.clock;
         QVERIFY(StartUntilOpener(window, false));
         pauses.Elapse(1000); // the opener's hit or miss is up
-        QVERIFY(window.playback().isRunning());
+        QVERIFY(GameOf(window).playback().IsRunning());
         window.findChild<QAction*>(QStringLiteral("メニュー開始"))->trigger();
         QVERIFY(pauses.RunOut());
-        QVERIFY(!window.playback().isRunning());
+        QVERIFY(!GameOf(window).playback().IsRunning());
         QCOMPARE(BoardMismatch(window), QString());
-        QCOMPARE(window.game().finishCount, 0);
+        QCOMPARE(State(window).finishCount, 0);
     }
 
-    // A modal window holds the sequence until it is closed, and a message over it (a message over the series
+    // A modal window holds the sequence until it is closed, and a window over it (as a message over the series
     // window) holds it until both are closed; the pause then goes on for what was left of it.
     void modalWindowsHoldTheSequence()
     {
-        auto timer = std::make_unique<ManualPauseTimer>();
-        ManualPauseTimer& pauses = *timer;
-        MainWindow window(std::make_unique<SplitMix64>(33), TestRecordFolder(), std::move(timer));
-        window.show();
+        auto made = MakeManualWindow(33);
+        MainWindow& window = *made;
+        ManualClock& pauses = *made.clock;
         QVERIFY(StartUntilOpener(window, false));
-        QVERIFY(window.playback().isRunning());
+        QVERIFY(GameOf(window).playback().IsRunning());
         const auto snapshot = [&] {
             QStringList shown;
             for (int i = 0; i < 5; ++i)
-                shown << QString::number(window.board().declarationBubbles[i]->isVisible());
-            shown << QString::number(window.board().hitOrMissBubble->isVisible());
-            for (auto* place : window.board().handPlaces)
+                shown << QString::number(BoardOf(window).controls().declarationBubbles[i]->isVisible());
+            shown << QString::number(BoardOf(window).controls().hitOrMissBubble->isVisible());
+            for (auto* place : BoardOf(window).controls().handPlaces)
                 shown << QString::number(place->isVisible());
             return shown.join(',');
         };
         pauses.Elapse(400);
         const QString before = snapshot();
-        QDialog series(&window);
-        QDialog message(&window);
         QStringList seen;
-        // However long each stays open, no time of the pause passes.
-        QTimer::singleShot(0, &series, [&] {
+        QStringList opened;
+        // The record window from the menu, and the rules over it; however long each stays open, no time of the
+        // pause passes.
+        QTimer::singleShot(0, &window, [&] {
+            QWidget* record = QApplication::activeModalWidget();
+            opened << (record ? QString::fromLatin1(record->metaObject()->className()) : QString());
             pauses.Elapse(5000);
             seen << snapshot();
-            QTimer::singleShot(0, &message, [&] {
+            QTimer::singleShot(0, &window, [&] {
+                QWidget* rules = QApplication::activeModalWidget();
+                opened << (rules ? QString::fromLatin1(rules->metaObject()->className()) : QString());
                 pauses.Elapse(5000);
                 seen << snapshot();
-                message.accept();
+                if (rules)
+                    rules->close();
             });
-            window.RunModal(message);
+            Choose(window, "メニュールール");
             pauses.Elapse(5000);
             seen << snapshot();
-            series.accept();
+            if (record)
+                record->close();
         });
-        window.RunModal(series);
+        Choose(window, "メニュー成績表示");
+        QCOMPARE(opened.size(), 2);
+        QVERIFY(!opened[0].isEmpty() && !opened[1].isEmpty() && opened[0] != opened[1]);
         QCOMPARE(seen, QStringList({before, before, before}));
-        QCOMPARE(pauses.RemainingTime(), 600);
+        QCOMPARE(pauses.Remaining(), 600);
         pauses.Elapse(599);
         QCOMPARE(snapshot(), before);
         pauses.Elapse(1);
         QVERIFY(snapshot() != before);
         QVERIFY(pauses.RunOut());
-        QVERIFY(!window.playback().isRunning());
+        QVERIFY(!GameOf(window).playback().IsRunning());
         QCOMPARE(BoardMismatch(window), QString());
     }
 
@@ -414,7 +425,7 @@ private slots:
         int games = 0;
         connect(window.get(), &MainWindow::gameEndShown, this, [&] {
             ++games;
-            const GameState& game = window->game();
+            const GameState& game = State(*window);
             std::array<int, 6> places{};
             for (int p = 1; p <= game.playerCount; ++p) {
                 QVERIFY(game.place[p] >= 1 && game.place[p] <= game.playerCount);
@@ -426,16 +437,16 @@ private slots:
         });
         for (int action = 0; action < 3000; ++action) {
             if (chance.bounded(500) == 0) {
-                window->settings().playerCount = 2 + static_cast<int>(chance.bounded(4));
+                SettingsOf(*window).playerCount = 2 + static_cast<int>(chance.bounded(4));
                 window->findChild<QAction*>(QStringLiteral("メニュー開始"))->trigger();
             } else {
                 Click(*window, 1 + static_cast<int>(chance.bounded(7)));
             }
             if (chance.bounded(2) == 0)
                 QTest::qWait(static_cast<int>(chance.bounded(5)));
-            if (!window->playback().isRunning() && window->game().playerCount != 0)
+            if (!GameOf(*window).playback().IsRunning() && State(*window).playerCount != 0)
                 QCOMPARE(BoardMismatch(*window), QString());
-            if (window->GameOverShown())
+            if (GameOverShown(*window))
                 window->findChild<QAction*>(QStringLiteral("メニュー開始"))->trigger();
         }
         QVERIFY(WaitForTurn(*window));
@@ -450,13 +461,13 @@ private slots:
         auto window = MakeWindow(2026);
         QVERIFY(StartUntilOpener(*window, true));
         HumanPolicy human;
-        for (int k = 0; k < 4 && window->AcceptsDeclaration(); ++k) {
-            Click(*window, human.Next(window->game()));
+        for (int k = 0; k < 4 && MayDeclare(*window); ++k) {
+            Click(*window, human.Next(State(*window)));
             QVERIFY(WaitForTurn(*window));
         }
-        Pauses(*window).setLength(60000);
+        (*window.pauses).setLength(60000);
         Click(*window, 4); // his declaration bubble is up
-        auto* bubble = window->board().declarationBubbles[0];
+        auto* bubble = BoardOf(*window).controls().declarationBubbles[0];
         QVERIFY(bubble->isVisible());
         QCOMPARE(bubble->picture(), &Pictures::Get().Bubble(4));
         const QImage picture = window->grab().toImage();
@@ -471,15 +482,16 @@ private slots:
     void recordReadAgainAtEveryStart()
     {
         QTemporaryDir folder;
-        MainWindow window(std::make_unique<SplitMix64>(3), folder.path());
+        auto window = MakeWindow(3, 0, folder.path());
+        QCOMPARE(RecordGamesShown(*window), QList<int>({0, 0, 0, 0}));
         RecordStatistics changed;
         changed.UpdateRecords(4, 2, 17);
-        QFile file(window.records().file().path());
+        QFile file(RecordFile(folder.path()).path());
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write(FormatRecordFile(changed));
         file.close();
-        window.StartGame();
-        QVERIFY(window.records().stats() == changed);
+        StartGame(*window);
+        QCOMPARE(RecordGamesShown(*window), QList<int>({0, 0, 1, 0}));
     }
 
     // The game is in the record file before the series window opens.
@@ -488,21 +500,21 @@ private slots:
         QTemporaryDir folder;
         auto shown = MakeWindow(12, 0, folder.path());
         MainWindow& window = *shown;
-        window.settings().playerCount = 3;
-        window.settings().gamesPerSeries = 2;
+        SettingsOf(window).playerCount = 3;
+        SettingsOf(window).gamesPerSeries = 2;
         int gamesOnDisk = -1;
         ModalWatcher watcher(
             [&](QWidget& modal) {
                 auto* dialog = qobject_cast<QDialog*>(&modal);
                 if (!dialog)
                     return false;
-                QFile file(window.records().file().path());
+                QFile file(RecordFile(folder.path()).path());
                 gamesOnDisk = file.open(QIODevice::ReadOnly) ? ParseRecordFile(file.readAll()).stats.recordGames[2] : 0;
                 dialog->accept();
                 return true;
             },
             true);
-        window.StartGame();
+        StartGame(window);
         QVERIFY(PlayToTheEnd(window));
         QCOMPARE(gamesOnDisk, 1);
     }
@@ -515,7 +527,7 @@ private slots:
         const RecordFile names(folder.path());
         QVERIFY(QDir().mkdir(names.temporaryPath())); // in the way of every save
         auto window = MakeWindow(21, 0, folder.path());
-        window->settings().playerCount = 2;
+        SettingsOf(*window).playerCount = 2;
         QRect box;
         ModalWatcher closer([&](QWidget& modal) {
             auto* message = qobject_cast<QMessageBox*>(&modal);
@@ -525,10 +537,10 @@ private slots:
             message->accept();
             return true;
         });
-        window->StartGame();
+        StartGame(*window);
         QVERIFY(PlayToTheEnd(*window));
         QTRY_COMPARE(closer.seen, 1);
-        const QRect board(window->board().mapToGlobal(QPoint(0, 0)), window->board().size());
+        const QRect board(BoardOf(*window).mapToGlobal(QPoint(0, 0)), BoardOf(*window).size());
         QCOMPARE(box.topLeft(),
                  PlaceOffBoard(window->frameGeometry(), board, box.size(), window->screen()->availableGeometry()));
     }
@@ -546,10 +558,10 @@ private slots:
         QStringList asked;
         bool duringPlayback = false;
         // Each message box is read; the question before quitting is answered "try again" once the way is clear.
-        ModalCloser closer([&](QDialog& dialog) {
+        const auto readBoxes = [&](QDialog& dialog) {
             auto* box = qobject_cast<QMessageBox*>(&dialog);
             QVERIFY(box);
-            duringPlayback = duringPlayback || window.playback().isRunning();
+            duringPlayback = duringPlayback || GameOf(window).playback().IsRunning();
             const bool question = box->icon() == QMessageBox::Question;
             (question ? asked : told) << box->text();
             if (question) {
@@ -559,10 +571,11 @@ private slots:
                         button->click();
                 }
             }
-        });
-        window.settings().playerCount = 2;
+        };
+        auto closer = std::make_unique<ModalCloser>(readBoxes);
+        SettingsOf(window).playerCount = 2;
         for (int game = 1; game <= 2; ++game) {
-            window.StartGame();
+            StartGame(window);
             QVERIFY(PlayToTheEnd(window));
             QCOMPARE(told.size(), 1); // at the first game's end; the same trouble again is not told again
         }
@@ -571,11 +584,13 @@ private slots:
         QVERIFY(told[0].contains(QDir::toNativeSeparators(names.path())));
         QVERIFY2(told[0].contains(QStringLiteral("フォルダーです")), qPrintable(told[0])); // the reason, in Japanese
         QVERIFY(!QFile::exists(names.path()));
-        QCOMPARE(window.records().stats().recordGames[1], 2);
+        // Both games are kept in the record the window shows.
+        closer.reset();
+        QCOMPARE(RecordGamesShown(window), QList<int>({2, 0, 0, 0}));
 
-        window.QuitGame();
+        closer = std::make_unique<ModalCloser>(readBoxes);
+        Choose(window, "メニュー終了");
         QCOMPARE(asked.size(), 1);
-        QVERIFY(!window.records().unsaved());
         QFile file(names.path());
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(ParseRecordFile(file.readAll()).stats.recordGames[1], 2);
@@ -619,7 +634,7 @@ private slots:
         QFETCH(bool, closeBox);
         auto window = MakeWindow(3, 1000);
         QVERIFY(StartUntilOpener(*window, false));
-        QVERIFY(window->playback().isRunning());
+        QVERIFY(GameOf(*window).playback().IsRunning());
         QAction* quit = window->findChild<QAction*>(QStringLiteral("メニュー終了"));
         QVERIFY(quit);
         const qint64 took = TimeToQuit(*window, [&] {
@@ -633,7 +648,7 @@ private slots:
     }
 
 private:
-    std::unique_ptr<MainWindow> layoutWindow_;
+    TestWindow layoutWindow_;
 };
 
 QTEST_MAIN(TestMainWindow)

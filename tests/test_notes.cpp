@@ -1,15 +1,12 @@
 // The deduction notes and the hint: the notes count what the board shows after every shown step and nothing the
 // engine has not shown yet, never the human's own hidden tiles; his misses are marked; the hint never names a
 // number he missed or one with nothing unseen, and comes only on his turn; the window reads as a table.
-#include "players/DeductionNotes.h"
+#include "play/Notes.h"
 #include "tests/support/PlayByClicks.h"
-#include "tests/support/StepLog.h"
 #include "ui/common/Fonts.h"
 #include "ui/common/Pictures.h"
-#include "ui/main/GameLogWindow.h"
-#include "ui/main/NotesTable.h"
-#include "ui/main/NotesWindow.h"
-#include "ui/main/StepWords.h"
+#include "ui/game/QtWords.h"
+#include "ui/side/NotesModel.h"
 
 #include <QAccessible>
 #include <QLabel>
@@ -31,17 +28,18 @@ struct BoardCount {
 BoardCount CountBoard(MainWindow& window)
 {
     const Pictures& pictures = Pictures::Get();
-    BoardView& board = window.board();
+    const BoardView& view = BoardOf(window);
+    const BoardView::Controls& board = view.controls();
     BoardCount count;
     const auto tally = [&](const PictureBox* place) {
-        if (!place->isVisibleTo(&board))
+        if (!place->isVisibleTo(&view))
             return;
         for (int n = 1; n <= kHighestNumber; ++n)
             count.seen[n] += place->picture() == &pictures.Tile(n) ? 1 : 0;
     };
     for (int i = 0; i < 7; ++i)
         count.hidden +=
-            board.handPlaces[i]->isVisibleTo(&board) && board.handPlaces[i]->picture() == &pictures.BlankTile() ? 1 : 0;
+            board.handPlaces[i]->isVisibleTo(&view) && board.handPlaces[i]->picture() == &pictures.BlankTile() ? 1 : 0;
     for (int i = 7; i < 35; ++i)
         tally(board.handPlaces[i]);
     for (const PictureBox* place : board.tablePlaces)
@@ -52,7 +50,7 @@ BoardCount CountBoard(MainWindow& window)
 // The first difference between the notes and the board, or an empty text.
 QString NotesMismatch(MainWindow& window)
 {
-    const DeductionNotes& notes = window.notes().notes();
+    const Notes notes(GameOf(window).board());
     const BoardCount board = CountBoard(window);
     if (notes.HiddenTiles() != board.hidden)
         return QStringLiteral("hidden tiles: notes %1, board %2").arg(notes.HiddenTiles()).arg(board.hidden);
@@ -101,24 +99,24 @@ private slots:
         QFETCH(int, players);
         QFETCH(int, seed);
         auto window = MakeWindow(seed);
-        window->settings().playerCount = players;
+        SettingsOf(*window).playerCount = players;
         int checks = 0;
         QString firstMismatch;
-        connect(&window->notes(), &NotesTable::changed, this, [&] {
+        connect(window->findChild<NotesModel*>(), &NotesModel::changed, this, [&] {
             ++checks;
             if (firstMismatch.isEmpty())
                 firstMismatch = NotesMismatch(*window);
         });
-        window->StartGame();
+        StartGame(*window);
         QRandomGenerator choice(seed);
         unsigned missed = 0;
         int misses = 0;
-        while (!window->GameOverShown()) {
+        while (!GameOverShown(*window)) {
             QVERIFY(WaitForTurn(*window));
-            if (window->GameOverShown())
+            if (GameOverShown(*window))
                 break;
             for (int n = 1; n <= kHighestNumber; ++n)
-                QCOMPARE(window->notes().notes().Missed(n), (missed >> n & 1u) != 0);
+                QCOMPARE(Notes(window.game->board()).Missed(n), (missed >> n & 1u) != 0);
             const int hiddenBefore = CountBoard(*window).hidden;
             const int number = 1 + static_cast<int>(choice.bounded(7));
             Click(*window, number);
@@ -137,10 +135,13 @@ private slots:
     // revealed tile and his miss only as the board shows them.
     void aStepNotYetShownIsNotCounted()
     {
-        auto window = MakeWindow(2026, 5);
-        window->settings().playerCount = 4;
-        QVERIFY(StartUntilHumanMayDeclare(*window, [&] { window->StartGame(); }));
-        const DeductionNotes& notes = window->notes().notes();
+        auto window = MakeManualWindow(2026);
+        SettingsOf(*window).playerCount = 4;
+        QVERIFY(StartUntilHumanMayDeclare(*window, [&] {
+            StartGame(*window);
+            window.clock->RunOut();
+        }));
+        const Notes notes(window.game->board());
         struct AtPause {
             int hidden;
             int unseen;
@@ -148,11 +149,15 @@ private slots:
         };
         QList<AtPause> pauses;
         int number = 0;
-        connect(&window->playback(), &TurnPlayback::paused, this, [&] {
-            pauses << AtPause{notes.HiddenTiles(), notes.Unseen(number), notes.Missed(number)};
-        });
+        // Each pause as it runs, until the board has caught up.
+        const auto playBack = [&] {
+            for (int pause = 0; window.clock->IsActive() && pause < 1000; ++pause) {
+                pauses << AtPause{notes.HiddenTiles(), notes.Unseen(number), notes.Missed(number)};
+                window.clock->Elapse(window.clock->Remaining());
+            }
+        };
         const auto declare = [&](bool held) {
-            const GameState& game = window->game();
+            const GameState& game = State(*window);
             for (number = 1; number <= 7 && (game.hiddenTally[kHuman][number] > 0) != held; ++number) {
             }
             QVERIFY(number <= 7);
@@ -160,8 +165,8 @@ private slots:
             const int unseen = notes.Unseen(number);
             pauses.clear();
             Click(*window, number);
-            QCOMPARE(UnseenInEngine(window->game())[number], held ? unseen - 1 : unseen); // the engine is ahead
-            QVERIFY(WaitForTurn(*window));
+            QCOMPARE(UnseenInEngine(State(*window))[number], held ? unseen - 1 : unseen); // the engine is ahead
+            playBack();
             QVERIFY(pauses.size() >= 2);
             // The declaration bubble, then the hit or miss bubble: the tile is still in his hand.
             for (int k = 0; k < 2; ++k) {
@@ -176,45 +181,12 @@ private slots:
             }
         };
         declare(false);
-        QVERIFY(StartUntilHumanMayDeclare(*window, [&] { window->StartGame(); }));
+        QVERIFY(StartUntilHumanMayDeclare(*window, [&] {
+            StartGame(*window);
+            window.clock->RunOut();
+        }));
         declare(true);
         QCOMPARE(NotesMismatch(*window), QString());
-    }
-
-    // Over many seeded games played headless, the notes fed the steps never rule out a number the human
-    // holds, and the hint at each of his turns names a number still possible: some tile unseen, not missed,
-    // the most unseen of those.
-    void hintNeverNamesAnImpossibleNumber()
-    {
-        int hints = 0;
-        for (int players = 2; players <= 5; ++players) {
-            for (std::uint64_t seed = 1; seed <= 150; ++seed) {
-                SplitMix64 random(seed);
-                ComputerPlayers computers;
-                DeductionNotes notes;
-                Game game(random, computers, &notes);
-                game.StartGame(players);
-                QRandomGenerator choice(seed);
-                while (!game.IsOver()) {
-                    const GameState& state = game.state();
-                    const NumberTable unseen = UnseenInEngine(state);
-                    for (int n = 1; n <= kHighestNumber; ++n) {
-                        QCOMPARE(notes.Unseen(n), unseen[n]);
-                        if (state.hiddenTally[kHuman][n] > 0)
-                            QVERIFY(notes.Possible(n));
-                    }
-                    const int hint = notes.HintNumber();
-                    QVERIFY(hint >= 1 && hint <= 7);
-                    QVERIFY(!notes.Missed(hint));
-                    QVERIFY(notes.Unseen(hint) > 0);
-                    for (int n = 1; n <= kHighestNumber; ++n)
-                        QVERIFY(!notes.Possible(n) || notes.Unseen(n) <= notes.Unseen(hint));
-                    ++hints;
-                    game.Declare(1 + static_cast<int>(choice.bounded(7)));
-                }
-            }
-        }
-        QVERIFY(hints > 5000);
     }
 
     // H gives the hint on the human's turn only, in the notes window and to a screen reader; elsewhere it says
@@ -222,39 +194,42 @@ private slots:
     void hintOnTheHumansTurnOnly()
     {
         auto window = MakeWindow(1, 60000);
-        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
-        QSignalSpy told(&window->announcer(), &Announcer::notified);
-        window->StartGame(); // seed 1: a computer opens; his bubble is up
-        QVERIFY(!window->AcceptsDeclaration());
-        QTest::keyClick(window.get(), Qt::Key_H);
-        NotesWindow* notes = window->notesWindow();
+        QVERIFY(QTest::qWaitForWindowExposed(window.window.get()));
+        QSignalSpy told(window.game, &GameDriver::told);
+        StartGame(*window); // seed 1: a computer opens; his bubble is up
+        QVERIFY(!MayDeclare(*window));
+        told.clear();
+        QTest::keyClick(window.window.get(), Qt::Key_H);
+        NotesWindow* notes = NotesWindowOf(*window);
         QVERIFY(notes && notes->isVisible());
-        const QString notYet = notes->hint()->text();
+        auto* hint = notes->findChild<QLabel*>(QStringLiteral("NotesHint"));
+        const QString notYet = hint->text();
         QVERIFY(!notYet.isEmpty());
         QVERIFY(!notYet.contains(QStringLiteral("ヒント:")));
-        QVERIFY(told.wait(1000));
+        QVERIFY(!told.isEmpty() || told.wait(1000));
         QVERIFY(told.last().first().toString().contains(notYet));
 
-        Pauses(*window).setLength(0);
-        QVERIFY(StartUntilHumanMayDeclare(*window, [&] { window->StartGame(); }));
+        window.pauses->setLength(0);
+        QVERIFY(StartUntilHumanMayDeclare(*window, [&] { StartGame(*window); }));
         told.clear();
         // The keyboard is back on the board, as a player who clicked it.
-        QApplication::setActiveWindow(window.get());
-        QTest::keyClick(window.get(), Qt::Key_H);
-        const int number = window->notes().notes().HintNumber();
+        QApplication::setActiveWindow(window.window.get());
+        QTest::keyClick(window.window.get(), Qt::Key_H);
+        const Notes counted(window.game->board());
+        const int number = counted.HintNumber();
         const QString expected = QStringLiteral("ヒント: %1（見えていない %2 が %3 枚）")
-                                     .arg(StepWords::Reading(number))
+                                     .arg(Text(window.game->words().Reading(number)))
                                      .arg(number)
-                                     .arg(window->notes().notes().Unseen(number));
-        QCOMPARE(notes->hint()->text(), expected);
-        QVERIFY(told.wait(1000));
+                                     .arg(counted.Unseen(number));
+        QCOMPARE(hint->text(), expected);
+        QVERIFY(!told.isEmpty() || told.wait(1000));
         QVERIFY(told.last().first().toString().endsWith(expected));
         // With the keyboard in the notes, the number keys still declare.
         QApplication::setActiveWindow(notes);
-        const int declared = window->game().declarationsMade[kHuman];
-        QTest::keyClick(notes->table(), Qt::Key_0 + number);
-        QCOMPARE(window->game().declarationsMade[kHuman], declared + 1);
-        QCOMPARE(notes->hint()->text(), QString());
+        const int declared = State(*window).declarationsMade[kHuman];
+        QTest::keyClick(notes->findChild<QTableView*>(QStringLiteral("NotesTable")), Qt::Key_0 + number);
+        QCOMPARE(State(*window).declarationsMade[kHuman], declared + 1);
+        QCOMPARE(hint->text(), QString());
     }
 
     // Ctrl+D opens the notes without holding the game; a screen reader finds a table with column headers and reads each
@@ -262,43 +237,47 @@ private slots:
     void windowReadsAsATable()
     {
         auto window = MakeWindow(2026);
-        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
-        window->ShowGameLog();
-        QTest::keyClick(window.get(), Qt::Key_D, Qt::ControlModifier);
-        NotesWindow* notes = window->notesWindow();
+        QVERIFY(QTest::qWaitForWindowExposed(window.window.get()));
+        OpenLog(*window);
+        QTest::keyClick(window.window.get(), Qt::Key_D, Qt::ControlModifier);
+        NotesWindow* notes = NotesWindowOf(*window);
         QVERIFY(notes && notes->isVisible());
         QVERIFY(!notes->isModal());
         QCOMPARE(notes->windowTitle(), QStringLiteral("KAZURA推理メモ"));
+        auto* view = notes->findChild<QTableView*>(QStringLiteral("NotesTable"));
 
-        QVERIFY(StartUntilHumanMayDeclare(*window, [&] { window->StartGame(); }));
-        QAccessibleInterface* table = QAccessible::queryAccessibleInterface(notes->table());
+        QVERIFY(StartUntilHumanMayDeclare(*window, [&] { StartGame(*window); }));
+        QAccessibleInterface* table = QAccessible::queryAccessibleInterface(view);
         QCOMPARE(table->role(), QAccessible::Table);
         QAccessibleTableInterface* cells = table->tableInterface();
         QVERIFY(cells);
         QCOMPARE(cells->rowCount(), 7);
         QCOMPARE(cells->columnCount(), 5);
         const QString headers[5] = {"数", "全部", "見えている", "見えていない", "宣言してはずれ"};
-        const DeductionNotes& counted = window->notes().notes();
+        const Notes counted(window.game->board());
         for (int row : {0, 4, 6}) {
-            QAccessibleTableCellInterface* unseen = cells->cellAt(row, NotesTable::UnseenColumn)->tableCellInterface();
+            QAccessibleTableCellInterface* unseen = cells->cellAt(row, Notes::UnseenColumn)->tableCellInterface();
             // Header cells come made anew for the caller, who lets them go.
             const QList<QAccessibleInterface*> header = unseen->columnHeaderCells();
             const QString headerName = header.isEmpty() ? QString() : header.first()->text(QAccessible::Name);
             for (QAccessibleInterface* cell : header)
                 QAccessible::deleteAccessibleInterface(QAccessible::registerAccessibleInterface(cell));
             QCOMPARE(headerName, headers[3]);
-            QCOMPARE(cells->cellAt(row, NotesTable::UnseenColumn)->text(QAccessible::Name),
+            QCOMPARE(cells->cellAt(row, Notes::UnseenColumn)->text(QAccessible::Name),
                      QString::number(counted.Unseen(row + 1)));
-            QCOMPARE(cells->cellAt(row, NotesTable::NumberColumn)->text(QAccessible::Name), QString::number(row + 1));
+            QCOMPARE(cells->cellAt(row, Notes::NumberColumn)->text(QAccessible::Name), QString::number(row + 1));
         }
         for (int c = 0; c < 5; ++c)
             QCOMPARE(cells->columnDescription(c), headers[c]);
-        QVERIFY(notes->summary()->text().contains(QString::number(counted.HiddenTiles())));
+        QVERIFY(notes->findChild<QLabel*>(QStringLiteral("NotesSummary"))
+                    ->text()
+                    .contains(QString::number(counted.HiddenTiles())));
 
-        QTest::keyClick(notes->table(), Qt::Key_Escape);
+        QTest::keyClick(view, Qt::Key_Escape);
         QVERIFY(!notes->isVisible());
-        window->ShowNotes();
-        QCOMPARE(window->notesWindow(), notes);
+        Choose(*window, "メニュー推理メモ");
+        QCOMPARE(NotesWindowOf(*window), notes);
+        QVERIFY(notes->isVisible());
     }
 
     // Notes open, a hint given: the main window draws as one without them, pixel for pixel.
@@ -306,14 +285,17 @@ private slots:
     {
         auto plain = MakeWindow(2026);
         auto noted = MakeWindow(2026);
-        noted->ShowNotes();
-        noted->GiveHint();
+        Choose(*noted, "メニュー推理メモ");
+        Choose(*noted, "メニューヒント");
         QCOMPARE(noted->grab().toImage(), plain->grab().toImage());
-        for (MainWindow* window : {plain.get(), noted.get()}) {
-            QVERIFY(StartUntilHumanMayDeclare(*window, [window] { window->StartGame(); }));
+        for (MainWindow* window : {plain.window.get(), noted.window.get()}) {
+            QVERIFY(StartUntilHumanMayDeclare(*window, [window] { StartGame(*window); }));
         }
-        noted->GiveHint();
-        QVERIFY(noted->notesWindow()->hint()->text().startsWith(QStringLiteral("ヒント:")));
+        Choose(*noted, "メニューヒント");
+        QVERIFY(NotesWindowOf(*noted)
+                    ->findChild<QLabel*>(QStringLiteral("NotesHint"))
+                    ->text()
+                    .startsWith(QStringLiteral("ヒント:")));
         QCOMPARE(noted->grab().toImage(), plain->grab().toImage());
     }
 };

@@ -1,15 +1,13 @@
 // The paced playback: a pause after each bubble and after nothing else, and what the board shows meanwhile.
 #include "engine/Game.h"
+#include "play/SpeechTime.h"
 #include "players/ComputerPlayers.h"
 #include "players/HumanPolicy.h"
 #include "tests/support/BoardCheck.h"
 #include "tests/support/PlayByClicks.h"
 #include "ui/common/Language.h"
 #include "ui/common/Pictures.h"
-#include "ui/main/BoardView.h"
 #include "ui/main/MainWindow.h"
-#include "ui/main/SpeechPace.h"
-#include "ui/main/TurnPlayback.h"
 
 #include <QAccessible>
 #include <QActionGroup>
@@ -34,80 +32,73 @@ QString Describe(const Frame& frame)
     return QStringLiteral("%1 hands %2 table %3").arg(frame.bubble).arg(frame.handTiles).arg(frame.tableTiles);
 }
 
-Frame OnScreen(const BoardView& board)
+Frame OnScreen(const BoardView& view)
 {
+    const BoardView::Controls& board = view.controls();
     const Pictures& pictures = Pictures::Get();
     Frame frame;
     QStringList bubbles;
     for (int p = 1; p <= 5; ++p) {
         const PictureBox* bubble = board.declarationBubbles[p - 1];
-        for (int n = 1; n <= 7 && bubble->isVisibleTo(&board); ++n) {
+        for (int n = 1; n <= 7 && bubble->isVisibleTo(&view); ++n) {
             if (bubble->picture() == &pictures.Bubble(n))
                 bubbles << QStringLiteral("declare %1 %2").arg(p).arg(n);
         }
     }
-    if (board.hitOrMissBubble->isVisibleTo(&board))
+    if (board.hitOrMissBubble->isVisibleTo(&view))
         bubbles << (board.hitOrMissBubble->picture() == &pictures.HitBubble() ? QStringLiteral("hit")
                                                                               : QStringLiteral("miss"));
     frame.bubble = bubbles.join(u'+');
     for (const PictureBox* place : board.handPlaces)
-        frame.handTiles += place->isVisibleTo(&board) && place->picture() ? 1 : 0;
+        frame.handTiles += place->isVisibleTo(&view) && place->picture() ? 1 : 0;
     for (const PictureBox* place : board.tablePlaces)
-        frame.tableTiles += place->isVisibleTo(&board) ? 1 : 0;
+        frame.tableTiles += place->isVisibleTo(&view) ? 1 : 0;
     return frame;
 }
 
-// Passes every step on to the playback and works out the frame each bubble must show.
+// The frame each pause must show, worked out from the engine's own steps of the same seeded game.
 class ExpectedFrames final : public GameObserver {
 public:
-    explicit ExpectedFrames(GameObserver& playback) : playback_(playback) {}
-
     QList<Frame> frames;
 
-    void OnBoardCleared() override
+    void Take(const Step& step) override
     {
-        hand_ = table_ = 0;
-        playback_.OnBoardCleared();
-    }
-    void OnPlayerNames(int players) override { playback_.OnPlayerNames(players); }
-    void OnHands(const HandTable& hand, int players, int handSize) override
-    {
-        hand_ = players * handSize;
-        playback_.OnHands(hand, players, handSize);
-    }
-    void OnFaceUpTiles(const NumberTable& perNumber) override
-    {
-        table_ = 0;
-        for (int n = 1; n <= kHighestNumber; ++n)
-            table_ += perNumber[n];
-        playback_.OnFaceUpTiles(perNumber);
-    }
-    void OnDeclaration(int player, int number, const char* how) override
-    {
-        frames << Frame{QStringLiteral("declare %1 %2").arg(player).arg(number), hand_, table_};
-        playback_.OnDeclaration(player, number, how);
-    }
-    void OnHitOrMiss(int player, int hitCount) override
-    {
-        frames << Frame{hitCount ? QStringLiteral("hit") : QStringLiteral("miss"), hand_, table_};
-        playback_.OnHitOrMiss(player, hitCount);
-    }
-    void OnTileRevealed(int player, int slot) override
-    {
-        --hand_;
-        playback_.OnTileRevealed(player, slot);
-    }
-    void OnPlaceBadge(int player, int place) override { playback_.OnPlaceBadge(player, place); }
-    void OnPoints(const PlayerTable& points, int players) override { playback_.OnPoints(points, players); }
-    void OnGameEnded() override
-    {
-        // The finished board, no bubble, is held so that the end is heard before any window opens.
-        frames << Frame{QString(), hand_, table_};
-        playback_.OnGameEnded();
+        std::visit(Overloaded{
+                       [this](const step::Deal& deal) {
+                           hand_ = deal.playerCount * deal.handSize;
+                           table_ = Count(deal.table);
+                       },
+                       [this](const step::Declaration& d) {
+                           frames << Frame{QStringLiteral("declare %1 %2").arg(d.player).arg(d.number), hand_, table_};
+                       },
+                       [this](const step::Hit&) {
+                           frames << Frame{QStringLiteral("hit"), hand_, table_};
+                       },
+                       [this](const step::Miss&) {
+                           frames << Frame{QStringLiteral("miss"), hand_, table_};
+                       },
+                       [this](const step::Reveal& reveal) {
+                           --hand_;
+                           table_ = Count(reveal.table);
+                       },
+                       [](const step::Place&) {},
+                       // The finished board, no bubble, is held so that the end is heard before any window opens.
+                       [this](const step::End&) {
+                           frames << Frame{QString(), hand_, table_};
+                       },
+                   },
+                   step);
     }
 
 private:
-    GameObserver& playback_;
+    static int Count(const NumberTable& table)
+    {
+        int count = 0;
+        for (int n = 1; n <= kHighestNumber; ++n)
+            count += table[n];
+        return count;
+    }
+
     int hand_ = 0;
     int table_ = 0;
 };
@@ -132,26 +123,39 @@ private slots:
     {
         QFETCH(int, players);
         QFETCH(std::uint64_t, seed);
-        BoardView board;
+        // The same seeded game, played by the engine alone, says what each pause must show.
+        ExpectedFrames expected;
+        {
+            SplitMix64 random(seed);
+            ComputerPlayers computers;
+            Game game(random, computers, &expected);
+            HumanPolicy human;
+            game.StartGame(players);
+            for (int declarations = 0; !game.IsOver(); ++declarations) {
+                QVERIFY(declarations < 500);
+                QVERIFY(game.Declare(human.Next(game.state())));
+            }
+        }
+        auto clock = std::make_unique<ManualClock>();
+        ManualClock& pauses = *clock;
+        GameDriver game(std::make_unique<SplitMix64>(seed), std::move(clock));
+        BoardView board(game);
         board.show();
-        TurnPlayback playback(board, std::make_unique<ScaledPauseTimer>(0));
-        connect(&playback, &TurnPlayback::stepShown, &board, &BoardView::Show);
-        ExpectedFrames expected(playback);
-        SplitMix64 random(seed);
-        ComputerPlayers computers;
-        Game game(random, computers, &expected);
+        connect(&game, &GameDriver::stepShown, &board, &BoardView::Show);
+        game.session().settings().playerCount = players;
         QList<Frame> shown;
-        connect(&playback, &TurnPlayback::paused, this, [&] { shown << OnScreen(board); });
-
         HumanPolicy human;
-        game.StartGame(players);
+        game.session().StartGame();
         for (int declarations = 0;; ++declarations) {
-            playback.Play();
-            QVERIFY(QTest::qWaitFor([&] { return !playback.isRunning(); }, 5000));
-            if (game.IsOver())
+            for (int pause = 0; pauses.IsActive(); ++pause) {
+                QVERIFY(pause < 10000);
+                shown << OnScreen(board);
+                pauses.Elapse(pauses.Remaining());
+            }
+            if (game.board().over())
                 break;
             QVERIFY(declarations < 500);
-            QVERIFY(game.Declare(human.Next(game.state())));
+            QVERIFY(game.session().Declare(human.Next(game.session().game())));
         }
         QVERIFY(expected.frames.size() > 4);
         QCOMPARE(shown.size(), expected.frames.size());
@@ -164,8 +168,8 @@ private slots:
     // choices of the pace menu.
     void pauseIsOneSecond()
     {
-        MainWindow window(std::make_unique<SplitMix64>(1), TestRecordFolder());
-        QCOMPARE(window.playback().pauseLength(), 1000);
+        MainWindow window(std::make_unique<GameDriver>(std::make_unique<SplitMix64>(1)), TestRecordFolder());
+        QCOMPARE(GameOf(window).playback().pace(), 1000);
         QMenu* pace = window.findChild<QMenu*>(QStringLiteral("メニュー速さ"));
         QVERIFY(pace);
         QCOMPARE(pace->title(), QStringLiteral("速さ(&P)"));
@@ -184,26 +188,26 @@ private slots:
     }
 
     // A pace chosen while a computer sequence plays sets the length of the next pause, not the running one:
-    // 0.25 s, then 0.5 s, then 2 s, as the timer was asked.
+    // 0.25 s, then 0.5 s, then 2 s, as the clock was asked.
     void paceTakesEffectAtTheNextPause()
     {
-        auto window = MakeWindow(1); // five players, a computer opens: three pauses before the human's turn
+        auto window = MakeManualWindow(1); // five players, a computer opens: three pauses before the human's turn
         const auto choose = [&](const char* name) {
             window->findChild<QAction*>(QStringLiteral("メニュー速さ") + QString::fromUtf8(name))->trigger();
         };
         choose("とてもはやい");
         QList<int> pauses;
-        connect(&window->playback(), &TurnPlayback::paused, this, [&] {
-            pauses << Pauses(*window).Asked();
-            if (pauses.size() == 1)
-                choose("はやい");
-            else if (pauses.size() == 2)
-                choose("ゆっくり");
-        });
-        window->StartGame();
-        QVERIFY(QTest::qWaitFor([&] { return pauses.size() == 3; }, 5000));
+        StartGame(*window);
+        for (const char* next : {"はやい", "ゆっくり", "ふつう"}) {
+            QVERIFY(window.clock->IsActive());
+            pauses << window.clock->Asked();
+            choose(next);
+            // The running pause keeps its length.
+            QCOMPARE(window.clock->Asked(), pauses.last());
+            window.clock->Elapse(window.clock->Remaining());
+        }
         QCOMPARE(pauses, QList<int>({250, 500, 2000}));
-        QVERIFY(window->findChild<QAction*>(QStringLiteral("メニュー速さゆっくり"))->isChecked());
+        QVERIFY(window->findChild<QAction*>(QStringLiteral("メニュー速さふつう"))->isChecked());
     }
 
     // The speaking time of a notification at a screen reader's default rate: 0.8 s to start, then 10
@@ -228,7 +232,7 @@ private slots:
     {
         QFETCH(QString, text);
         QFETCH(int, milliseconds);
-        QCOMPARE(SpeakingTime(text), milliseconds);
+        QCOMPARE(SpeakingTime(text.toStdString()), milliseconds);
     }
 
     // Waiting for the words, each pause lasts at least as long as what was told during it takes to say, at the
@@ -247,26 +251,35 @@ private slots:
         QFETCH(bool, forSpeech);
         QFETCH(QString, language);
         InstallLanguage(language);
-        constexpr int kPause = 1000; // the default pace; the pauses pass at once, as long as they were asked
-        auto window = MakeWindow(2026);
+        constexpr int kPause = 1000; // the default pace
+        auto window = MakeManualWindow(2026);
         QAction* choice = window->findChild<QAction*>(QStringLiteral("メニュー速さ読み上げ"));
         QVERIFY(choice && choice->isCheckable() && !choice->isChecked());
         if (forSpeech)
             choice->trigger();
-        QCOMPARE(window->playback().pacedForSpeech(), forSpeech);
+        QCOMPARE(window.game->playback().pacedForSpeech(), forSpeech);
+        // Each pause with the words told as it began.
         QList<int> pauses;
         QStringList told;
-        connect(&window->playback(), &TurnPlayback::paused, this, [&] {
-            pauses << Pauses(*window).Asked();
-            told << window->announcer().Pending();
+        connect(window.game, &GameDriver::told, this, [&](const QString& words, bool answer) {
+            if (!answer && window.clock->IsActive()) {
+                pauses << window.clock->Asked();
+                told << words;
+            }
         });
-        window->StartGame();
-        QVERIFY(PlayToTheEnd(*window));
+        StartGame(*window);
+        HumanPolicy human;
+        for (int declarations = 0; !GameOverShown(*window); ++declarations) {
+            QVERIFY(declarations < 500);
+            QVERIFY(window.clock->RunOut());
+            if (MayDeclare(*window))
+                PressNumber(*window, human.Next(State(*window)));
+        }
         InstallLanguage(QStringLiteral("ja"));
         QVERIFY(pauses.size() > 20);
         qint64 board = 0, speech = 0, longer = 0;
         for (int i = 0; i < pauses.size(); ++i) {
-            const int needed = SpeakingTime(told[i]);
+            const int needed = SpeakingTime(told[i].toStdString());
             QVERIFY2(pauses[i] >= kPause, qPrintable(told[i]));
             if (forSpeech || i == pauses.size() - 1)
                 QVERIFY2(pauses[i] >= needed && pauses[i] <= std::max(kPause, needed + 1), qPrintable(told[i]));
@@ -288,19 +301,20 @@ private slots:
     // The choice follows a screen reader as it comes and goes; the player may change it either way after.
     void speechPaceFollowsAScreenReader()
     {
-        MainWindow window(std::make_unique<SplitMix64>(1), TestRecordFolder());
+        MainWindow window(std::make_unique<GameDriver>(std::make_unique<SplitMix64>(1)), TestRecordFolder());
+        const Playback& playback = GameOf(window).playback();
         QAction* choice = window.findChild<QAction*>(QStringLiteral("メニュー速さ読み上げ"));
         QCOMPARE(choice->text(), QStringLiteral("読み上げを待つ(&W)"));
         QAccessible::setActive(true);
         QVERIFY(choice->isChecked());
-        QVERIFY(window.playback().pacedForSpeech());
+        QVERIFY(playback.pacedForSpeech());
         choice->trigger();
-        QVERIFY(!window.playback().pacedForSpeech());
+        QVERIFY(!playback.pacedForSpeech());
         QAccessible::setActive(false);
         QVERIFY(!choice->isChecked());
         choice->trigger();
-        QVERIFY(window.playback().pacedForSpeech());
-        QCOMPARE(window.playback().pauseLength(), 1000);
+        QVERIFY(playback.pacedForSpeech());
+        QCOMPARE(playback.pace(), 1000);
     }
 
     // A start during a pause drops the old game's remaining steps and bubble: the new deal shows at once.
@@ -308,30 +322,30 @@ private slots:
     {
         auto window = MakeWindow(41, 60000);
         QVERIFY(StartUntilOpener(*window, false));
-        QVERIFY(window->playback().isRunning());
-        QVERIFY(OnScreen(window->board()).bubble.startsWith(QStringLiteral("declare")));
+        QVERIFY(window.game->playback().IsRunning());
+        QVERIFY(OnScreen(BoardOf(*window)).bubble.startsWith(QStringLiteral("declare")));
         QVERIFY(StartUntilOpener(*window, true));
-        QVERIFY(!window->playback().isRunning());
-        QCOMPARE(OnScreen(window->board()).bubble, QString());
+        QVERIFY(!window.game->playback().IsRunning());
+        QCOMPARE(OnScreen(BoardOf(*window)).bubble, QString());
         QCOMPARE(BoardMismatch(*window), QString());
-        QVERIFY(window->AcceptsDeclaration());
+        QVERIFY(MayDeclare(*window));
     }
 
     // After a game in which the human finished last, his turn does not come back: a click does nothing.
     void noDeclarationAfterTheHumanFinishedLast()
     {
         auto window = MakeWindow(2, 0);
-        window->settings().playerCount = 3;
-        for (int game = 0; game < 200 && !(window->GameOverShown() && window->game().place[1] == 3); ++game) {
-            window->StartGame();
+        SettingsOf(*window).playerCount = 3;
+        for (int game = 0; game < 200 && !(GameOverShown(*window) && State(*window).place[1] == 3); ++game) {
+            StartGame(*window);
             QVERIFY(PlayToTheEnd(*window));
         }
-        QCOMPARE(window->game().place[1], 3);
-        const int made = window->game().declarationsMade[1];
+        QCOMPARE(State(*window).place[1], 3);
+        const int made = State(*window).declarationsMade[1];
         Click(*window, 1);
-        QVERIFY(!window->playback().isRunning());
-        QCOMPARE(window->game().declarationsMade[1], made);
-        QCOMPARE(OnScreen(window->board()).bubble, QString());
+        QVERIFY(!window.game->playback().IsRunning());
+        QCOMPARE(State(*window).declarationsMade[1], made);
+        QCOMPARE(OnScreen(BoardOf(*window)).bubble, QString());
     }
 };
 

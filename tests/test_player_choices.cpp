@@ -3,8 +3,8 @@
 #include "tests/support/PlayByClicks.h"
 #include "ui/common/Fonts.h"
 #include "ui/common/PlayerChoices.h"
-#include "ui/main/GameLogWindow.h"
-#include "ui/main/NotesWindow.h"
+#include "ui/side/GameLogWindow.h"
+#include "ui/side/NotesWindow.h"
 
 #include <QAction>
 #include <QDir>
@@ -135,15 +135,15 @@ private slots:
         PlayerChoices choices = AllChanged();
         choices.notes.open = true;
         window->ApplyChoices(choices);
-        QCOMPARE(window->playback().pauseLength(), 250);
-        QVERIFY(window->turnCue().isShown());
-        QVERIFY(window->gameLogWindow()->isVisible());
-        QCOMPARE(window->gameLogWindow()->geometry(), choices.log.geometry);
-        QVERIFY(window->notesWindow()->isVisible());
-        QCOMPARE(window->notesWindow()->size(), choices.notes.geometry.size());
+        QCOMPARE(GameOf(*window).playback().pace(), 250);
+        QVERIFY(BoardOf(*window).turnCueShown());
+        QVERIFY(LogWindowOf(*window)->isVisible());
+        QCOMPARE(LogWindowOf(*window)->geometry(), choices.log.geometry);
+        QVERIFY(NotesWindowOf(*window)->isVisible());
+        QCOMPARE(NotesWindowOf(*window)->size(), choices.notes.geometry.size());
         QCOMPARE(window->Choices(), choices);
         // A pause held for another length by the timer is not the player's pace.
-        Pauses(*window).setLength(0);
+        (*window.pauses).setLength(0);
         QCOMPARE(window->Choices().pace, 250);
         // Waiting for speech, a checked item of the same menu, is no pace either.
         window->findChild<QAction*>(QStringLiteral("メニュー速さ読み上げ"))->setChecked(true);

@@ -3,8 +3,9 @@
 #include "tests/support/PlayByClicks.h"
 #include "ui/common/Fonts.h"
 #include "ui/common/Language.h"
-#include "ui/main/BoardQuestions.h"
+#include "ui/game/QtWords.h"
 #include "ui/main/MainWindow.h"
+#include "ui/speech/Announcer.h"
 
 #include <QAccessible>
 #include <QMenu>
@@ -36,8 +37,10 @@ QString Ask(MainWindow& window, Qt::Key key)
     if (!QTest::qWaitForWindowActive(&window))
         return QStringLiteral("the window is not active");
     QString answer;
-    auto connection =
-        QObject::connect(&window.announcer(), &Announcer::answered, [&answer](const QString& text) { answer = text; });
+    auto connection = QObject::connect(&GameOf(window), &GameDriver::told, [&answer](const QString& text, bool asked) {
+        if (asked)
+            answer = text;
+    });
     QTest::keyClick(&window, key);
     QObject::disconnect(connection);
     return answer;
@@ -76,11 +79,15 @@ private slots:
         QFETCH(int, players);
         QFETCH(int, seed);
         auto window = MakeWindow(seed);
-        window->settings().playerCount = players;
+        SettingsOf(*window).playerCount = players;
+        // Each step's words as it is shown.
         QStringList told;
-        connect(&window->announcer(), &Announcer::announced, this, [&told](const QString& text) { told << text; });
+        connect(window.game, &GameDriver::stepShown, this, [&](const ShownStep& step) {
+            if (const QString text = Text(window.game->words().Told(step)); !text.isEmpty())
+                told << text;
+        });
         const auto wordsOfTheEnd = [&] {
-            const GameState& game = window->game();
+            const GameState& game = State(*window);
             QStringList finished;
             for (int place = 1; place <= players; ++place) {
                 for (int p = 1; p <= players; ++p) {
@@ -91,20 +98,20 @@ private slots:
             return finished.isEmpty() ? QStringLiteral("上がりはまだなし") : "上がり: " + finished.join("、");
         };
 
-        window->StartGame();
+        StartGame(*window);
         HumanPolicy human;
         // Play until someone has finished, so that the places are told too.
         for (int k = 0; k < 200; ++k) {
             QVERIFY(WaitForTurn(*window));
-            if (window->GameOverShown() ||
-                std::any_of(window->game().place.begin() + 2, window->game().place.end(), [](int p) { return p; }))
+            if (GameOverShown(*window) ||
+                std::any_of(State(*window).place.begin() + 2, State(*window).place.end(), [](int p) { return p; }))
                 break;
             told.clear();
-            Click(*window, human.Next(window->game()));
+            Click(*window, human.Next(State(*window)));
         }
         QVERIFY(WaitForTurn(*window));
-        if (!window->GameOverShown()) {
-            const GameState& game = window->game();
+        if (!GameOverShown(*window)) {
+            const GameState& game = State(*window);
             QCOMPARE(Ask(*window, Qt::Key_T), TableWords(game.faceUpPerNumber));
             int hidden = 0;
             for (int s = 1; s <= game.HandSize(); ++s)
@@ -119,14 +126,14 @@ private slots:
             QVERIFY2(scene.endsWith(QStringLiteral("あなたの番")), qPrintable(scene));
             QCOMPARE(Ask(*window, Qt::Key_R), scene);
             QCOMPARE(Ask(*window, Qt::Key_R), scene);
-            QAccessibleInterface* status = QAccessible::queryAccessibleInterface(&window->announcer());
+            QAccessibleInterface* status = QAccessible::queryAccessibleInterface(window->findChild<Announcer*>());
             QAccessibleInterface* last = status->child(status->childCount() - 1);
             QCOMPARE(last->role(), QAccessible::Notification);
             QCOMPARE(last->text(QAccessible::Name), scene);
         }
         QVERIFY(PlayToTheEnd(*window));
         QCOMPARE(Ask(*window, Qt::Key_W), QStringLiteral("ゲーム終了。伏せ0枚。%1").arg(wordsOfTheEnd()));
-        QCOMPARE(Ask(*window, Qt::Key_T), TableWords(window->game().faceUpPerNumber));
+        QCOMPARE(Ask(*window, Qt::Key_T), TableWords(State(*window).faceUpPerNumber));
     }
 
     // While the board still shows a computer player's first declaration, the engine has played on to the
@@ -135,12 +142,12 @@ private slots:
     {
         auto window = MakeWindow(41, 60000);
         QVERIFY(StartUntilOpener(*window, false));
-        QVERIFY(window->playback().isRunning());
-        const int declaring = window->turnCue().declaringPlayer();
+        QVERIFY(window.game->playback().IsRunning());
+        const int declaring = window.game->board().Declaring();
         QVERIFY(declaring > 1);
         QCOMPARE(Ask(*window, Qt::Key_W).section(u'。', 0, 0), kNames[declaring - 1] + "の番");
-        QCOMPARE(Ask(*window, Qt::Key_T), TableWords(window->board().shown().faceUp));
-        QCOMPARE(Ask(*window, Qt::Key_R), window->announcer().LastScene());
+        QCOMPARE(Ask(*window, Qt::Key_T), TableWords(window.game->board().table()));
+        QCOMPARE(Ask(*window, Qt::Key_R), Text(window.game->playback().LastScene()));
         QVERIFY(Ask(*window, Qt::Key_R)
                     .endsWith(QStringLiteral("%1: ").arg(kNames[declaring - 1]) +
                               Ask(*window, Qt::Key_R).section(QStringLiteral(": "), -1)));
@@ -160,8 +167,11 @@ private slots:
         QCOMPARE(items, QStringList({"開始(&S)", "経過(&L)", "推理メモ(&D)", "ヒント(&H)", "場を聞く(&T)",
                                      "手番と上がりを聞く(&W)", "もう一度聞く(&R)", "-", "-", "終了(&X)"}));
         QString answer;
-        connect(&window->announcer(), &Announcer::answered, this, [&answer](const QString& text) { answer = text; });
-        window->findChild<QAction*>(QStringLiteral("メニュー手番を聞く"))->trigger();
+        connect(window.game, &GameDriver::told, this, [&answer](const QString& text, bool asked) {
+            if (asked)
+                answer = text;
+        });
+        Choose(*window, "メニュー手番を聞く");
         QCOMPARE(answer, QStringLiteral("ゲームは始まっていません"));
     }
 

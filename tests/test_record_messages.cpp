@@ -117,7 +117,7 @@ private slots:
         file.write(content);
         file.close();
 
-        MainWindow window(std::make_unique<SplitMix64>(1), folder.path());
+        MainWindow window(std::make_unique<GameDriver>(std::make_unique<SplitMix64>(1)), folder.path());
         QStringList told;
         ModalCloser closer([&told](QDialog& dialog) {
             if (auto* box = qobject_cast<QMessageBox*>(&dialog))

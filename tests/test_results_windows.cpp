@@ -1,14 +1,14 @@
 // The series results and record windows: layout, texts, and how the main window opens them.
+#include "play/SpeechTime.h"
 #include "records/RecordFile.h"
-#include "tests/support/ManualPauseTimer.h"
 #include "tests/support/ModalWatch.h"
 #include "tests/support/PlayByClicks.h"
 #include "ui/common/Fonts.h"
 #include "ui/common/Layout.h"
 #include "ui/main/MainWindow.h"
-#include "ui/main/SpeechPace.h"
 #include "ui/results/RecordWindow.h"
 #include "ui/results/SeriesResultsWindow.h"
+#include "ui/side/GameLogModel.h"
 
 #include <QAction>
 #include <QApplication>
@@ -37,6 +37,28 @@ QWidget* Part(const QWidget& window, const char* name, int index = -1)
 QLabel* Label(const QWidget& window, const char* name, int index = -1)
 {
     return qobject_cast<QLabel*>(Part(window, name, index));
+}
+
+} // namespace
+
+namespace {
+
+// The record file in `folder` as it is on disk; the empty record when there is none.
+RecordStatistics SavedRecord(const QString& folder)
+{
+    QFile file(RecordFile(folder).path());
+    return file.open(QIODevice::ReadOnly) ? ParseRecordFile(file.readAll()).stats : RecordStatistics{};
+}
+
+// The heading the game log wrote last.
+QString LastHeading(const MainWindow& window)
+{
+    const auto* log = window.findChild<GameLogModel*>();
+    for (int row = log->rowCount() - 1; row >= 0; --row) {
+        if (log->data(log->index(row), Qt::FontRole).value<QFont>().bold())
+            return log->data(log->index(row), Qt::DisplayRole).toString();
+    }
+    return {};
 }
 
 } // namespace
@@ -209,24 +231,23 @@ private slots:
     {
         QFETCH(bool, startDuringTheWait);
         QTemporaryDir folder;
-        auto timer = std::make_unique<ManualPauseTimer>();
-        ManualPauseTimer& pauses = *timer;
-        MainWindow window(std::make_unique<SplitMix64>(8), folder.path(), std::move(timer));
-        window.show();
-        window.settings().playerCount = 3;
-        window.settings().gamesPerSeries = 2;
+        auto made = MakeManualWindow(8, folder.path());
+        MainWindow& window = *made;
+        ManualClock& pauses = *made.clock;
+        SettingsOf(window).playerCount = 3;
+        SettingsOf(window).gamesPerSeries = 2;
         QString endWords;
         int gamesKeptWhenTold = -1;
-        connect(&window.announcer(), &Announcer::notified, this, [&](const QString& text) {
-            if (!text.contains(QStringLiteral("終了")))
+        connect(made.game, &GameDriver::told, this, [&](const QString& text, bool answer) {
+            if (answer || !text.contains(QStringLiteral("終了")))
                 return;
             endWords = text;
-            gamesKeptWhenTold = window.records().stats().recordGames[2];
+            gamesKeptWhenTold = SavedRecord(folder.path()).recordGames[2];
         });
         int dealsBeforeWindow = -1;
         ModalCloser closer(
-            [&](QDialog&) { dealsBeforeWindow = window.game().playerCount != 0 && window.game().gameOver ? 0 : 1; });
-        window.StartGame();
+            [&](QDialog&) { dealsBeforeWindow = State(window).playerCount != 0 && State(window).gameOver ? 0 : 1; });
+        StartGame(window);
         HumanPolicy human;
         // Each pause passes once the event loop has had its turn, as it has in any pause, until the end is told.
         for (int rounds = 0; endWords.isEmpty(); ++rounds) {
@@ -235,19 +256,19 @@ private slots:
             if (!endWords.isEmpty())
                 break;
             if (pauses.IsActive())
-                pauses.Elapse(pauses.RemainingTime());
-            else if (window.AcceptsDeclaration())
-                Click(window, human.Next(window.game()));
+                pauses.Elapse(pauses.Remaining());
+            else if (MayDeclare(window))
+                Click(window, human.Next(State(window)));
         }
         QCOMPARE(gamesKeptWhenTold, 1);
         // The end's pause lasts as long as its words take to say, longer than the pace.
         QVERIFY(pauses.IsActive());
-        QVERIFY2(pauses.Asked() >= SpeakingTime(endWords), qPrintable(endWords));
-        QVERIFY(SpeakingTime(endWords) > window.playback().pauseLength());
+        QVERIFY2(pauses.Asked() >= SpeakingTime(endWords.toStdString()), qPrintable(endWords));
+        QVERIFY(SpeakingTime(endWords.toStdString()) > GameOf(window).playback().pace());
         if (startDuringTheWait) {
-            window.StartGame();
+            StartGame(window);
         } else {
-            pauses.Elapse(pauses.RemainingTime() - 1);
+            pauses.Elapse(pauses.Remaining() - 1);
             QCoreApplication::processEvents();
             QCOMPARE(closer.seen, 0);
             pauses.Elapse(1);
@@ -264,8 +285,8 @@ private slots:
         QTemporaryDir folder;
         auto shown = MakeWindow(8, 0, folder.path());
         MainWindow& window = *shown;
-        window.settings().playerCount = 3;
-        window.settings().gamesPerSeries = 3;
+        SettingsOf(window).playerCount = 3;
+        SettingsOf(window).gamesPerSeries = 3;
         QList<int> gamesShown;
         QPoint placedAt;
         auto closer = std::make_unique<ModalCloser>([&](QDialog& dialog) {
@@ -280,18 +301,12 @@ private slots:
             QCOMPARE(dialog.frameGeometry().size(), QSize(outer.width() / 15, outer.height() / 15));
         });
         for (int game = 1; game <= 3; ++game) {
-            window.StartGame();
+            StartGame(window);
             QVERIFY(PlayToTheEnd(window));
-            QCOMPARE(window.records().stats().recordGames[2], game);
-            const ParsedRecords onDisk = ParseRecordFile([&] {
-                QFile file(window.records().file().path());
-                return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-            }());
-            QCOMPARE(onDisk.stats.recordGames[2], game);
+            QCOMPARE(SavedRecord(folder.path()).recordGames[2], game);
         }
         closer.reset();
         QCOMPARE(gamesShown, (QList<int>{1, 2, 3}));
-        QCOMPARE(window.series().GameInSeries(3, 3), 1);
         const QRect frame = window.frameGeometry();
         // A tenth of the outer size in twips (15 per pixel), cut to whole twips.
         const auto offset = [](int start, int size) { return qRound((start * 15 + size * 15 / 10) / 15.0); };
@@ -307,9 +322,10 @@ private slots:
         QCOMPARE(shownGames, QStringLiteral(" 3"));
 
         window.findChild<QAction*>(QStringLiteral("メニュー成績リセット"))->trigger();
-        QFile file(window.records().file().path());
-        QVERIFY(file.open(QIODevice::ReadOnly));
-        QCOMPARE(ParseRecordFile(file.readAll()).stats, RecordStatistics{});
+        QCOMPARE(SavedRecord(folder.path()), RecordStatistics{});
+        // The next game starts a new series.
+        StartGame(window);
+        QCOMPARE(LastHeading(window), QStringLiteral("第1局（3局中）"));
     }
 
     // Pictures of both windows, for people to look at.
@@ -339,13 +355,15 @@ private slots:
         QTemporaryDir folder;
         auto shown = MakeWindow(12, 0, folder.path());
         MainWindow& window = *shown;
-        window.settings().playerCount = 2;
+        SettingsOf(window).playerCount = 2;
         ModalCloser closer([](QDialog&) { QFAIL("no series window for single games"); });
-        window.StartGame();
+        StartGame(window);
         QVERIFY(PlayToTheEnd(window));
-        QCOMPARE(window.series().GameInSeries(2, 3), 1);
         QCOMPARE(closer.seen, 0);
-        QCOMPARE(window.records().stats().recordGames[1], 1);
+        QCOMPARE(SavedRecord(folder.path()).recordGames[1], 1);
+        SettingsOf(window).gamesPerSeries = 3;
+        StartGame(window);
+        QCOMPARE(LastHeading(window), QStringLiteral("第1局（3局中）"));
     }
 };
 

@@ -1,14 +1,13 @@
 // The English translation and the choice of language: every window in both languages keeps its texts inside
 // their controls, the English windows carry no Japanese, Qt's own texts and the pictures follow the language.
+#include "harness/WindowParts.h"
+#include "play/Words.h"
 #include "tools/screenshot/WindowGallery.h"
 #include "ui/common/Fonts.h"
 #include "ui/common/Language.h"
 #include "ui/common/Pictures.h"
-#include "ui/main/Announcer.h"
-#include "ui/main/GameLog.h"
-#include "ui/main/NotesTable.h"
+#include "ui/game/QtWords.h"
 #include "ui/main/RecordMessages.h"
-#include "ui/main/StepWords.h"
 #include "ui/results/ResultsWindowParts.h"
 
 #include <QAbstractButton>
@@ -201,10 +200,15 @@ private slots:
         const auto main = MainWindowInPlay(records.path());
         main->setObjectName(QStringLiteral("main"));
         // The points show at the end of a game: the widest a points label holds.
-        main->board().ShowPoints(PlayerTable{0, 100, 88, 0, 7, 65}, 5);
+        const PlayerTable widest{0, 100, 88, 0, 7, 65};
+        for (int p = 1; p <= 5; ++p) {
+            QLabel* points = BoardOf(*main).controls().pointsLabels[p - 1];
+            points->setText(Text(GameOf(*main).words().PointsText(widest[p])));
+            points->show();
+        }
         Examine(findings, *main);
         const auto end = MainWindowAtEnd(records.path());
-        QVERIFY(end->GameOverShown());
+        QVERIFY(GameOverShown(*end));
         end->setObjectName(QStringLiteral("end"));
         Examine(findings, *end);
         QStringList seen;
@@ -290,31 +294,39 @@ private slots:
         QFETCH(int, count);
         QFETCH(QString, expected);
         InstallLanguage(language);
+        const Words words(QtTranslate);
+        std::string told;
         QString shown;
         if (kind == QStringLiteral("board points"))
-            shown = BoardView::PointsText(count);
+            told = words.PointsText(count);
         else if (kind == QStringLiteral("results points"))
             shown = PointsText(count);
         else if (kind == QStringLiteral("average"))
             shown = AverageShown(QStringLiteral(" %1点").arg(count));
         else if (kind == QStringLiteral("column"))
-            shown = StepWords::ColumnName(player, count);
+            told = words.ColumnName(player, count);
         else if (kind == QStringLiteral("tile"))
-            shown = StepWords::TileName(player, count, player == 1 ? 0 : 5);
+            told = words.TileName(player, count, player == 1 ? 0 : 5);
         else if (kind == QStringLiteral("finish"))
-            shown = StepWords::TextOf(kazura::shown::Place{player, count});
-        else if (kind == QStringLiteral("hit told") || kind == QStringLiteral("miss told"))
-            shown = StepWords::TextOf(kazura::shown::HitOrMiss{player, count > 0, count, 5});
-        else if (kind == QStringLiteral("hit logged") || kind == QStringLiteral("miss logged"))
-            shown = GameLog::DeclarationLine({player, 5}, {player, count > 0, count, 5});
+            told = words.Told(step::Place{player, count, 0});
+        else if (kind == QStringLiteral("hit told"))
+            told = words.Told(step::Hit{player, 5, 1, count});
+        else if (kind == QStringLiteral("miss told"))
+            told = words.Told(step::Miss{player, 5});
+        else if (kind == QStringLiteral("hit logged"))
+            told = words.DeclarationLine({player, 5, ""}, words.Outcome(step::Hit{player, 5, 1, count}));
+        else if (kind == QStringLiteral("miss logged"))
+            told = words.DeclarationLine({player, 5, ""}, words.Outcome(step::Miss{player, 5}));
         else if (kind == QStringLiteral("heading"))
-            shown = GameLog::Heading(count, player);
+            told = words.Heading(count, player);
         else if (kind == QStringLiteral("points told"))
-            shown = StepWords::TextOf(kazura::shown::Points{PlayerTable{0, count, 0}, 2});
+            told = words.Told(step::End{PlayerTable{0, count, 0}, 2});
         else if (kind == QStringLiteral("deal"))
-            shown = StepWords::TextOf(kazura::shown::Deal{count, player});
+            told = words.Told(shown::Deal{count, player, 0, {}, {}});
         else if (kind == QStringLiteral("hint"))
-            shown = NotesTable::Hint(player, count);
+            told = words.Hint(player, count);
+        if (shown.isEmpty())
+            shown = Text(told);
         QCOMPARE(shown, expected);
     }
 

@@ -16,14 +16,14 @@ QAction* CueItem(MainWindow& window) { return window.findChild<QAction*>(QString
 void ToggleTwice(MainWindow& window)
 {
     CueItem(window)->trigger();
-    QVERIFY(window.turnCue().isShown());
+    QVERIFY(BoardOf(window).turnCueShown());
     CueItem(window)->trigger();
-    QVERIFY(!window.turnCue().isShown());
+    QVERIFY(!BoardOf(window).turnCueShown());
 }
 
 QRect On(MainWindow& window, const QWidget* control)
 {
-    return control->geometry().translated(window.board().mapTo(&window, QPoint()));
+    return control->geometry().translated(BoardOf(window).mapTo(&window, QPoint()));
 }
 
 QColor Paper(const QLabel* label) { return label->palette().color(QPalette::Window); }
@@ -44,30 +44,30 @@ private slots:
         auto plain = MakeWindow(1, 60000);
         auto toggled = MakeWindow(1, 60000);
         QVERIFY(!CueItem(*plain)->isChecked());
-        QVERIFY(!plain->turnCue().isShown());
+        QVERIFY(!BoardOf(*plain).turnCueShown());
         const auto same = [&] {
             ToggleTwice(*toggled);
             QCOMPARE(toggled->grab().toImage(), plain->grab().toImage());
         };
         same();
         const QImage beforeGame = plain->grab().toImage();
-        for (MainWindow* window : {plain.get(), toggled.get()}) {
-            window->settings().playerCount = 5;
-            window->StartGame(); // seed 1: a computer opens
+        for (MainWindow* window : {plain.window.get(), toggled.window.get()}) {
+            SettingsOf(*window).playerCount = 5;
+            StartGame(*window); // seed 1: a computer opens
         }
-        QVERIFY(!plain->AcceptsDeclaration());
+        QVERIFY(!MayDeclare(*plain));
         same();
-        for (MainWindow* window : {plain.get(), toggled.get()}) {
-            Pauses(*window).setLength(0);
-            QVERIFY(StartUntilOpener(*window, true));
+        for (TestWindow* window : {&plain, &toggled}) {
+            window->pauses->setLength(0);
+            QVERIFY(StartUntilOpener(**window, true));
         }
-        QVERIFY(plain->AcceptsDeclaration());
+        QVERIFY(MayDeclare(*plain));
         same();
         const QImage humansTurn = plain->grab().toImage();
-        const QRect buttons =
-            On(*plain, plain->board().numberButtons[0]).united(On(*plain, plain->board().numberButtons[6]));
+        const BoardView::Controls& board = BoardOf(*plain).controls();
+        const QRect buttons = On(*plain, board.numberButtons[0]).united(On(*plain, board.numberButtons[6]));
         QCOMPARE(humansTurn.copy(buttons), beforeGame.copy(buttons));
-        for (const QLabel* name : plain->board().nameLabels)
+        for (const QLabel* name : board.nameLabels)
             QCOMPARE(Paper(name), QColor(0, 64, 0));
     }
 
@@ -84,9 +84,9 @@ private slots:
     {
         QFETCH(int, players);
         QFETCH(std::uint64_t, seed);
-        auto window = MakeWindow(seed);
-        window->settings().playerCount = players;
-        BoardView& board = window->board();
+        auto window = MakeManualWindow(seed);
+        SettingsOf(*window).playerCount = players;
+        const BoardView::Controls& board = BoardOf(*window).controls();
         const QImage plain = window->grab().toImage();
         CueItem(*window)->trigger();
         const QRect button = On(*window, board.numberButtons[0]);
@@ -95,17 +95,17 @@ private slots:
         int checks = 0;
         int lastDeclarer = 0;
         bool endShown = false;
-        connect(&window->playback(), &TurnPlayback::gameEnded, this, [&] { endShown = true; });
+        connect(window.game, &GameDriver::gameEnded, this, [&] { endShown = true; });
         QStringList faults;
         const auto check = [&] {
             ++checks;
-            const bool ignored = !window->AcceptsDeclaration();
+            const bool ignored = !MayDeclare(*window);
             for (int p = 1; p <= 5; ++p) {
                 if (board.declarationBubbles[p - 1]->isVisible())
                     lastDeclarer = p;
             }
             // The pause after the end of the game leaves the last bubble up, but nobody declares any more.
-            const bool bubbleUp = window->playback().isRunning() && !endShown;
+            const bool bubbleUp = window.game->playback().IsRunning() && !endShown;
             const int lit = !ignored ? 1 : bubbleUp ? lastDeclarer : 0;
             for (const PictureBox* b : board.numberButtons) {
                 if (b->isDimmed() != ignored)
@@ -114,11 +114,6 @@ private slots:
                                   .arg(b->isDimmed())
                                   .arg(ignored);
             }
-            if (window->turnCue().highlightedPlayer() != lit)
-                faults << QStringLiteral("check %1: lit %2, expected %3")
-                              .arg(checks)
-                              .arg(window->turnCue().highlightedPlayer())
-                              .arg(lit);
             for (int p = 1; p <= 5; ++p) {
                 const QColor expected = p == lit ? QColor(255, 255, 0) : QColor(0, 64, 0);
                 if (Paper(board.nameLabels[p - 1]) != expected)
@@ -129,10 +124,20 @@ private slots:
             }
         };
         check(); // before the first game: nothing to click, nobody to light
-        connect(&window->playback(), &TurnPlayback::paused, this, check);
-        connect(&window->playback(), &TurnPlayback::finished, this, check);
-        window->StartGame();
-        QVERIFY(PlayToTheEnd(*window));
+        // At every pause and each time the board has caught up.
+        connect(window.game, &GameDriver::caughtUp, this, check);
+        StartGame(*window);
+        HumanPolicy human;
+        for (int declarations = 0; !GameOverShown(*window); ++declarations) {
+            QVERIFY(declarations < 500);
+            for (int pause = 0; window.clock->IsActive(); ++pause) {
+                QVERIFY(pause < 1000);
+                check();
+                window.clock->Elapse(window.clock->Remaining());
+            }
+            if (MayDeclare(*window))
+                Click(*window, human.Next(State(*window)));
+        }
         check();
         QVERIFY(checks > 20);
         QVERIFY2(faults.isEmpty(), qPrintable(faults.mid(0, 5).join(QStringLiteral("; "))));

@@ -51,54 +51,20 @@ std::string Join(const std::vector<std::string>& parts, const char* between)
     return joined;
 }
 
-// The steps as the engine reports them, each with what is told of it.
-struct Dealt {
-    int players;
-    NumberTable table;
-};
-struct Declared {
-    int player, number;
-};
-struct Result {
-    int player;
-    bool hit;
-};
-struct Revealed {
-    int player, slot;
-};
-struct Placed {
-    int player, place;
-};
-struct Scored {
-    PlayerTable points;
-    int players;
-};
-using Step = std::variant<Dealt, Declared, Result, Revealed, Placed, Scored>;
-
+// The engine's steps as it reports them; the table as it stands after the last.
 class Recorder : public GameObserver {
 public:
     std::vector<Step> steps;
     NumberTable table{};
 
-    void OnPlayerNames(int players) override { players_ = players; }
-    void OnFaceUpTiles(const NumberTable& perNumber) override
+    void Take(const Step& step) override
     {
-        // The deal lays the first face-up tiles; later calls only restate the table.
-        table = perNumber;
-        if (dealing_)
-            steps.push_back(Dealt{players_, perNumber});
-        dealing_ = false;
+        if (const auto* deal = std::get_if<step::Deal>(&step))
+            table = deal->table;
+        else if (const auto* reveal = std::get_if<step::Reveal>(&step))
+            table = reveal->table;
+        steps.push_back(step);
     }
-    void OnBoardCleared() override { dealing_ = true; }
-    void OnDeclaration(int player, int number, const char*) override { steps.push_back(Declared{player, number}); }
-    void OnHitOrMiss(int player, int matching) override { steps.push_back(Result{player, matching > 0}); }
-    void OnTileRevealed(int player, int slot) override { steps.push_back(Revealed{player, slot}); }
-    void OnPlaceBadge(int player, int place) override { steps.push_back(Placed{player, place}); }
-    void OnPoints(const PlayerTable& points, int players) override { steps.push_back(Scored{points, players}); }
-
-private:
-    int players_ = 0;
-    bool dealing_ = false;
 };
 
 class Speech {
@@ -119,9 +85,9 @@ public:
 
     std::string YourTurn() const { return ja_ ? "あなたの番" : "Your turn"; }
 
-    std::string Deal(const Dealt& deal, int opener) const
+    std::string Deal(const step::Deal& deal, int opener) const
     {
-        const std::string players = std::to_string(deal.players);
+        const std::string players = std::to_string(deal.playerCount);
         std::string text = ja_ ? players + "人で開始。" : "New game with " + players + " players. ";
         text += opener == kHuman ? YourTurn() : ja_ ? std::string(Name(opener)) + "から" : Name(opener) + " goes first";
         bool laid = false;
@@ -130,21 +96,21 @@ public:
         return laid ? text + w_.sentence + Table(deal.table) : text;
     }
 
-    std::string Declaration(const Declared& d) const { return Name(d.player) + ": " + w_.reading[d.number]; }
+    std::string Declaration(const step::Declaration& d) const { return Name(d.player) + ": " + w_.reading[d.number]; }
 
-    // On a hit, the tile in `slot` goes to the table with it.
-    std::string Outcome(const Result& r, int slot, int number) const
+    std::string Miss(const step::Miss& m) const { return Name(m.player) + ": " + (ja_ ? "はずれ" : "miss"); }
+
+    // A hit tells the tile that goes to the table with it.
+    std::string Hit(const step::Hit& h) const
     {
-        if (!r.hit)
-            return Name(r.player) + ": " + (ja_ ? "はずれ" : "miss");
-        const std::string s = std::to_string(slot), n = std::to_string(number);
+        const std::string s = std::to_string(h.slot), n = std::to_string(h.number);
         if (ja_)
-            return Name(r.player) + ": 当たり、" + Name(r.player) + "の" + s + "枚目（" + n + "）が場へ";
-        const std::string whose = r.player == kHuman ? "your tile " : Name(r.player) + "'s tile ";
-        return Name(r.player) + ": hit; " + whose + s + ", a " + n + ", goes to the table";
+            return Name(h.player) + ": 当たり、" + Name(h.player) + "の" + s + "枚目（" + n + "）が場へ";
+        const std::string whose = h.player == kHuman ? "your tile " : Name(h.player) + "'s tile ";
+        return Name(h.player) + ": hit; " + whose + s + ", a " + n + ", goes to the table";
     }
 
-    std::string Finish(const Placed& p) const
+    std::string Finish(const step::Place& p) const
     {
         if (ja_)
             return Name(p.player) + "が" + w_.place[p.place] + "で上がり";
@@ -152,10 +118,10 @@ public:
                w_.place[p.place];
     }
 
-    std::string Points(const Scored& s) const
+    std::string Points(const step::End& s) const
     {
         std::vector<std::string> each;
-        for (int p = 1; p <= s.players; ++p) {
+        for (int p = 1; p <= s.playerCount; ++p) {
             const std::string points = std::to_string(s.points[p]);
             each.push_back(ja_ ? Name(p) + " " + points + "点"
                                : Name(p) + ": " + points + (s.points[p] == 1 ? " pt" : " pts"));
@@ -208,25 +174,30 @@ public:
     void Tell(const std::vector<Step>& steps, bool humanToDeclare, bool over)
     {
         for (std::size_t i = 0; i < steps.size(); ++i) {
-            const Step& step = steps[i];
-            if (const auto* deal = std::get_if<Dealt>(&step)) {
-                const auto* first = i + 1 < steps.size() ? std::get_if<Declared>(&steps[i + 1]) : nullptr;
-                Add(speech_.Deal(*deal, first ? first->player : kHuman), true);
-                turnTold_ = first == nullptr;
-            } else if (const auto* d = std::get_if<Declared>(&step)) {
-                number_ = d->number;
-                Add(speech_.Declaration(*d), true);
-                Notify();
-            } else if (const auto* r = std::get_if<Result>(&step)) {
-                const auto* reveal = i + 1 < steps.size() ? std::get_if<Revealed>(&steps[i + 1]) : nullptr;
-                const bool told = r->hit && reveal && reveal->player == r->player;
-                Add(speech_.Outcome(*r, told ? reveal->slot : 0, number_), false);
-                Notify();
-            } else if (const auto* p = std::get_if<Placed>(&step)) {
-                Add(speech_.Finish(*p), false);
-            } else if (const auto* s = std::get_if<Scored>(&step)) {
-                Add(speech_.Points(*s), false);
-            }
+            const auto* next = i + 1 < steps.size() ? &steps[i + 1] : nullptr;
+            std::visit(Overloaded{
+                           [&](const step::Deal& deal) {
+                               const auto* first = next ? std::get_if<step::Declaration>(next) : nullptr;
+                               Add(speech_.Deal(deal, first ? first->player : kHuman), true);
+                               turnTold_ = first == nullptr;
+                           },
+                           [&](const step::Declaration& d) {
+                               Add(speech_.Declaration(d), true);
+                               Notify();
+                           },
+                           [&](const step::Miss& m) {
+                               Add(speech_.Miss(m), false);
+                               Notify();
+                           },
+                           [&](const step::Hit& h) {
+                               Add(speech_.Hit(h), false);
+                               Notify();
+                           },
+                           [](const step::Reveal&) {},
+                           [&](const step::Place& p) { Add(speech_.Finish(p), false); },
+                           [&](const step::End& e) { Add(speech_.Points(e), false); },
+                       },
+                       steps[i]);
         }
         if (over)
             Notify();
@@ -260,7 +231,6 @@ private:
 
     const Speech& speech_;
     std::vector<std::string> pending_, scene_;
-    int number_ = 0;
     bool turnTold_ = false;
 };
 

@@ -2,6 +2,7 @@
 // pause per bubble, keeping its record in a given folder, all through the seams the program itself uses.
 // Usage: kazura-testgame [--lang ja|en] [--seed N] [--pause-ms MS] [--records DIR]
 #include "engine/RandomSource.h"
+#include "harness/ScaledPauseTimer.h"
 #include "ui/main/Application.h"
 
 #include <QApplication>
@@ -31,7 +32,9 @@ int main(int argc, char** argv)
         return 2;
     }
     auto random = parser.isSet(seed) ? std::make_unique<kazura::SplitMix64>(seedValue) : nullptr;
-    auto pauses = parser.isSet(pause) ? std::make_unique<kazura::ScaledPauseTimer>(pauseValue) : nullptr;
+    std::unique_ptr<kazura::PauseClock> pauses;
+    if (parser.isSet(pause))
+        pauses = std::make_unique<kazura::ScaledPauseTimer>(pauseValue);
     const auto window =
         kazura::OpenMainWindow(parser.value(lang), std::move(random), parser.value(records), std::move(pauses));
     return QApplication::exec();

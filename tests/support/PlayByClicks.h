@@ -1,6 +1,7 @@
 // Plays the human's part in the main window by clicking the number buttons, as a player would.
 #pragma once
 
+#include "harness/ManualClock.h"
 #include "harness/ScaledPauseTimer.h"
 #include "harness/WindowParts.h"
 #include "players/HumanPolicy.h"
@@ -9,6 +10,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QLabel>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -27,10 +29,14 @@ inline QString TestRecordFolder()
 struct TestWindow {
     std::unique_ptr<kazura::MainWindow> window;
     kazura::GameDriver* game = nullptr;
+    // One of the two: pauses on a timer scaled to a length of the test's, or a clock the test advances by hand.
     kazura::ScaledPauseTimer* pauses = nullptr;
+    kazura::ManualClock* clock = nullptr;
 
     kazura::MainWindow* operator->() const { return window.get(); }
     kazura::MainWindow& operator*() const { return *window; }
+    kazura::MainWindow* get() const { return window.get(); }
+    operator kazura::MainWindow&() const { return *window; }
 };
 
 // A shown main window on a seeded game, the default pace's pause held for `pause` milliseconds and every other in
@@ -46,6 +52,18 @@ inline TestWindow MakeWindow(std::uint64_t seed, int pause = 0, const QString& f
     return {std::move(window), driver, pauses};
 }
 
+// A shown main window on a seeded game whose pauses pass only as the test lets their time pass.
+inline TestWindow MakeManualWindow(std::uint64_t seed, const QString& folder = TestRecordFolder())
+{
+    auto manual = std::make_unique<kazura::ManualClock>();
+    kazura::ManualClock* clock = manual.get();
+    auto game = std::make_unique<kazura::GameDriver>(std::make_unique<kazura::SplitMix64>(seed), std::move(manual));
+    kazura::GameDriver* driver = game.get();
+    auto window = std::make_unique<kazura::MainWindow>(std::move(game), folder);
+    window->show();
+    return {std::move(window), driver, nullptr, clock};
+}
+
 // The game as it stands in the engine of a window (its board may still be catching up), and its settings.
 inline const kazura::GameState& State(const kazura::MainWindow& window)
 {
@@ -59,6 +77,23 @@ inline kazura::GameSettings& SettingsOf(const kazura::MainWindow& window)
 inline void Click(kazura::MainWindow& window, int number)
 {
     QTest::mouseClick(kazura::BoardOf(window).controls().numberButtons[number - 1], Qt::LeftButton);
+}
+
+// The games of each number of players (2 to 5) that the record window shows, opened from the menu as the player
+// does; -1 for a cell the window leaves blank.
+inline QList<int> RecordGamesShown(kazura::MainWindow& window)
+{
+    QList<int> games;
+    ModalCloser reader([&games](QDialog& record) {
+        for (int row = 0; row < 4; ++row) {
+            const auto* cell = record.findChild<QLabel*>(QStringLiteral("gamesCell%1").arg(row));
+            bool ok = false;
+            const int count = cell ? cell->text().trimmed().toInt(&ok) : 0;
+            games << (ok ? count : -1);
+        }
+    });
+    kazura::Choose(window, "メニュー成績表示");
+    return games;
 }
 
 // Deals enough to find any opener: no side fails to open in this many fair deals but with odds below 1e-19.

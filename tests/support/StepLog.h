@@ -4,7 +4,6 @@
 
 #include "engine/GameObserver.h"
 
-#include <algorithm>
 #include <cstddef>
 #include <stdexcept>
 #include <string>
@@ -17,42 +16,36 @@ public:
     static constexpr std::size_t kMostStepsPerGame = 100000;
 
     std::vector<std::string> steps;
-    // The table as the first game recorded was dealt.
-    kazura::NumberTable dealtFaceUp{};
 
-    void OnBoardCleared() override
+    void Take(const kazura::Step& step) override
     {
-        gameSteps_ = 0;
-        Add("clear");
+        using namespace kazura;
+        const auto line = [](const char* kind, std::initializer_list<int> values) {
+            std::string text = kind;
+            for (const int value : values)
+                text += ' ' + std::to_string(value);
+            return text;
+        };
+        Add(std::visit(Overloaded{
+                           [&](const step::Deal& deal) {
+                               gameSteps_ = 0;
+                               return line("deal", {deal.playerCount});
+                           },
+                           [&](const step::Declaration& d) {
+                               return line("declare", {d.player, d.number}) + ' ' + d.how;
+                           },
+                           [&](const step::Hit& hit) { return line("hit", {hit.player}); },
+                           [&](const step::Miss& miss) { return line("miss", {miss.player}); },
+                           [&](const step::Reveal& reveal) {
+                               return line("reveal", {reveal.player, reveal.slot});
+                           },
+                           [&](const step::Place& place) {
+                               return line("place", {place.player, place.place, place.points});
+                           },
+                           [&](const step::End&) { return std::string("end"); },
+                       },
+                       step));
     }
-    void OnPlayerNames(int playerCount) override { Add("names " + std::to_string(playerCount)); }
-    void OnDeckShuffled(const kazura::DeckTable&) override { Add("shuffled"); }
-    void OnHands(const kazura::HandTable&, int, int) override { Add("hands"); }
-    void OnFaceUpTiles(const kazura::NumberTable& perNumber) override
-    {
-        if (std::find(steps.begin(), steps.end(), "faceup") == steps.end())
-            dealtFaceUp = perNumber;
-        Add("faceup");
-    }
-    void OnDeclaration(int player, int number, const char* how) override
-    {
-        Add("declare " + std::to_string(player) + " " + std::to_string(number) + " " + how);
-    }
-    void OnHitOrMiss(int player, int hitCount) override { Add((hitCount ? "hit " : "miss ") + std::to_string(player)); }
-    void OnTileRevealed(int player, int slot) override
-    {
-        Add("hide " + std::to_string(player) + " " + std::to_string(slot));
-    }
-    void OnPlaceBadge(int player, int place) override
-    {
-        Add("badge " + std::to_string(player) + " " + std::to_string(place));
-    }
-    void OnFinisherScored(int player, int points) override
-    {
-        Add("scored " + std::to_string(player) + " " + std::to_string(points));
-    }
-    void OnPoints(const kazura::PlayerTable&, int) override { Add("points"); }
-    void OnGameEnded() override { Add("end"); }
 
     int Count(const std::string& prefix) const
     {

@@ -25,34 +25,33 @@ public:
 
     void StepShown(const ShownStep& step) override
     {
-        std::visit(Overloaded{
-                       [this](const shown::Deal& deal) {
-                           // The shuffled deck is not on the board; the engine keeps it for the whole game.
-                           Line("game %d players %d opener %d\n", gameNumber, deal.playerCount, game->openerDraw);
-                           out_ += "deal";
-                           for (int i = 1; i <= kTileCount; ++i)
-                               Line(" %d", game->deck[i]);
-                           out_ += '\n';
-                       },
-                       [this](const step::Declaration& d) { Line("declare %d %d %s\n", d.player, d.number, d.how); },
-                       [this](const step::Miss& miss) { Line("miss %d\n", miss.player); },
-                       [this](const step::Hit& hit) {
-                           Line("hit %d %d %d\n", hit.player, hit.matchingTiles, hit.slot);
-                       },
-                       [](const step::Reveal&) {},
-                       [this](const step::Place& place) {
-                           Line("finish %d %d %d\n", place.player, place.place, place.points);
-                       },
-                       [this](const step::End& end) {
-                           out_ += "end";
-                           for (int p = 1; p <= end.playerCount; ++p)
-                               Line(" %d", end.points[p]);
-                           out_ += '\n';
-                       },
-                       [](const shown::BubblesDown&) {},
-                       [](const shown::YourTurn&) {},
-                   },
-                   step);
+        std::visit(
+            Overloaded{
+                [this](const shown::Deal& deal) {
+                    // The shuffled deck is not on the board; the engine keeps it for the whole game.
+                    Line("game %d players %d opener %d\n", gameNumber, deal.playerCount, game->openerDraw);
+                    out_ += "deal";
+                    for (int i = 1; i <= kTileCount; ++i)
+                        Line(" %d", game->deck[i]);
+                    out_ += '\n';
+                },
+                [this](const step::Declaration& d) { Line("declare %d %d %s\n", d.player, d.number, d.how); },
+                [this](const step::Miss& miss) { Line("miss %d\n", miss.player); },
+                [this](const step::Hit& hit) { Line("hit %d %d %d\n", hit.player, hit.matchingTiles, hit.slot); },
+                [](const step::Reveal&) {},
+                [this](const step::Place& place) {
+                    Line("finish %d %d %d\n", place.player, place.place, place.points);
+                },
+                [this](const step::End& end) {
+                    out_ += "end";
+                    for (int p = 1; p <= end.playerCount; ++p)
+                        Line(" %d", end.points[p]);
+                    out_ += '\n';
+                },
+                [](const shown::BubblesDown&) {},
+                [](const shown::YourTurn&) {},
+            },
+            step);
         const std::size_t before = log->lines().size();
         if (log->Add(step) == GameLog::Change::LastChanged)
             out_ += "log~ " + log->lines().back().text + '\n';

@@ -2,6 +2,10 @@
 #include "tools/screenshot/WindowGallery.h"
 
 #include "engine/RandomSource.h"
+#include "harness/ScaledPauseTimer.h"
+#include "harness/WindowParts.h"
+#include "play/Notes.h"
+#include "play/Questions.h"
 #include "records/RecordStatistics.h"
 #include "records/SeriesScoring.h"
 #include "ui/dialogs/GuideWindow.h"
@@ -9,15 +13,11 @@
 #include "ui/dialogs/RulesWindow.h"
 #include "ui/dialogs/SettingsDialog.h"
 #include "ui/dialogs/VersionWindow.h"
-#include "harness/ScaledPauseTimer.h"
-#include "harness/WindowParts.h"
-#include "play/Notes.h"
-#include "play/Questions.h"
 #include "ui/game/QtWords.h"
-#include "ui/side/GameLogModel.h"
-#include "ui/side/NotesModel.h"
 #include "ui/results/RecordWindow.h"
 #include "ui/results/SeriesResultsWindow.h"
+#include "ui/side/GameLogModel.h"
+#include "ui/side/NotesModel.h"
 
 #include <QCoreApplication>
 
@@ -64,7 +64,10 @@ std::unique_ptr<MainWindow> OnHisTurn(const QString& recordFolder, ScaledPauseTi
 
 } // namespace
 
-std::unique_ptr<MainWindow> MainWindowOnHisTurn(const QString& recordFolder) { return OnHisTurn(recordFolder, nullptr); }
+std::unique_ptr<MainWindow> MainWindowOnHisTurn(const QString& recordFolder)
+{
+    return OnHisTurn(recordFolder, nullptr);
+}
 
 std::unique_ptr<MainWindow> MainWindowInPlay(const QString& recordFolder)
 {

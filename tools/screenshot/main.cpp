@@ -2,10 +2,10 @@
 // usage: kazura-screenshot ja|en OUTPUT_DIR (writes main.png, end.png, settings.png, rules.png, ... there,
 // log-beside-main-ja.png or -en.png: the game log beside the board at the end of a whole game, and
 // notes-beside-main-ja.png or -en.png: the notes beside the board with a hint on the human's turn).
+#include "harness/WindowParts.h"
 #include "tools/screenshot/WindowGallery.h"
 #include "ui/common/Fonts.h"
 #include "ui/common/Language.h"
-#include "harness/WindowParts.h"
 
 #include <QApplication>
 #include <QDir>

@@ -2,7 +2,7 @@
 #include "ui/board/BoardAccessibility.h"
 
 #include "play/Board.h"
-#include "ui/board/BoardView.h"
+#include "ui/board/BoardControls.h"
 #include "ui/game/GameDriver.h"
 #include "ui/game/QtWords.h"
 
@@ -14,16 +14,14 @@ namespace kazura {
 
 namespace {
 
+// The describer of the board a control lies on; nullptr for any other widget.
 BoardAccessibility* DescriberOf(QObject* object, QWidget** widgetOut)
 {
     auto* widget = qobject_cast<QWidget*>(object);
-    if (!widget)
-        return nullptr;
-    auto* board = qobject_cast<BoardView*>(widget->parentWidget());
-    if (!board)
+    if (!widget || !widget->parentWidget())
         return nullptr;
     *widgetOut = widget;
-    return board->findChild<BoardAccessibility*>(QString(), Qt::FindDirectChildrenOnly);
+    return widget->parentWidget()->findChild<BoardAccessibility*>(QString(), Qt::FindDirectChildrenOnly);
 }
 
 // A control of the board named by the board's describer.
@@ -48,15 +46,15 @@ protected:
 // A picture place of the board, or a number button, named for what it shows.
 class PlaceAccessible : public DescribedAccessible {
 public:
-    PlaceAccessible(PictureBox* box, BoardView& board, const BoardAccessibility& describer)
-        : DescribedAccessible(box, QAccessible::Graphic, describer), board_(board)
+    PlaceAccessible(PictureBox* box, const BoardAccessibility& describer)
+        : DescribedAccessible(box, QAccessible::Graphic, describer)
     {
     }
 
     // Asked each time: the interface may be made before the board has listed the control.
     bool IsButton() const
     {
-        const auto& buttons = board_.controls().numberButtons;
+        const auto& buttons = describer_.controls().numberButtons;
         return std::find(buttons.begin(), buttons.end(), widget()) != buttons.end();
     }
 
@@ -87,9 +85,6 @@ public:
         else
             QAccessibleWidget::doAction(action);
     }
-
-private:
-    BoardView& board_;
 };
 
 // A label of the board: the players' names, their points, the title and the table's caption.
@@ -132,12 +127,11 @@ QAccessibleInterface* BoardControlFactory(const QString&, QObject* object)
     BoardAccessibility* describer = DescriberOf(object, &widget);
     if (!describer)
         return nullptr;
-    auto* board = static_cast<BoardView*>(widget->parentWidget());
     if (auto* box = qobject_cast<PictureBox*>(widget))
-        return new PlaceAccessible(box, *board, *describer);
+        return new PlaceAccessible(box, *describer);
     if (auto* label = qobject_cast<QLabel*>(widget))
         return new LabelAccessible(label, *describer);
-    if (widget == board->controls().tableArea)
+    if (widget == describer->controls().tableArea)
         return new TableAreaAccessible(widget, *describer);
     return nullptr;
 }
@@ -150,8 +144,8 @@ template <typename Array> int IndexIn(const Array& array, const QWidget* control
 
 } // namespace
 
-BoardAccessibility::BoardAccessibility(BoardView& board, const GameDriver& game)
-    : QObject(&board), board_(board), game_(game)
+BoardAccessibility::BoardAccessibility(QWidget& board, const BoardControls& controls, const GameDriver& game)
+    : QObject(&board), board_(board), controls_(controls), game_(game)
 {
     static const bool installed = [] {
         QAccessible::installFactory(BoardControlFactory);
@@ -164,7 +158,7 @@ bool BoardAccessibility::MayDeclare() const { return game_.HumanMayDeclare(); }
 
 QString BoardAccessibility::NameOf(const QWidget* control) const
 {
-    const BoardView::Controls& c = board_.controls();
+    const BoardControls& c = controls_;
     if (!control || !control->isVisibleTo(&board_))
         return {};
     // Named from what the steps put on the board, not from the pictures drawn.
@@ -215,7 +209,7 @@ void BoardAccessibility::Refresh()
     announcedMayDeclare_ = may;
     QAccessible::State changed;
     changed.disabled = true;
-    for (PictureBox* button : board_.controls().numberButtons) {
+    for (PictureBox* button : controls_.numberButtons) {
         QAccessibleStateChangeEvent event(button, changed);
         QAccessible::updateAccessibility(&event);
     }

@@ -9,15 +9,17 @@ class QWidget;
 
 namespace kazura {
 
-class BoardView;
+struct BoardControls;
 class GameDriver;
 
 class BoardAccessibility : public QObject {
     Q_OBJECT
 
 public:
-    // Made for the board before it is first shown, so that every control is described from the start.
-    BoardAccessibility(BoardView& board, const GameDriver& game);
+    // Made by the board before its controls, so that every control is described from the start.
+    BoardAccessibility(QWidget& board, const BoardControls& controls, const GameDriver& game);
+
+    const BoardControls& controls() const { return controls_; }
 
     // The human may declare now.
     bool MayDeclare() const;
@@ -30,7 +32,8 @@ public:
     void Refresh();
 
 private:
-    BoardView& board_;
+    QWidget& board_;
+    const BoardControls& controls_;
     const GameDriver& game_;
     bool announcedMayDeclare_ = false;
 };

@@ -1,6 +1,7 @@
 // Builds the controls in their fixed places and draws deals, reveals, bubbles, badges, points and the turn cue.
 #include "ui/board/BoardView.h"
 
+#include "ui/board/BoardAccessibility.h"
 #include "ui/common/Fonts.h"
 #include "ui/common/Layout.h"
 #include "ui/common/WindowLook.h"
@@ -42,6 +43,8 @@ protected:
 BoardView::BoardView(const GameDriver& game, QWidget* parent) : QWidget(parent), game_(game)
 {
     setObjectName(QStringLiteral("BoardView"));
+    // First thing, so that every control is described from its start.
+    accessibility_ = new BoardAccessibility(*this, c_, game_);
     setFixedSize(layout::Px(layout::kClientWidth), layout::Px(layout::kClientHeight));
     setAutoFillBackground(true);
     QPalette palette = this->palette();
@@ -153,8 +156,8 @@ void BoardView::ShowHands(const HumanHandView& hands, int playerCount, int handS
         for (int s = 1; s <= handSize; ++s) {
             const int number = hands.At(p, s);
             const Picture* picture = number == kFaceDownTile ? &pictures.BlankTile()
-                                     : number               ? &pictures.Tile(number)
-                                                            : nullptr;
+                                     : number                ? &pictures.Tile(number)
+                                                             : nullptr;
             c_.handPlaces[HandPlaceIndex(p, s)]->setPicture(picture);
         }
     }
@@ -230,6 +233,13 @@ void BoardView::Show(const ShownStep& step)
                },
                step);
     UpdateTurnCue();
+    accessibility_->Refresh();
+}
+
+void BoardView::CatchUp()
+{
+    UpdateTurnCue();
+    accessibility_->Refresh();
 }
 
 void BoardView::setTurnCueShown(bool shown)

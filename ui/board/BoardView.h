@@ -2,18 +2,15 @@
 // board as the playback shows it, with the turn cue the player may switch on.
 #pragma once
 
-#include "engine/GameTables.h"
 #include "play/Shown.h"
-#include "ui/common/PictureBox.h"
+#include "ui/board/BoardControls.h"
 
-#include <QLabel>
 #include <QPalette>
 #include <QWidget>
 
-#include <array>
-
 namespace kazura {
 
+class BoardAccessibility;
 class GameDriver;
 
 class BoardView : public QWidget {
@@ -22,27 +19,14 @@ class BoardView : public QWidget {
 public:
     explicit BoardView(const GameDriver& game, QWidget* parent = nullptr);
 
-    // The controls, as named in the layout tables; arrays from 0, element p − 1 for player p.
-    struct Controls {
-        std::array<QLabel*, kMaxPlayers> pointsLabels{};
-        std::array<PictureBox*, kMaxPlayers> placeBadges{};
-        PictureBox* hitOrMissBubble = nullptr;
-        std::array<PictureBox*, kHighestNumber> numberButtons{};
-        QLabel* tableCaption = nullptr;
-        std::array<PictureBox*, kMaxPlayers> declarationBubbles{};
-        std::array<QLabel*, kMaxPlayers> nameLabels{};
-        QLabel* titleLabel = nullptr;
-        // Element TablePlaceIndex(n, k): the k-th place of the column of number n.
-        std::array<PictureBox*, kTileCount> tablePlaces{};
-        // Element HandPlaceIndex(p, s): slot s of player p.
-        std::array<PictureBox*, kHandPlaces> handPlaces{};
-        QWidget* tableArea = nullptr;
-    };
-    // For the accessibility of the board, which names each control by what it shows.
+    using Controls = BoardControls;
+    // The controls, for the tools that draw the board's pictures and the tests that check them.
     const Controls& controls() const { return c_; }
 
     // Shows one step of play as the playback reaches it.
     void Show(const ShownStep& step);
+    // The playback has caught up: the human may declare if the game goes on.
+    void CatchUp();
     // The turn cue: number buttons dimmed while a click would be ignored, and the name of the player who is to
     // declare highlighted; brought up to date with the board as it is now.
     void setTurnCueShown(bool shown);
@@ -67,6 +51,7 @@ private:
 
     const GameDriver& game_;
     Controls c_;
+    BoardAccessibility* accessibility_ = nullptr;
     bool cueShown_ = false;
     int highlighted_ = 0;
     // The highlighted label's own colours, given back when the highlight moves on.

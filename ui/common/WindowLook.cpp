@@ -1,10 +1,10 @@
 // Shared set-up of the secondary windows.
 #include "ui/common/WindowLook.h"
 
+#include "play/Words.h"
 #include "ui/common/Layout.h"
 #include "ui/common/Pictures.h"
 #include "ui/game/QtWords.h"
-#include "play/Words.h"
 
 #include <QDialog>
 #include <QLabel>

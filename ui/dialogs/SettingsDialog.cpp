@@ -1,8 +1,8 @@
 // The settings dialog's controls, its loading from the settings and its "OK".
 #include "ui/dialogs/SettingsDialog.h"
 
-#include "ui/common/Fonts.h"
 #include "play/GameSession.h"
+#include "ui/common/Fonts.h"
 #include "ui/common/Layout.h"
 #include "ui/common/Placement.h"
 #include "ui/common/WindowLook.h"

@@ -10,7 +10,8 @@ GameDriver::GameDriver(std::unique_ptr<RandomSource> random, std::unique_ptr<Pau
 {
     if (!random)
         random = std::make_unique<SplitMix64>(SplitMix64::FromClock());
-    session_ = std::make_unique<GameSession>(std::move(random), words_, *pauses_, static_cast<PlaybackListener&>(*this));
+    session_ =
+        std::make_unique<GameSession>(std::move(random), words_, *pauses_, static_cast<PlaybackListener&>(*this));
 }
 
 GameDriver::~GameDriver() = default;

@@ -35,8 +35,8 @@ std::unique_ptr<MainWindow> OpenMainWindow(const QString& languageOverride, std:
     RegisterFontSubstitutes();
     // Menus and captions in the same Japanese face as the labels: one font to load, and no boxes.
     QApplication::setFont(GothicFont(9, false));
-    auto window = std::make_unique<MainWindow>(std::make_unique<GameDriver>(std::move(random), std::move(pauses)),
-                                               recordFolder);
+    auto window =
+        std::make_unique<MainWindow>(std::make_unique<GameDriver>(std::move(random), std::move(pauses)), recordFolder);
     window->show();
     // The player's own choices come back from the last run and are kept for the next.
     const QString choicesFile = DefaultChoicesFile();

@@ -4,7 +4,6 @@
 #include "play/Paces.h"
 #include "play/Questions.h"
 #include "records/RecordLocation.h"
-#include "ui/board/BoardAccessibility.h"
 #include "ui/board/BoardView.h"
 #include "ui/common/Pictures.h"
 #include "ui/common/Placement.h"
@@ -45,8 +44,6 @@ MainWindow::MainWindow(std::unique_ptr<GameDriver> game, const QString& recordFo
     setWindowTitle(QStringLiteral("KAZURA"));
     setWindowIcon(AppIcon());
     board_ = new BoardView(*game_, this);
-    // Every control of the board is described before the window is first shown.
-    boardAccessibility_ = new BoardAccessibility(*board_, *game_);
     setCentralWidget(board_);
     connect(board_, &BoardView::numberClicked, this, &MainWindow::Declare);
     connect(game_, &GameDriver::gameEnded, this, &MainWindow::EndGameShown);
@@ -63,11 +60,9 @@ MainWindow::MainWindow(std::unique_ptr<GameDriver> game, const QString& recordFo
     // Each step, as the playback reaches it, goes to every view from here, and to none through another: the board
     // shows it, the buttons' state follows, the log writes it, the notes count it; its words are told.
     connect(game_, &GameDriver::stepShown, board_, &BoardView::Show);
-    connect(game_, &GameDriver::stepShown, boardAccessibility_, &BoardAccessibility::Refresh);
     connect(game_, &GameDriver::stepShown, log_, &GameLogModel::Add);
     connect(game_, &GameDriver::stepShown, notes_, &NotesModel::Show);
-    connect(game_, &GameDriver::caughtUp, board_, &BoardView::UpdateTurnCue);
-    connect(game_, &GameDriver::caughtUp, boardAccessibility_, &BoardAccessibility::Refresh);
+    connect(game_, &GameDriver::caughtUp, board_, &BoardView::CatchUp);
     connect(game_, &GameDriver::told, announcer_, &Announcer::Tell);
     CreateMenus();
     InstallKeys(*this);

@@ -17,7 +17,6 @@ class QMenu;
 namespace kazura {
 
 class Announcer;
-class BoardAccessibility;
 class BoardView;
 class GameLogModel;
 class GameLogWindow;
@@ -86,7 +85,6 @@ private:
     RecordBook records_;
     SeriesScoring series_;
     BoardView* board_ = nullptr;
-    BoardAccessibility* boardAccessibility_ = nullptr;
     Announcer* announcer_ = nullptr;
     GameLogModel* log_ = nullptr;
     GameLogWindow* logWindow_ = nullptr;

@@ -27,8 +27,7 @@ QVariant NotesModel::data(const QModelIndex& index, int role) const
         return {};
     if (role == Qt::TextAlignmentRole)
         return int(Qt::AlignCenter);
-    return Text(Notes(game_.board())
-                    .Cell(index.row() + 1, static_cast<Notes::Column>(index.column()), game_.words()));
+    return Text(Notes(game_.board()).Cell(index.row() + 1, static_cast<Notes::Column>(index.column()), game_.words()));
 }
 
 QVariant NotesModel::headerData(int section, Qt::Orientation orientation, int role) const
