@@ -532,6 +532,8 @@ export async function startPage(options: PageOptions = {}): Promise<{ core: Core
         choices.language = language;
         saveChoices(choices);
         retranslate();
+        // The board's names and labels as the core words them now.
+        board.show(core.board());
         menuBar.querySelector<HTMLElement>('.language')?.focus();
     };
 
