@@ -253,7 +253,7 @@ private slots:
         QFETCH(int, points);
         QFETCH(int, games);
         QFETCH(QString, text);
-        QCOMPARE(RecordStatistics::AverageText(points, games), text);
+        QCOMPARE(QString::fromStdString(RecordStatistics::AverageText(points, games)), text);
     }
 
     // What the program writes, it reads back unchanged; LF-only line ends and commas read the same.
@@ -267,7 +267,7 @@ private slots:
         const ParsedRecords parsed = ParseRecordFile(bytes);
         QVERIFY2(!parsed.damaged, Why(parsed.problem).constData());
         QVERIFY(parsed.stats == stats);
-        QCOMPARE(parsed.stats.recordAverage[1], QStringLiteral(" 20点"));
+        QCOMPARE(QString::fromStdString(parsed.stats.recordAverage[1]), QStringLiteral(" 20点"));
 
         QByteArray lf = bytes;
         lf.replace("\r\n", "\n");
@@ -333,7 +333,7 @@ private slots:
         QVERIFY(parsed.damaged);
         QCOMPARE(static_cast<int>(parsed.problem.code), reason);
         QCOMPARE(parsed.stats.recordGames[2], games3);
-        QCOMPARE(parsed.stats.recordAverage[1], average2);
+        QCOMPARE(QString::fromStdString(parsed.stats.recordAverage[1]), average2);
         if (content.startsWith("7\r\n"))
             QCOMPARE(parsed.stats.recordGames[1], 7); // what parses is kept
 

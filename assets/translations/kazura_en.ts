@@ -977,6 +977,127 @@ player.<byte value="xd"/>
     </message>
 </context>
 <context>
+    <name>kazura::WebPage</name>
+    <message>
+        <source>&lt;p&gt;&lt;b&gt;始める&lt;/b&gt;&#x3000;「ゲーム」の「開始」(N キー) でタイルが配られます。人数と何回戦かは「オプション」の「設定変更」で選びます。&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;b&gt;Starting.&lt;/b&gt; Choose Start in the Game menu (key N) to deal. The number of players and of games in a series are chosen in Settings in the Options menu.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;b&gt;推理メモとヒント&lt;/b&gt;&#x3000;「推理メモ」(D キー) は数ごとに、全部の枚数、あなたに見えている枚数 (ほかの人の手と場)、見えていない枚数、宣言してはずれたかを表にします。見えていない枚数があり、はずれていない数だけが、あなたのタイルでありえます。「ヒント」(H) はあなたの番に、ありうる数のうち見えていない枚数がいちばん多い数を教えます (同じなら小さい数)。&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;b&gt;Notes and hint.&lt;/b&gt; Deduction Notes (key D) lists for each number the tiles in all, those you see (in the other hands and on the table), those still unseen, and whether you declared it and missed. Only a number with tiles still unseen that you have not missed can be on your tiles. Hint (H), on your turn, names the possible number with the most tiles still unseen (the smaller on a tie).&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;b&gt;覚えておくこと&lt;/b&gt;&#x3000;速さ、手番の表示、読み上げを待つか、経過と推理メモが開いていたか、言語は、このブラウザーで次に開いたときも同じです。&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;b&gt;Remembered.&lt;/b&gt; The pace, the turn cue, Wait for Speech, whether the game log and notes were open, and the language stay the same the next time you open the page in this browser.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>言語</source>
+        <translation>Language</translation>
+    </message>
+    <message>
+        <source>日本語</source>
+        <translation>日本語</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation>English</translation>
+    </message>
+    <message>
+        <source>メニュー</source>
+        <translation>Menu</translation>
+    </message>
+    <message>
+        <source>盤面</source>
+        <translation>Board</translation>
+    </message>
+    <message>
+        <source>宣言する数</source>
+        <translation>Number to declare</translation>
+    </message>
+    <message>
+        <source>閉じる</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>キャンセル</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>キー操作(&amp;K)</source>
+        <translation>&amp;Keys</translation>
+    </message>
+    <message>
+        <source>キー操作</source>
+        <translation>Keys</translation>
+    </message>
+    <message>
+        <source>キー</source>
+        <translation>Key</translation>
+    </message>
+    <message>
+        <source>操作</source>
+        <translation>Action</translation>
+    </message>
+    <message>
+        <source>自分の番にその数を宣言する</source>
+        <translation>Declare that number on your turn</translation>
+    </message>
+    <message>
+        <source>ボタンやメニューの間を移動する</source>
+        <translation>Move between the buttons and menus</translation>
+    </message>
+    <message>
+        <source>フォーカスのあるボタンを押す</source>
+        <translation>Press the button that has the focus</translation>
+    </message>
+    <message>
+        <source>開いている窓やメニューを閉じる</source>
+        <translation>Close the open window or menu</translation>
+    </message>
+    <message>
+        <source>メニューを開く</source>
+        <translation>Open a menu</translation>
+    </message>
+    <message>
+        <source>成績を書き出す(&amp;E)</source>
+        <translation>&amp;Export Record</translation>
+    </message>
+    <message>
+        <source>成績を読み込む(&amp;I)</source>
+        <translation>&amp;Import Record</translation>
+    </message>
+    <message>
+        <source>成績ファイルを読み込みました。</source>
+        <translation>The record file has been imported.</translation>
+    </message>
+    <message>
+        <source>成績ファイルを読み込めませんでした。
+
+%1
+（%2）
+
+これまでの成績はそのままです。</source>
+        <translation>The record file could not be imported.
+
+%1
+(%2)
+
+Your record is as it was.</translation>
+    </message>
+    <message>
+        <source>このブラウザーでは成績を保存できません。ゲームはそのまま遊べます。「成績を書き出す」で成績をファイルに残せます。</source>
+        <translation>This browser cannot keep your record. You can play all the same, and Export Record saves your record to a file.</translation>
+    </message>
+    <message>
+        <source>お知らせ</source>
+        <translation>Notice</translation>
+    </message>
+</context>
+<context>
     <name>kazura::Words</name>
     <message>
         <source>あなたの番</source>

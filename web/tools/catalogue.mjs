@@ -9,6 +9,8 @@ const entities = { lt: '<', gt: '>', amp: '&', apos: "'", quot: '"' };
 
 // The text of an XML element's content, its character references resolved.
 function unescape(text) {
+    // lupdate writes a control character (the CR of a CR LF) as a byte element.
+    text = text.replace(/<byte value="x([0-9a-fA-F]+)"\/>/g, (whole, code) => String.fromCharCode(parseInt(code, 16)));
     return text.replace(/&(#x[0-9a-fA-F]+|#[0-9]+|[a-z]+);/g, (whole, name) => {
         if (name.startsWith('#x')) return String.fromCodePoint(parseInt(name.slice(2), 16));
         if (name.startsWith('#')) return String.fromCodePoint(parseInt(name.slice(1), 10));
