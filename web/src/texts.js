@@ -144,15 +144,15 @@ const Help = {
 
 // The record's problems, as the desktop words them.
 const RecordProblems = {
-    tooLong: text('kazura::RecordMessages', 'ファイルが大きすぎます'),
-    notShiftJis: text('kazura::RecordMessages', 'Shift_JIS の文字ではないバイトがあります'),
-    quoteNotClosed: text('kazura::RecordMessages', '引用符で始まる文字列が閉じていません'),
-    textAfterQuote: text('kazura::RecordMessages', '閉じる引用符の後に文字があります'),
-    tooFewValues: text('kazura::RecordMessages', '値が 32 個に足りません'),
-    tooManyValues: text('kazura::RecordMessages', '値が 32 個より多くあります'),
-    notACount: text('kazura::RecordMessages', '%1 番目の値が整数ではありません'),
-    notAPlainText: text('kazura::RecordMessages', '%1 番目の値が平均点の文字列ではありません'),
-    notTheAverage: text('kazura::RecordMessages', '%1 番目の値が回数と点数から求めた平均点と合いません'),
+    tooLong: text('kazura::FileReasons', 'ファイルが大きすぎます'),
+    notShiftJis: text('kazura::FileReasons', 'Shift_JIS の文字ではないバイトがあります'),
+    quoteNotClosed: text('kazura::FileReasons', '引用符で始まる文字列が閉じていません'),
+    textAfterQuote: text('kazura::FileReasons', '閉じる引用符の後に文字があります'),
+    tooFewValues: text('kazura::FileReasons', '値が 32 個に足りません'),
+    tooManyValues: text('kazura::FileReasons', '値が 32 個より多くあります'),
+    notACount: text('kazura::FileReasons', '%1 番目の値が整数ではありません'),
+    notAPlainText: text('kazura::FileReasons', '%1 番目の値が平均点の文字列ではありません'),
+    notTheAverage: text('kazura::FileReasons', '%1 番目の値が回数と点数から求めた平均点と合いません'),
 };
 
 // The page's own words: what only a browser has (the language switch, the keys, the record's export and import).
