@@ -13,7 +13,8 @@ if(CMAKE_SYSTEM_NAME STREQUAL "Linux" AND CMAKE_CXX_COMPILER_ID MATCHES "^(GNU|C
         string(APPEND kazuraFlags " -fstack-protector-strong -Wformat -Werror=format-security")
         # The fortified calls need the optimiser, which a debug build goes without; a level the distribution
         # passes is its own.
-        if(NOT CMAKE_BUILD_TYPE STREQUAL "Debug" AND NOT "${CMAKE_CXX_FLAGS} ${KAZURA_CPPFLAGS}" MATCHES "_FORTIFY_SOURCE")
+        if(NOT CMAKE_BUILD_TYPE STREQUAL "Debug"
+           AND NOT "${CMAKE_CXX_FLAGS} ${KAZURA_CPPFLAGS}" MATCHES "_FORTIFY_SOURCE")
             string(APPEND kazuraFlags " -D_FORTIFY_SOURCE=2")
         endif()
         foreach(kind EXE SHARED MODULE)

@@ -12,13 +12,14 @@ export QT_QPA_PLATFORM=offscreen
 # The test tools, which scripts/play.sh does not install: the format check, the validators of the installed
 # files, the locales the command-line tests compile, and the desktop the accessibility and Orca tests run in
 # (each in a session of its own, tests/atspi/session.sh): Xvfb, D-Bus, AT-SPI, openbox, xdotool, Orca, and
-# speech-dispatcher with espeak-ng playing through ALSA's file plugin, so that no sound card is needed; and
-# lintian, dpkg-dev and file for the package test, which makes the package and checks it.
+# speech-dispatcher with espeak-ng playing through ALSA's file plugin, so that no sound card is needed; lintian,
+# dpkg-dev and file for the package test, which makes the package and checks it; and the second face the package
+# accepts for the titles, in which the windows are laid out too (package/Fonts.cmake).
 testPackages=(
     clang-format desktop-file-utils appstream groff-base locales
     xvfb xauth dbus at-spi2-core python3-pyatspi openbox xdotool orca
     speech-dispatcher speech-dispatcher-espeak-ng speech-dispatcher-audio-plugins libasound2
-    lintian dpkg-dev file
+    lintian dpkg-dev file fonts-texgyre
 )
 
 if [ "${1:-}" = --quick ]; then
