@@ -21,7 +21,8 @@ if(CMAKE_SYSTEM_NAME STREQUAL "Linux" AND CMAKE_CXX_COMPILER_ID MATCHES "^(GNU|C
             set(CMAKE_${kind}_LINKER_FLAGS "-Wl,-z,relro -Wl,-z,now ${CMAKE_${kind}_LINKER_FLAGS}")
         endforeach()
     endif()
-    # No path of this checkout in what is built (__FILE__, debug information); no date of the build either.
+    # No path of this checkout in what is built (__FILE__, debug information), and a warning for a date of the build
+    # (__DATE__, __TIME__).
     string(APPEND kazuraFlags
            " -ffile-prefix-map=${PROJECT_SOURCE_DIR}=. -ffile-prefix-map=${PROJECT_BINARY_DIR}=. -Wdate-time")
 endif()

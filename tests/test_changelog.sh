@@ -58,7 +58,7 @@ entries=$(dpkg-parsechangelog -l "$work/changelog" --all --format rfc822)
 grep -qF '  * Same second; kept ${NOT_A_VARIABLE} and @AS_WRITTEN@' <<<"$entries" || fail "a subject changed: $entries"
 grep -q 'On the branch' <<<"$entries" && fail "a commit of a merged branch has an item of its own"
 [ "$(grep -c '^  \* ' "$work/changelog")" = 7 ] || fail "not one item for each of the 7 commits of the main line"
-sed -n '/^kazura (1.0-2)/,/^ --/p' "$work/changelog" | grep -q 'Dated before its parent' ||
+grep -q 'Dated before its parent' <<<"$(sed -n '/^kazura (1.0-2)/,/^ --/p' "$work/changelog")" ||
     fail "the commit dated before its parent is not in its parent's entry"
 
 mkdir "$work/tarball"

@@ -52,15 +52,18 @@ dpkg-deb -x "$deb" "$work/unpacked"
 echo "== hardening"
 # As dpkg-buildflags hardens Debian's programs: the stack protector, fortified calls, full RELRO (read-only after
 # relocation, all of it bound at start), a position-independent program; stripped of the compilers' notes.
+# Each listing is read whole before it is searched: grep -q leaving a pipe early would fail it under pipefail.
 program=$work/unpacked/usr/games/kazura
 symbols=$(readelf --dyn-syms -W "$program")
-grep -q ' __stack_chk_fail' <<<"$symbols" || fail "no stack protector in the program"
-grep -v __stack_chk_fail <<<"$symbols" | grep -qE ' __[a-z0-9_]+_chk(@|$)' || fail "no fortified call in the program"
-readelf -lW "$program" | grep -q '^ *GNU_RELRO ' || fail "no RELRO segment"
-readelf -dW "$program" | grep -qE 'BIND_NOW|Flags:.* NOW' || fail "not bound at start (BIND_NOW)"
-readelf -hW "$program" | grep -qE '^ *Type: +DYN ' || fail "not a position-independent program"
-! readelf -SW "$program" | grep -qE ' \.comment ' || fail "the program keeps its .comment section"
-readelf -dW "$program" | grep -E 'BIND_NOW|FLAGS'
+grep -q ' __stack_chk_fail@' <<<"$symbols" || fail "no stack protector in the program"
+grep -qE ' __[a-z0-9_]+_chk@' <<<"$symbols" || fail "no fortified call in the program"
+grep -q '^ *GNU_RELRO ' <<<"$(readelf -lW "$program")" || fail "no RELRO segment"
+dynamic=$(readelf -dW "$program")
+grep -qE 'BIND_NOW|Flags:.* NOW' <<<"$dynamic" || fail "not bound at start (BIND_NOW)"
+grep -qE '^ *Type: +DYN ' <<<"$(readelf -hW "$program")" || fail "not a position-independent program"
+! grep -qE ' \.comment ' <<<"$(readelf -SW "$program")" || fail "the program keeps its .comment section"
+grep -E 'BIND_NOW|FLAGS' <<<"$dynamic"
+grep -oE ' __[a-z0-9_]+_chk(_fail)?@' <<<"$symbols" | sort -u | tr -d ' @' | tr '\n' ' ' && echo
 
 echo "== version, changelog and licence"
 # The version is that of the newest entry of the changelog, which comes from the history of the main line: an item
@@ -141,6 +144,7 @@ if head=$(git -C "$root" rev-parse HEAD 2>/dev/null); then
     other=$(KAZURA_BUILD_DIR=$checkout/build bash "$checkout/scripts/package.sh" 2>"$second/build.log") ||
         { tail -n 30 "$second/build.log"; fail "the second checkout does not build its package"; }
     echo "built and packed in $((SECONDS - started)) s: $other"
+    sha256sum "$package" "$other"
     if ! cmp "$package" "$other"; then
         mkdir "$second/a" "$second/b"
         dpkg-deb -R "$package" "$second/a"
