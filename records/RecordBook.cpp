@@ -1,18 +1,17 @@
 // Keeps the statistics and their file in step; problems wait, as data, for the window to word them.
 #include "records/RecordBook.h"
 
-#include <QFileInfo>
-
 #include <algorithm>
 #include <utility>
 
 namespace kazura {
 
-RecordBook::RecordBook(const RecordLocation& location) : file_(location.folder)
+RecordBook::RecordBook(const RecordLocation& location, int lockWaitMilliseconds)
+    : file_(location.folder, lockWaitMilliseconds)
 {
     file_.RemoveLeftovers();
     // A clear of an earlier run can still be taken back.
-    keptOnDisk_ = file_.placed() && QFileInfo::exists(file_.keptPath());
+    keptOnDisk_ = file_.HasKept();
     for (const RecordProblem& notice : location.notices)
         Report(notice);
 }

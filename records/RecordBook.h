@@ -46,8 +46,12 @@ struct PendingResult {
 
 class RecordBook {
 public:
-    explicit RecordBook(const RecordLocation& location);
-    explicit RecordBook(QString folder) : RecordBook(RecordLocation{std::move(folder), {}}) {}
+    // lockWaitMilliseconds: how long a save waits for another program's save to finish.
+    explicit RecordBook(const RecordLocation& location, int lockWaitMilliseconds = RecordFile::kLockWaitMilliseconds);
+    explicit RecordBook(QString folder, int lockWaitMilliseconds = RecordFile::kLockWaitMilliseconds)
+        : RecordBook(RecordLocation{std::move(folder), {}}, lockWaitMilliseconds)
+    {
+    }
 
     const RecordStatistics& stats() const { return stats_; }
     RecordFile& file() { return file_; }

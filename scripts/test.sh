@@ -13,19 +13,35 @@ export QT_QPA_PLATFORM=offscreen
 # files, the locales the command-line tests compile, and the desktop the accessibility and Orca tests run in
 # (each in a session of its own, tests/atspi/session.sh): Xvfb, D-Bus, AT-SPI, openbox, xdotool, Orca, and
 # speech-dispatcher with espeak-ng playing through ALSA's file plugin, so that no sound card is needed; the X
-# utilities (x11-utils) that measure the windows' frames on screens of several sizes; and
-# lintian, dpkg-dev and file for the package test, which makes the package and checks it.
+# utilities (x11-utils) that measure the windows' frames on screens of several sizes;
+# lintian, dpkg-dev and file for the package test, which makes the package and checks it; the second face the
+# package accepts for the titles, in which the windows are laid out too (package/Fonts.cmake); setfacl (acl) for the
+# folders that an access control list shares with another user; and emscripten, Node and Chromium for the core
+# built to WebAssembly and the web page's tests (npm only where Node came without it).
 testPackages=(
     clang-format desktop-file-utils appstream groff-base locales
     xvfb xauth dbus at-spi2-core python3-pyatspi openbox xdotool x11-utils orca
     speech-dispatcher speech-dispatcher-espeak-ng speech-dispatcher-audio-plugins libasound2
-    lintian dpkg-dev file
+    lintian dpkg-dev file fonts-texgyre acl
+    emscripten nodejs chromium
 )
+command -v npm >/dev/null || testPackages+=(npm)
+
+# The web page's build and test tools, pinned by its lock file (web/package-lock.json); installed again only when
+# the lock file changed.
+webTools() {
+    if [ ! -f "$root/web/node_modules/.package-lock.json" ] ||
+        [ "$root/web/package-lock.json" -nt "$root/web/node_modules/.package-lock.json" ]; then
+        (cd "$root/web" && npm ci --no-audit --no-fund)
+    fi
+}
 
 if [ "${1:-}" = --quick ]; then
     bash "$root/scripts/setup.sh" "${testPackages[@]}"
+    webTools
 else
     bash "$root/scripts/setup.sh" "${testPackages[@]}" clang libclang-rt-14-dev
+    webTools
 
     echo "== Build with sanitizers"
     cmake -S "$root" -B "$build-sanitize" -DCMAKE_BUILD_TYPE=Debug -DKAZURA_SANITIZE=ON -DKAZURA_BENCH=OFF >/dev/null

@@ -797,6 +797,55 @@ private slots:
         QVERIFY(took < 900);
     }
 
+    // With results that could not be saved, quitting asks once whether to try again, whichever way the player
+    // quits; "quit without saving" ends the program without asking a second time as its windows close.
+    void quitQuestionComesOnce_data()
+    {
+        QTest::addColumn<bool>("closeBox");
+        QTest::newRow("終了(&X)") << false;
+        QTest::newRow("close box") << true;
+    }
+    void quitQuestionComesOnce()
+    {
+        QFETCH(bool, closeBox);
+        QTemporaryDir folder;
+        QVERIFY(QDir().mkdir(RecordFile(folder.path()).temporaryPath())); // in the way of every save
+        auto window = MakeWindow(21, 0, folder.path());
+        SettingsOf(*window).playerCount = 2;
+        int asked = 0;
+        ModalWatcher answer(
+            [&asked](QWidget& modal) {
+                auto* box = qobject_cast<QMessageBox*>(&modal);
+                if (!box || !box->isVisible())
+                    return false;
+                if (box->icon() != QMessageBox::Question) {
+                    box->accept();
+                    return true;
+                }
+                ++asked;
+                for (QAbstractButton* button : box->buttons()) {
+                    if (box->buttonRole(button) == QMessageBox::RejectRole)
+                        button->click();
+                }
+                return true;
+            },
+            true);
+        StartGame(*window);
+        QVERIFY(PlayToTheEnd(*window));
+        QVERIFY(!QFile::exists(RecordFile(folder.path()).path())); // the result waits unsaved
+        QSignalSpy quitting(window.get(), &MainWindow::quitting);
+        QAction* quit = window->findChild<QAction*>(QStringLiteral("メニュー終了"));
+        const qint64 took = TimeToQuit(*window, [&] {
+            if (closeBox)
+                window->close();
+            else
+                quit->trigger();
+        });
+        QVERIFY(took >= 0);
+        QCOMPARE(asked, 1);
+        QCOMPARE(quitting.size(), 1);
+    }
+
 private:
     TestWindow layoutWindow_;
 };

@@ -3,6 +3,7 @@
 // number he missed or one with nothing unseen, and comes only on his turn; the window reads as a table.
 #include "play/Notes.h"
 #include "tests/support/PlayByClicks.h"
+#include "tests/support/Unseen.h"
 #include "ui/common/Fonts.h"
 #include "ui/common/Pictures.h"
 #include "ui/game/QtWords.h"
@@ -61,18 +62,6 @@ QString NotesMismatch(MainWindow& window)
             return QStringLiteral("unseen %1").arg(n);
     }
     return {};
-}
-
-// The tiles of each number the human cannot see in the engine's state: not in the other hands, not on the table.
-NumberTable UnseenInEngine(const GameState& game)
-{
-    NumberTable unseen{};
-    for (int n = 1; n <= kHighestNumber; ++n) {
-        unseen[n] = n - game.faceUpPerNumber[n];
-        for (int p = 2; p <= game.playerCount; ++p)
-            unseen[n] -= game.hiddenTally[p][n];
-    }
-    return unseen;
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "play/Questions.h"
 #include "play/SpeechTime.h"
 #include "players/HumanPolicy.h"
+#include "tests/support/Unseen.h"
 
 #include <QFile>
 #include <QRandomGenerator>
@@ -52,18 +53,6 @@ struct Session {
     Listener listener;
     GameSession session;
 };
-
-// The tiles of each number the human cannot see in the engine's state: not in the other hands, not on the table.
-NumberTable UnseenInEngine(const GameState& game)
-{
-    NumberTable unseen{};
-    for (int n = 1; n <= kHighestNumber; ++n) {
-        unseen[n] = n - game.faceUpPerNumber[n];
-        for (int p = 2; p <= game.playerCount; ++p)
-            unseen[n] -= game.hiddenTally[p][n];
-    }
-    return unseen;
-}
 
 } // namespace
 

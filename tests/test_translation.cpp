@@ -3,6 +3,7 @@
 #include "harness/WindowParts.h"
 #include "play/Words.h"
 #include "tools/screenshot/WindowGallery.h"
+#include "ui/common/FileReasons.h"
 #include "ui/common/Fonts.h"
 #include "ui/common/Language.h"
 #include "ui/common/Pictures.h"
@@ -15,6 +16,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QFile>
+#include <QFontInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMap>
@@ -137,6 +139,23 @@ void Examine(Findings& findings, QWidget& window)
         findings.clipped << QStringLiteral("menu bar");
 }
 
+// Draws the windows in the given faces alone, as where only their packages are installed; empty: the game's own
+// substitutes.
+void UseFaces(const QString& gothic, const QString& script)
+{
+    QFont::removeSubstitutions(kGothicFace);
+    QFont::removeSubstitutions(kScriptFace);
+    RegisterFontSubstitutes();
+    if (!gothic.isEmpty()) {
+        QFont::removeSubstitutions(kGothicFace);
+        QFont::insertSubstitution(kGothicFace, gothic);
+    }
+    if (!script.isEmpty()) {
+        QFont::removeSubstitutions(kScriptFace);
+        QFont::insertSubstitution(kScriptFace, script);
+    }
+}
+
 } // namespace
 
 class TestTranslation : public QObject {
@@ -148,7 +167,11 @@ private slots:
         RegisterFontSubstitutes();
         QApplication::setFont(GothicFont(9, false));
     }
-    void cleanup() { InstallLanguage(QStringLiteral("ja")); }
+    void cleanup()
+    {
+        InstallLanguage(QStringLiteral("ja"));
+        UseFaces({}, {});
+    }
 
     // Japanese where the user lists it before English and under the C locale; English otherwise, also for a
     // user who lists neither.
@@ -184,16 +207,37 @@ private slots:
         QCOMPARE(ChooseLanguage(uiLanguages, languageOverride), expected);
     }
 
-    // Every window, both languages: no text outside its control; no Japanese left in the English windows.
+    // Every window, both languages, with each face the package accepts (the Gothic of every text and the script
+    // face of the titles, given by the build as "package=Family|..."): no text outside its control, no line cut and
+    // nothing to scroll; no Japanese left in the English windows.
     void windows_data()
     {
         QTest::addColumn<QString>("language");
-        QTest::newRow("Japanese") << "ja";
-        QTest::newRow("English") << "en";
+        QTest::addColumn<QString>("gothic");
+        QTest::addColumn<QString>("script");
+        const auto faces = [](const char* accepted) {
+            QList<QPair<QString, QString>> all; // package, family
+            for (const QString& font : QString::fromUtf8(accepted).split(u'|'))
+                all.append({font.section(u'=', 0, 0), font.section(u'=', 1)});
+            return all;
+        };
+        for (const char* language : {"ja", "en"})
+            for (const auto& [gothicPackage, gothic] : faces(KAZURA_GOTHIC_FONTS))
+                for (const auto& [scriptPackage, script] : faces(KAZURA_SCRIPT_FONTS))
+                    QTest::addRow("%s, %s (%s), %s (%s)", language, qPrintable(gothic), qPrintable(gothicPackage),
+                                  qPrintable(script), qPrintable(scriptPackage))
+                        << language << gothic << script;
     }
     void windows()
     {
         QFETCH(QString, language);
+        QFETCH(QString, gothic);
+        QFETCH(QString, script);
+        UseFaces(gothic, script);
+        QVERIFY2(QFontInfo(GothicFont(18, true)).family() == gothic,
+                 qPrintable(gothic + QStringLiteral(" is not installed (bash scripts/test.sh installs it)")));
+        QVERIFY2(QFontInfo(ScriptFont(36)).family().startsWith(script),
+                 qPrintable(script + QStringLiteral(" is not installed (bash scripts/test.sh installs it)")));
         InstallLanguage(language);
         QTemporaryDir records;
         Findings findings;
@@ -420,15 +464,15 @@ private slots:
         for (const QString& language : {QStringLiteral("ja"), QStringLiteral("en")}) {
             InstallLanguage(language);
             for (const RecordReason& reason : reasons) {
-                const QString text = RecordMessages::Reason(reason);
+                const QString text = FileReasons::Reason(reason);
                 QVERIFY(!text.isEmpty());
                 QCOMPARE(HasJapanese(text), language == QStringLiteral("ja"));
             }
         }
-        QVERIFY(RecordMessages::SystemReason(12345).contains(QStringLiteral("12345")));
-        QCOMPARE(RecordMessages::Reason({Code::NotShiftJis}), QStringLiteral("bytes that are not Shift_JIS text"));
+        QVERIFY(FileReasons::SystemReason(12345).contains(QStringLiteral("12345")));
+        QCOMPARE(FileReasons::Reason({Code::NotShiftJis}), QStringLiteral("bytes that are not Shift_JIS text"));
         InstallLanguage(QStringLiteral("ja"));
-        QCOMPARE(RecordMessages::SystemReason(ENOSPC), QStringLiteral("空き容量がありません"));
+        QCOMPARE(FileReasons::SystemReason(ENOSPC), QStringLiteral("空き容量がありません"));
     }
 
     // The pictures with writing come in both languages, each at both densities, and differ.

@@ -3,6 +3,7 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QGuiApplication>
 #include <QMainWindow>
 #include <QPointer>
 #include <QScreen>
@@ -444,6 +445,25 @@ SidePlaces PlaceBesideBoard(QRect screen, QRect mainFrame, const std::vector<Sid
     std::vector<QRect> shown = busy;
     shown.insert(shown.end(), taken.begin(), taken.end());
     return {mainFrame.topLeft(), OverBoard(screen, windows, shown), true};
+}
+
+bool FitsAScreen(const QRect& geometry, const QList<ScreenArea>& screens)
+{
+    if (!geometry.isValid())
+        return false;
+    for (const ScreenArea& screen : screens) {
+        if (screen.whole.contains(geometry.center()))
+            return geometry.width() <= screen.available.width() && geometry.height() <= screen.available.height();
+    }
+    return false;
+}
+
+bool FitsAScreen(const QRect& geometry)
+{
+    QList<ScreenArea> screens;
+    for (const QScreen* screen : QGuiApplication::screens())
+        screens.append({screen->geometry(), screen->availableGeometry()});
+    return FitsAScreen(geometry, screens);
 }
 
 } // namespace kazura

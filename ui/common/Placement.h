@@ -2,6 +2,7 @@
 // beside it, off the board.
 #pragma once
 
+#include <QList>
 #include <QPoint>
 #include <QRect>
 #include <QSizeF>
@@ -57,5 +58,17 @@ struct SidePlaces {
 // (`busy`: what the board shows, tiles, names, bubbles, badges and buttons, on screen) where they cover least of it.
 SidePlaces PlaceBesideBoard(QRect screen, QRect mainFrame, const std::vector<SideWindow>& windows,
                             const std::vector<QRect>& taken = {}, const std::vector<QRect>& busy = {});
+
+// A screen: all of it, and the part of it that windows may take (without panels).
+struct ScreenArea {
+    QRect whole;
+    QRect available;
+};
+
+// True when a window whose client area is `geometry` would be on a screen (its centre on it) and no larger than
+// that screen's room for windows: a place read from a file is taken back only then.
+bool FitsAScreen(const QRect& geometry, const QList<ScreenArea>& screens);
+// The same on the screens connected now.
+bool FitsAScreen(const QRect& geometry);
 
 } // namespace kazura

@@ -406,10 +406,10 @@ PlayerChoices::Window WindowChoice(const QWidget* window)
     return {window->isVisible(), window->geometry()};
 }
 
-// Puts a window back where the player left it, if that is still on a screen.
+// Puts a window back where the player left it, if it still fits a screen there.
 bool RestorePlace(QWidget& window, const QRect& geometry)
 {
-    if (!geometry.isValid() || !QGuiApplication::screenAt(geometry.center()))
+    if (!FitsAScreen(geometry))
         return false;
     window.setGeometry(geometry);
     return true;
@@ -495,13 +495,13 @@ void MainWindow::Deal(std::optional<std::uint64_t> number, int playerCount)
 
 void MainWindow::QuitGame()
 {
-    // Quitting closes every window, and closing the main window asks again: the windows are told of as they
-    // stood at the first asking.
+    // Quitting closes every window, and closing the main window comes back here: the windows are told of as
+    // they stood, and the player is asked about unsaved results, at the first asking only.
     if (!quitAsked_) {
         quitAsked_ = true;
         emit quitting();
+        messages_.OfferSaveBeforeQuit(records_);
     }
-    messages_.OfferSaveBeforeQuit(records_);
     QApplication::quit();
 }
 
