@@ -46,6 +46,8 @@ std::string RepeatAnswer(const Playback& playback, const Words& words)
 std::string HintAnswer(const Playback& playback, const Words& words)
 {
     // Only on his turn is the board he deduces from the one he declares on.
+    if (playback.board().over())
+        return words.HintAfterEnd();
     return playback.HumanMayDeclare() ? Notes(playback.board()).HintText(words) : words.HintOnYourTurn();
 }
 

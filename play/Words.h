@@ -6,6 +6,7 @@
 #include "play/Shown.h"
 #include "play/Translate.h"
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -34,6 +35,8 @@ public:
     std::string Reading(int number) const;
     // A declaration, as told and as its bubble is named: "Ｄ: ろく".
     std::string Declared(int player, int number) const;
+    // A declaration as the log writes it, the number in digits: "Ｄ: 6".
+    std::string DeclaredWritten(int player, int number) const;
     // "当たり、Ｄの3枚目（7）が場へ" or "はずれ", without the player.
     std::string Outcome(const step::Hit& hit) const;
     std::string Outcome(const step::Miss& miss) const;
@@ -57,8 +60,8 @@ public:
     std::string PlayerPoints(int player, int points) const;
 
     // The game log: the heading of game `gameNumber` of a series of `gamesPerSeries` (a single game is just its
-    // number), and a declaration's line once its outcome is shown.
-    std::string Heading(int gameNumber, int gamesPerSeries) const;
+    // number) with the number of its deal, and a declaration's line once its outcome is shown.
+    std::string Heading(int gameNumber, int gamesPerSeries, std::uint64_t deal) const;
     std::string DeclarationLine(const step::Declaration& declaration, const std::string& outcome) const;
 
     // The deduction notes: their column headers, a missed number's cell, the line below the table, the hint.
@@ -69,8 +72,12 @@ public:
     std::string Hint(int number, int unseen) const;
     std::string NoHint() const;
     std::string HintOnYourTurn() const;
-    // "3 fives still unseen".
+    std::string HintAfterEnd() const;
+    // "3 fives still unseen", the number in digits.
     std::string UnseenText(int number, int count) const;
+
+    // What was typed for a deal number and is none; the typed text is quoted as it was.
+    std::string NotADealNumber(const std::string& typed) const;
 
     // The answers to the player's questions.
     std::string NoGameYet() const;

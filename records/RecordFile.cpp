@@ -23,10 +23,10 @@ RecordFile::RecordFile(QString folder, int lockWaitMilliseconds)
 {
 }
 
-RecordFile::State RecordFile::ReadBytes(const PlayerFolder& folder, QByteArray& bytes)
+RecordFile::State RecordFile::ReadBytes(const PlayerFolder& folder, const QString& name, QByteArray& bytes)
 {
     // In the player's own folder a link in the record's place is his own doing.
-    switch (ReadRegularFile(folder, Name(), kMostRecordBytes, bytes, lastError_, true)) {
+    switch (ReadRegularFile(folder, name, kMostRecordBytes, bytes, lastError_, true)) {
     case ReadResult::Missing:
         return State::Missing;
     case ReadResult::Refused:
@@ -42,7 +42,11 @@ RecordFile::State RecordFile::ReadBytes(const PlayerFolder& folder, QByteArray& 
     return State::Read;
 }
 
-RecordFile::State RecordFile::Read(RecordStatistics& stats)
+RecordFile::State RecordFile::Read(RecordStatistics& stats) { return ReadStatistics(Name(), stats); }
+
+RecordFile::State RecordFile::ReadKept(RecordStatistics& stats) { return ReadStatistics(KeptName(), stats); }
+
+RecordFile::State RecordFile::ReadStatistics(const QString& name, RecordStatistics& stats)
 {
     stats.Clear();
     if (!placed())
@@ -52,7 +56,7 @@ RecordFile::State RecordFile::Read(RecordStatistics& stats)
     if (!folder.isOpen())
         return Missing(lastError_) ? State::Missing : State::Unreadable;
     QByteArray bytes;
-    const State state = ReadBytes(folder, bytes);
+    const State state = ReadBytes(folder, name, bytes);
     if (state != State::Read)
         return state;
     const ParsedRecords parsed = ParseRecordFile(bytes);
@@ -81,7 +85,7 @@ bool RecordFile::Update(const std::function<void(RecordStatistics&)>& change, Re
     if (!lock.Take(folder, LockName(), lockWait_, lastError_))
         return false;
     QByteArray bytes;
-    const State state = ReadBytes(folder, bytes);
+    const State state = ReadBytes(folder, Name(), bytes);
     if (state == State::Unreadable) // never overwrite what cannot be read
         return false;
     RecordStatistics stats;
@@ -113,7 +117,8 @@ void RecordFile::RemoveLeftovers()
     const PlayerFolder folder = PlayerFolder::Open(folder_, PlayerFolder::Make::No, ignored);
     if (!folder.isOpen() ||
         (KindOf(folder, TemporaryName()) == FileKind::Missing &&
-         KindOf(folder, BackupTemporaryName()) == FileKind::Missing && KindOf(folder, LockName()) == FileKind::Missing))
+         KindOf(folder, BackupTemporaryName()) == FileKind::Missing &&
+         KindOf(folder, KeptTemporaryName()) == FileKind::Missing && KindOf(folder, LockName()) == FileKind::Missing))
         return;
     // A lock left by a killed save is taken over here and removed again.
     FileLock lock;
@@ -121,6 +126,44 @@ void RecordFile::RemoveLeftovers()
         return;
     RemoveFile(folder, TemporaryName());
     RemoveFile(folder, BackupTemporaryName());
+    RemoveFile(folder, KeptTemporaryName());
+}
+
+bool RecordFile::Keep(const RecordStatistics& stats)
+{
+    if (!placed()) {
+        lastError_ = {RecordReason::Code::NoDataFolder};
+        return false;
+    }
+    const PlayerFolder folder = PlayerFolder::Open(folder_, PlayerFolder::Make::Missing, lastError_);
+    if (!folder.isOpen())
+        return false;
+    FileLock lock;
+    if (!lock.Take(folder, LockName(), lockWait_, lastError_))
+        return false;
+    // Private unless the record itself is the player's own file with other permissions.
+    return WriteWholeFile(folder, KeptName(), KeptTemporaryName(), FormatRecordFile(stats), OwnFileMode(folder, Name()),
+                          lastError_);
+}
+
+bool RecordFile::HasKept()
+{
+    if (!placed())
+        return false;
+    RecordReason ignored;
+    const PlayerFolder folder = PlayerFolder::Open(folder_, PlayerFolder::Make::No, ignored);
+    return folder.isOpen() && KindOf(folder, KeptName()) != FileKind::Missing;
+}
+
+void RecordFile::DropKept()
+{
+    if (!placed())
+        return;
+    // Nothing is done in a folder that is not the player's own.
+    RecordReason ignored;
+    const PlayerFolder folder = PlayerFolder::Open(folder_, PlayerFolder::Make::No, ignored);
+    if (folder.isOpen())
+        RemoveFile(folder, KeptName());
 }
 
 } // namespace kazura

@@ -35,11 +35,16 @@ public:
     // The new content before it takes the file's name; only ever written under the lock.
     static QString TemporaryName() { return Name() + QStringLiteral(".saving"); }
     static QString BackupTemporaryName() { return BackupName() + QStringLiteral(".saving"); }
+    // The record as it was before the last clear, kept until the next game is recorded.
+    static QString KeptName() { return Name() + QStringLiteral(".cleared"); }
+    static QString KeptTemporaryName() { return KeptName() + QStringLiteral(".saving"); }
     QString path() const { return folder_ + Name(); }
     QString backupPath() const { return folder_ + BackupName(); }
     QString lockPath() const { return folder_ + LockName(); }
     QString temporaryPath() const { return folder_ + TemporaryName(); }
     QString backupTemporaryPath() const { return folder_ + BackupTemporaryName(); }
+    QString keptPath() const { return folder_ + KeptName(); }
+    QString keptTemporaryPath() const { return folder_ + KeptTemporaryName(); }
 
     // Fills stats from the file as it is now: the empty record when there is none; for a damaged file what
     // could be read; for an unreadable one, or one in a folder that is not the player's own, the empty record.
@@ -51,10 +56,20 @@ public:
     // Removes what an interrupted save left behind, unless another program is saving right now.
     void RemoveLeftovers();
 
+    // Under the lock, writes `stats` as the kept record, replacing any; on failure nothing on disk is worse.
+    bool Keep(const RecordStatistics& stats);
+    // Reads the kept record as Read reads the record; Missing when there is none.
+    State ReadKept(RecordStatistics& stats);
+    // A kept record lies in the folder.
+    bool HasKept();
+    // Removes the kept record.
+    void DropKept();
+
     RecordReason lastError() const { return lastError_; }
 
 private:
-    State ReadBytes(const PlayerFolder& folder, QByteArray& bytes);
+    State ReadBytes(const PlayerFolder& folder, const QString& name, QByteArray& bytes);
+    State ReadStatistics(const QString& name, RecordStatistics& stats);
 
     QString folder_;
     int lockWait_;

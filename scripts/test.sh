@@ -12,14 +12,15 @@ export QT_QPA_PLATFORM=offscreen
 # The test tools, which scripts/play.sh does not install: the format check, the validators of the installed
 # files, the locales the command-line tests compile, and the desktop the accessibility and Orca tests run in
 # (each in a session of its own, tests/atspi/session.sh): Xvfb, D-Bus, AT-SPI, openbox, xdotool, Orca, and
-# speech-dispatcher with espeak-ng playing through ALSA's file plugin, so that no sound card is needed;
+# speech-dispatcher with espeak-ng playing through ALSA's file plugin, so that no sound card is needed; the X
+# utilities (x11-utils) that measure the windows' frames on screens of several sizes;
 # lintian, dpkg-dev and file for the package test, which makes the package and checks it; the second face the
 # package accepts for the titles, in which the windows are laid out too (package/Fonts.cmake); setfacl (acl) for the
 # folders that an access control list shares with another user; and emscripten, Node and Chromium for the core
 # built to WebAssembly and the web page's tests (npm only where Node came without it).
 testPackages=(
     clang-format desktop-file-utils appstream groff-base locales
-    xvfb xauth dbus at-spi2-core python3-pyatspi openbox xdotool orca
+    xvfb xauth dbus at-spi2-core python3-pyatspi openbox xdotool x11-utils orca
     speech-dispatcher speech-dispatcher-espeak-ng speech-dispatcher-audio-plugins libasound2
     lintian dpkg-dev file fonts-texgyre acl
     emscripten nodejs chromium

@@ -206,10 +206,8 @@ private slots:
         QTest::keyClick(window.window.get(), Qt::Key_H);
         const Notes counted(window.game->board());
         const int number = counted.HintNumber();
-        const QString expected = QStringLiteral("ヒント: %1（見えていない %2 が %3 枚）")
-                                     .arg(Text(window.game->words().Reading(number)))
-                                     .arg(number)
-                                     .arg(counted.Unseen(number));
+        const QString expected =
+            QStringLiteral("ヒント: %1（見えていない%1が%2枚）").arg(number).arg(counted.Unseen(number));
         QCOMPARE(hint->text(), expected);
         QVERIFY(!told.isEmpty() || told.wait(1000));
         QVERIFY(told.last().first().toString().endsWith(expected));
@@ -242,7 +240,7 @@ private slots:
         QVERIFY(cells);
         QCOMPARE(cells->rowCount(), 7);
         QCOMPARE(cells->columnCount(), 5);
-        const QString headers[5] = {"数", "全部", "見えている", "見えていない", "宣言してはずれ"};
+        const QString headers[5] = {"数", "総数", "見えている", "見えていない", "はずれ（宣言済み）"};
         const Notes counted(window.game->board());
         for (int row : {0, 4, 6}) {
             QAccessibleTableCellInterface* unseen = cells->cellAt(row, Notes::UnseenColumn)->tableCellInterface();

@@ -36,8 +36,9 @@ PlayerChoices AllChanged()
     PlayerChoices choices;
     choices.pace = 250;
     choices.turnCue = true;
-    choices.log = {true, QRect(20, 30, 380, 400)};
-    choices.notes = {false, QRect(420, 40, 300, 280)};
+    // Right of the main window on the tests' desktop screen.
+    choices.log = {true, QRect(1100, 30, 380, 400)};
+    choices.notes = {false, QRect(1500, 40, 380, 420)};
     return choices;
 }
 
@@ -227,22 +228,46 @@ private slots:
         QCOMPARE(ChoicesFile({}, QStringLiteral("relative")), QString());
     }
 
-    // The window takes the choices back: the pace and cue items checked and in force, the log and notes open
-    // where they were left; and it reports them the same.
+    // The window takes the choices back: the pace and cue items checked and in force, each of the log and the
+    // notes open by its own choice where it was left; and it reports them the same.
+    void windowTakesThemBack_data()
+    {
+        QTest::addColumn<bool>("logOpen");
+        QTest::addColumn<bool>("notesOpen");
+        QTest::newRow("both") << true << true;
+        QTest::newRow("the log alone") << true << false;
+        QTest::newRow("the notes alone") << false << true;
+        QTest::newRow("neither") << false << false;
+    }
     void windowTakesThemBack()
     {
+        QFETCH(bool, logOpen);
+        QFETCH(bool, notesOpen);
         auto window = MakeWindow(1, 1000);
         QCOMPARE(window->Choices(), PlayerChoices{});
         PlayerChoices choices = AllChanged();
-        choices.notes.open = true;
+        choices.log.open = logOpen;
+        choices.notes.open = notesOpen;
         window->ApplyChoices(choices);
         QCOMPARE(GameOf(*window).playback().pace(), 250);
         QVERIFY(BoardOf(*window).turnCueShown());
-        QVERIFY(LogWindowOf(*window)->isVisible());
-        QCOMPARE(LogWindowOf(*window)->geometry(), choices.log.geometry);
-        QVERIFY(NotesWindowOf(*window)->isVisible());
-        QCOMPARE(NotesWindowOf(*window)->size(), choices.notes.geometry.size());
-        QCOMPARE(window->Choices(), choices);
+        // The windows come back once the main window is on the screen.
+        QTRY_COMPARE(LogWindowOf(*window) && LogWindowOf(*window)->isVisible(), logOpen);
+        QTRY_COMPARE(NotesWindowOf(*window) && NotesWindowOf(*window)->isVisible(), notesOpen);
+        QTest::qWait(20);
+        QCOMPARE(LogWindowOf(*window) && LogWindowOf(*window)->isVisible(), logOpen);
+        QCOMPARE(NotesWindowOf(*window) && NotesWindowOf(*window)->isVisible(), notesOpen);
+        if (logOpen)
+            QCOMPARE(LogWindowOf(*window)->geometry(), choices.log.geometry);
+        if (notesOpen)
+            QCOMPARE(NotesWindowOf(*window)->size(), choices.notes.geometry.size());
+        PlayerChoices reported = window->Choices();
+        // A window never opened reports no place.
+        if (!logOpen)
+            reported.log.geometry = choices.log.geometry;
+        if (!notesOpen)
+            reported.notes.geometry = choices.notes.geometry;
+        QCOMPARE(reported, choices);
         // A pause held for another length by the timer is not the player's pace.
         (*window.pauses).setLength(0);
         QCOMPARE(window->Choices().pace, 250);
@@ -256,8 +281,8 @@ private slots:
     void theFileAsItWasAlwaysWritten()
     {
         const QByteArray written = "[General]\npace=250\nturnCue=true\n\n"
-                                   "[log]\ngeometry=20, 30, 380, 400\nopen=true\n\n"
-                                   "[notes]\ngeometry=420, 40, 300, 280\nopen=false\n";
+                                   "[log]\ngeometry=1100, 30, 380, 400\nopen=true\n\n"
+                                   "[notes]\ngeometry=1500, 40, 380, 420\nopen=false\n";
         QCOMPARE(FormatChoices(AllChanged()), written);
         int badLine = -1;
         QCOMPARE(ParseChoices(written, badLine), AllChanged());
@@ -559,6 +584,9 @@ private slots:
         choices.log = {true, QRect(-49500, -49500, 100000, 100000)};
         choices.notes = {true, QRect(-5000, -5000, 300, 280)};
         window->ApplyChoices(choices);
+        // The windows come back once the main window is on the screen.
+        QTRY_VERIFY(LogWindowOf(*window) && LogWindowOf(*window)->isVisible());
+        QTRY_VERIFY(NotesWindowOf(*window) && NotesWindowOf(*window)->isVisible());
         const QRect screen = window->screen()->availableGeometry();
         for (const QWidget* opened :
              {static_cast<QWidget*>(LogWindowOf(*window)), static_cast<QWidget*>(NotesWindowOf(*window))}) {

@@ -84,6 +84,7 @@ QStringList Leftovers(const QString& folder)
     QStringList names = QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
     names.removeAll(QStringLiteral("KIROKU.txt"));
     names.removeAll(QStringLiteral("KIROKU.txt.bak"));
+    names.removeAll(QStringLiteral("KIROKU.txt.cleared"));
     return names;
 }
 
@@ -866,6 +867,138 @@ private slots:
         right.UpdateRecords(5, 3, 1);
         QVERIFY(right.SaveRecords());
         QCOMPARE(ReadAll(left.file().path()), RecordBytes({{5, 3, 1}}));
+    }
+
+    // A clear drops the results still waiting to be saved: the next good save holds none of them. Restoring brings
+    // back the record and those results, whether the clear had reached the file or was waiting itself.
+    void clearDropsWaitingResultsAndRestoreBringsThemBack_data()
+    {
+        QTest::addColumn<bool>("clearSaved");
+        QTest::newRow("restored before the clear is saved") << false;
+        QTest::newRow("restored after the clear is saved") << true;
+    }
+    void clearDropsWaitingResultsAndRestoreBringsThemBack()
+    {
+        QFETCH(bool, clearSaved);
+        QTemporaryDir folder;
+        RecordBook book(folder.path());
+        book.UpdateRecords(3, 1, 20);
+        QVERIFY(book.SaveRecords());
+        const QByteArray before = ReadAll(book.file().path());
+        // The next result cannot be saved: it waits in memory, and so does the clear.
+        QVERIFY(QDir().mkdir(book.file().temporaryPath()));
+        book.UpdateRecords(4, 2, 7);
+        QVERIFY(!book.SaveRecords());
+        book.TakeProblems();
+        book.ResetRecords();
+        QVERIFY(book.stats() == RecordStatistics{});
+        QVERIFY(book.restorable());
+        const std::vector<RecordProblem> told = book.TakeProblems();
+        QCOMPARE(told.size(), std::size_t{1});
+        QCOMPARE(told[0].kind, RecordProblem::Kind::ResetNotSaved);
+        QCOMPARE(ReadAll(book.file().path()), before);
+        if (clearSaved) {
+            QVERIFY(QDir().rmdir(book.file().temporaryPath()));
+            QVERIFY(book.SaveRecords());
+            QCOMPARE(ReadAll(book.file().path()), EmptyRecordBytes());
+        }
+        QVERIFY(book.RestoreRecords());
+        QVERIFY(!book.restorable());
+        QVERIFY(!QFile::exists(book.file().keptPath()));
+        QDir().rmdir(book.file().temporaryPath());
+        QVERIFY(book.SaveRecords());
+        QCOMPARE(ReadAll(book.file().path()), RecordBytes({{3, 1, 20}, {4, 2, 7}}));
+        QVERIFY(book.stats() == ParseRecordFile(ReadAll(book.file().path())).stats);
+    }
+
+    // The record before a clear is on disk before the clear reaches the file: a program that ends, or is killed,
+    // between the two loses nothing, and the next start can still restore it, until a game is recorded.
+    void restoreAfterTheProgramEnded_data()
+    {
+        QTest::addColumn<bool>("clearReachedTheFile");
+        QTest::newRow("cleared, then ended") << true;
+        QTest::newRow("killed before the clear was saved") << false;
+    }
+    void restoreAfterTheProgramEnded()
+    {
+        QFETCH(bool, clearReachedTheFile);
+        QTemporaryDir folder;
+        const QByteArray record = RecordBytes({{2, 1, 12}, {5, 3, 4}, {5, 1, 30}});
+        const RecordFile names(folder.path());
+        Write(names.path(), record);
+        {
+            RecordBook book(folder.path());
+            if (!clearReachedTheFile)
+                QVERIFY(QDir().mkdir(names.temporaryPath()));
+            book.ResetRecords();
+            QCOMPARE(ReadAll(names.path()), clearReachedTheFile ? EmptyRecordBytes() : record);
+            QCOMPARE(ReadAll(names.keptPath()), record);
+        }
+        QDir().rmdir(names.temporaryPath());
+        RecordBook next(folder.path());
+        QVERIFY(next.restorable());
+        QVERIFY(next.RestoreRecords());
+        QCOMPARE(ReadAll(names.path()), record);
+        QVERIFY(!QFile::exists(names.keptPath()));
+        QVERIFY(!next.restorable());
+        QVERIFY(!next.RestoreRecords());
+        QVERIFY(next.TakeProblems().empty());
+    }
+
+    // A clear whose record cannot be kept beside the file does not reach the file: it waits in memory, is told as
+    // a reset not saved, and can still be taken back; a program that ends then has lost nothing.
+    void aClearThatCannotKeepTheRecordWaits()
+    {
+        QTemporaryDir folder;
+        const QByteArray record = RecordBytes({{2, 1, 12}});
+        const RecordFile names(folder.path());
+        Write(names.path(), record);
+        QVERIFY(QDir().mkdir(names.keptTemporaryPath())); // in the way of the kept record
+        RecordBook book(folder.path());
+        book.ResetRecords();
+        QVERIFY(book.stats() == RecordStatistics{});
+        const std::vector<RecordProblem> told = book.TakeProblems();
+        QCOMPARE(told.size(), std::size_t{1});
+        QCOMPARE(told[0].kind, RecordProblem::Kind::ResetNotSaved);
+        QCOMPARE(ReadAll(names.path()), record);
+        QVERIFY(book.RestoreRecords());
+        QVERIFY(book.stats() == ParseRecordFile(record).stats);
+        QVERIFY(!book.unsaved());
+        book.ResetRecords();
+        QCOMPARE(ReadAll(names.path()), record);
+        QVERIFY(book.unsaved());
+    }
+
+    // A game recorded after the clear ends the chance to restore: at once in the book that recorded it, once it is
+    // saved for the file; another program's game in the file since the clear is never written over.
+    void aGameAfterTheClearEndsTheRestore()
+    {
+        QTemporaryDir folder;
+        const QByteArray record = RecordBytes({{2, 2, 3}});
+        RecordBook book(folder.path());
+        Write(book.file().path(), record);
+        book.ResetRecords();
+        book.UpdateRecords(3, 1, 9);
+        QVERIFY(!book.restorable());
+        QVERIFY(!book.RestoreRecords());
+        QVERIFY(QFile::exists(book.file().keptPath()));
+        QVERIFY(book.SaveRecords());
+        QVERIFY(!QFile::exists(book.file().keptPath()));
+        QCOMPARE(ReadAll(book.file().path()), RecordBytes({{3, 1, 9}}));
+
+        RecordBook left(folder.path());
+        RecordBook right(folder.path());
+        left.ResetRecords();
+        right.UpdateRecords(4, 4, 0);
+        QVERIFY(right.SaveRecords());
+        QVERIFY(left.restorable());
+        QVERIFY(!left.RestoreRecords());
+        const std::vector<RecordProblem> told = left.TakeProblems();
+        QCOMPARE(told.size(), std::size_t{1});
+        QCOMPARE(told[0].kind, RecordProblem::Kind::RecordedSince);
+        QCOMPARE(told[0].other, left.file().keptPath());
+        QCOMPARE(ReadAll(left.file().path()), RecordBytes({{4, 4, 0}}));
+        QCOMPARE(ReadAll(left.file().keptPath()), RecordBytes({{3, 1, 9}}));
     }
 
     // Saves killed at random moments: the file is always whole, never holds fewer games than before, and

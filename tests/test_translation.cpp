@@ -311,15 +311,22 @@ private slots:
              "YOU: hit; your tile 3, a 5, goes to the table");
         both("hit told", 3, 1, "Ｂ: 当たり、Ｂの1枚目（5）が場へ", "B: hit; B's tile 1, a 5, goes to the table");
         both("miss told", 5, 0, "Ｄ: はずれ", "D: miss");
-        both("hit logged", 5, 3, "Ｄ: ご → 当たり、Ｄの3枚目（5）が場へ",
-             "D: five — hit; D's tile 3, a 5, goes to the table");
-        both("miss logged", 1, 0, "ＹＯＵ: ご → はずれ", "YOU: five — miss");
-        both("heading", 3, 2, "第2局（3局中）", "Game 2 of 3");
-        both("heading", 1, 1, "第1局", "Game 1");
+        both("hit logged", 5, 3, "Ｄ: 5 → 当たり、Ｄの3枚目（5）が場へ",
+             "D: 5 — hit; D's tile 3, a 5, goes to the table");
+        both("miss logged", 1, 0, "ＹＯＵ: 5 → はずれ", "YOU: 5 — miss");
+        both("heading", 3, 2, "第2局（3局中）　配り番号 20261212", "Game 2 of 3 · Deal number 20261212");
+        both("heading", 1, 1, "第1局　配り番号 20261212", "Game 1 · Deal number 20261212");
         both("points told", 1, 1, "終了。ＹＯＵ 1点、Ａ 0点", "Game over. YOU: 1 pt, A: 0 pts");
         both("deal", 2, 3, "3人で開始。Ａから", "New game with 3 players. A goes first");
-        both("hint", 5, 3, "ヒント: ご（見えていない 5 が 3 枚）", "Hint: five (3 fives still unseen)");
-        both("hint", 6, 1, "ヒント: ろく（見えていない 6 が 1 枚）", "Hint: six (1 six still unseen)");
+        both("hint", 5, 3, "ヒント: 5（見えていない5が3枚）", "Hint: 5 (3 fives still unseen)");
+        both("hint", 6, 1, "ヒント: 6（見えていない6が1枚）", "Hint: 6 (1 six still unseen)");
+        both("hint", 7, 3, "ヒント: 7（見えていない7が3枚）", "Hint: 7 (3 sevens still unseen)");
+        both("notes summary", 2, 4, "あなたの伏せたタイル: 4 枚。ありうる数: 3、4",
+             "You have 4 hidden tiles. Possible numbers: 3, 4");
+        both("notes headers", 0, 0, "数 総数 見えている 見えていない はずれ（宣言済み）",
+             "Number Total Seen by you Still unseen Missed by you");
+        both("hint words", 0, 0, "ヒントは自分の番に使えます。 このゲームは終わりました。",
+             "Hints are available on your turn. This game is over.");
     }
     // A record with no games keeps no average: the window shows nothing there rather than cut a character.
     void averageWithoutNumberShownAsStored()
@@ -362,13 +369,20 @@ private slots:
         else if (kind == QStringLiteral("miss logged"))
             told = words.DeclarationLine({player, 5, ""}, words.Outcome(step::Miss{player, 5}));
         else if (kind == QStringLiteral("heading"))
-            told = words.Heading(count, player);
+            told = words.Heading(count, player, 20261212);
         else if (kind == QStringLiteral("points told"))
             told = words.Told(step::End{PlayerTable{0, count, 0}, 2});
         else if (kind == QStringLiteral("deal"))
             told = words.Told(shown::Deal{count, player, 0, {}, {}});
         else if (kind == QStringLiteral("hint"))
             told = words.Hint(player, count);
+        else if (kind == QStringLiteral("notes summary"))
+            told = words.NotesSummary(count, {3, 4});
+        else if (kind == QStringLiteral("notes headers"))
+            told = words.NotesHeader(0) + " " + words.NotesHeader(1) + " " + words.NotesHeader(2) + " " +
+                   words.NotesHeader(3) + " " + words.NotesHeader(4);
+        else if (kind == QStringLiteral("hint words"))
+            told = words.HintOnYourTurn() + " " + words.HintAfterEnd();
         if (shown.isEmpty())
             shown = Text(told);
         QCOMPARE(shown, expected);

@@ -133,9 +133,9 @@ public:
     {
         const std::string n = std::to_string(number), u = std::to_string(unseen);
         if (ja_)
-            return std::string("ヒント: ") + w_.reading[number] + "（見えていない " + n + " が " + u + " 枚）";
-        return std::string("Hint: ") + w_.reading[number] + " (" + u + " " +
-               (unseen == 1 ? w_.reading[number] : w_.plural[number]) + " still unseen)";
+            return std::string("ヒント: ") + n + "（見えていない" + n + "が" + u + "枚）";
+        return std::string("Hint: ") + n + " (" + u + " " + (unseen == 1 ? w_.reading[number] : w_.plural[number]) +
+               " still unseen)";
     }
 
     // W at the human's turn: their hidden tiles and the places so far.
@@ -264,7 +264,7 @@ int main(int argc, char** argv)
         const GameState& state = game.state();
         if (declarations == kHintTurn) {
             // The hint: of the numbers they have not missed, the one with most tiles they cannot see (in no other hand,
-            // not on the table), the smaller on a tie.
+            // not on the table), the larger on a tie.
             NumberTable unseen{};
             int number = 0;
             for (int n = 1; n <= kHighestNumber; ++n) {
@@ -273,7 +273,7 @@ int main(int argc, char** argv)
                     for (int slot = 1; slot <= kMaxSlots; ++slot)
                         unseen[n] -= state.hand[p][slot] == n ? 1 : 0;
                 }
-                if ((missed & (1u << n)) == 0 && unseen[n] > 0 && (number == 0 || unseen[n] > unseen[number]))
+                if ((missed & (1u << n)) == 0 && unseen[n] > 0 && (number == 0 || unseen[n] >= unseen[number]))
                     number = n;
             }
             if (number == 0)

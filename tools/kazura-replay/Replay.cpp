@@ -75,7 +75,7 @@ std::string Replay(int players, std::uint64_t seed, int games, const Translate& 
     ManualClock clock;
     Recorder recorder(out, clock);
     GameSession session(std::make_unique<SplitMix64>(seed), words, clock, recorder);
-    GameLog log(words, [&] { return std::pair{recorder.gameNumber, games}; });
+    GameLog log(words, [&] { return GameLog::DealInSeries{recorder.gameNumber, games, session.dealNumber()}; });
     recorder.game = &session.game();
     recorder.log = &log;
     session.settings().playerCount = players;

@@ -1,4 +1,5 @@
-// The game's keys: 1 to 7 declare, H asks for a hint, and the shortcuts players of desktop games expect.
+// The number keys: 1 to 7 declare, on the main row and the keypad. The other keys of the game are its menu
+// items' own (Ctrl+N, H, T, F1...), shown beside their captions.
 #pragma once
 
 #include <functional>
@@ -7,21 +8,8 @@ class QWidget;
 
 namespace kazura {
 
-// What the keys do.
-struct GameKeys {
-    std::function<void(int)> declare;
-    std::function<void()> hint;
-    std::function<void()> start;
-    std::function<void()> quit;
-    std::function<void()> rules;
-    std::function<void()> log;
-    std::function<void()> notes;
-};
-
-// Number keys (main row and keypad) declare as a click would, H gives a hint; Ctrl+N starts a game, Ctrl+Q quits,
-// F1 opens the rules, Ctrl+L the game log, Ctrl+D the notes; in `keysIn`: the main window, or a window beside it
-// that the window manager may give the keyboard (the game log, the notes). The menus keep their captions: the
-// shortcuts are not shown there.
-void InstallGameKeys(const GameKeys& keys, QWidget& keysIn);
+// Number keys (main row and keypad) declare as a click would, in `keysIn`: the main window, or a window beside it
+// that the window manager may give the keyboard (the game log, the notes).
+void InstallNumberKeys(const std::function<void(int)>& declare, QWidget& keysIn);
 
 } // namespace kazura

@@ -38,6 +38,18 @@ QString RecordMessages::Text(const RecordProblem& problem)
         return tr("成績を保存できませんでした。\n\n%1\n（%2）\n\n"
                   "この結果は保持し、次の局が終わったら保存します。")
             .arg(Native(problem.path), FileReasons::Reason(problem.reason));
+    case Kind::ResetNotSaved:
+        return tr("成績のリセットを保存できませんでした。\n\n%1\n（%2）\n\n"
+                  "成績ファイルはそのままです。リセットは保持し、次の局が終わったら保存します。")
+            .arg(Native(problem.path), FileReasons::Reason(problem.reason));
+    case Kind::NotRestored:
+        return tr("成績を元に戻せませんでした。\n\n%1\n（%2）\n\n"
+                  "リセットする前の成績は、このファイルに残してあります。\n%3")
+            .arg(Native(problem.path), FileReasons::Reason(problem.reason), Native(problem.other));
+    case Kind::RecordedSince:
+        return tr("リセットの後に記録された成績があるので、成績を元に戻しませんでした。\n\n%1\n\n"
+                  "リセットする前の成績は、このファイルに残してあります。\n%2")
+            .arg(Native(problem.path), Native(problem.other));
     case Kind::Unreadable:
         return tr("成績ファイルを読み込めませんでした。\n\n%1\n（%2）\n\n"
                   "このファイルはそのまま残し、書き換えません。結果は保持します（終了すると失われます）。")

@@ -157,7 +157,8 @@ public:
     Face(std::uint64_t seed)
         : words_(Lookup), session_(std::make_unique<SplitMix64>(seed), words_, clock_, *this), log_(words_, [this] {
               const int games = session_.settings().gamesPerSeries;
-              return std::pair{series_.GameInSeries(session_.game().playerCount, games), games};
+              return GameLog::DealInSeries{series_.GameInSeries(session_.game().playerCount, games), games,
+                                           session_.dealNumber()};
           })
     {
     }
