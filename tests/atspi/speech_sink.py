@@ -2,10 +2,13 @@
 """A sound card of its own for the desktop tests: reads the WAV stream that ALSA's file plugin pipes into it and
 takes the samples no faster than they would play, so that speech-dispatcher, and Orca waiting on it, keep the
 pace they have with a player's speakers. The sound itself goes nowhere. Started by ALSA, once per opening of the
-test session's default device (see session.sh). Each opening adds lines to speech-sink.log in the session's
-logs: that it plays, how much it played when the device closes, or why it could not; and for each piece of
-sound, "sound START END", when it plays on the system's monotonic clock (the one time.monotonic() reads in
-every process), so that a check can tell when each utterance was heard and for how long."""
+test session's default device (see session.sh), which a synthesizer run per utterance opens once an utterance.
+Each opening adds lines to speech-sink.log in the session's logs, every time on the system's monotonic clock (the
+one time.monotonic() reads in every process): "opened T" as it opens; for each piece of sound that can be heard,
+"sound START END" as it plays (silence plays too, at the same pace, but is no piece: a voice's silence before and
+after its words, or an output kept open, is not heard); and when the device closes, "closed T" with how much it
+played, or why it could not."""
+import array
 import fcntl
 import os
 import struct
@@ -14,11 +17,24 @@ import time
 
 F_SETPIPE_SZ = 1031  # Linux: the pipe holds one page, so what ALSA has written is heard within ~0.1 s
 HEADER = 44
+# A sample this far from zero is heard (1/256 of full scale, about -48 dB); quieter ones are the silence a
+# synthesizer writes before and after its words.
+AUDIBLE = 128
 
 
 def Report(line):
     with open(os.path.join(os.environ.get("KAZURA_SESSION_LOGS", "."), "speech-sink.log"), "a") as log:
         log.write(line + "\n")
+
+
+def Audible(chunk, bits):
+    """Whether a chunk of 16-bit little-endian samples holds one that can be heard; any other format counts as
+    heard throughout."""
+    if bits != 16 or sys.byteorder != "little":
+        return True
+    samples = array.array("h")
+    samples.frombytes(chunk[:len(chunk) - len(chunk) % 2])
+    return any(s > AUDIBLE or s < -AUDIBLE for s in samples)
 
 
 def Play():
@@ -39,25 +55,29 @@ def Play():
     if bytesPerSecond <= 0:
         raise ValueError("no sample rate in the header")
     Report("playing at %d Hz" % rate)
-    # When the sound written so far has played out; silence in between does not count as playing.
+    # When the sound written so far has played out.
     playedOut = time.monotonic()
-    played = 0
+    played = heard = 0
     while True:
         chunk = stream.read1(4096)
         if not chunk:
-            return "played %.2f s of sound at %d Hz" % (played / bytesPerSecond, rate)
+            return "played %.2f s of sound at %d Hz, %.2f s of it heard" % (
+                played / bytesPerSecond, rate, heard / bytesPerSecond)
         played += len(chunk)
         now = time.monotonic()
         start = max(playedOut, now)
         playedOut = start + len(chunk) / bytesPerSecond
-        Report("sound %.3f %.3f" % (start, playedOut))
+        if Audible(chunk, bits):
+            heard += len(chunk)
+            Report("sound %.3f %.3f" % (start, playedOut))
         if playedOut > now:
             time.sleep(playedOut - now)
 
 
 def main():
+    Report("opened %.3f" % time.monotonic())
     try:
-        Report(Play())
+        Report("closed %.3f: %s" % (time.monotonic(), Play()))
         return 0
     except Exception as error:
         Report("error: %s" % error)

@@ -20,6 +20,7 @@ game at the fastest pace. Run by session.sh, which gives
 it its own PID namespace, home, session bus, X server and speech output. Orca's log, orca-LANGUAGE.log, is kept in
 KAZURA_ORCA_LOG_DIR when it is set, and otherwise with the session's logs, which are kept when the test fails.
 """
+import gettext
 import os
 import pty
 import re
@@ -41,6 +42,14 @@ QUIET = 2.0  # seconds without sound after which Orca has said everything (a bus
 SPEECH_OVER_BOARD = 1.2
 
 SPEECH = re.compile(r"SPEECH OUTPUT: '(.*)'(?: voice=\S+)?\s*(?:\{.*\})?$")
+
+
+def Role(name):
+    """A role as Orca names it in the session's language: AT-SPI's own translation ("frame", "フレーム")."""
+    try:
+        return gettext.translation("at-spi2-core", "/usr/share/locale", languages=[os.environ.get("LANG", "C").split(".")[0]]).gettext(name)
+    except OSError:
+        return name
 
 # What the windows show, in each language.
 WORDS = {
@@ -190,7 +199,8 @@ def Press(log, key, heard, what, tries=3, timeout=10):
 def MainWindowAgain(said):
     """Orca names the main window as the focus comes back to it, with the open notes window after it once the
     hint has opened them ("KAZURA frame 1 unfocused dialog")."""
-    return any(line == "KAZURA frame" or line.startswith("KAZURA frame ") for line in said)
+    frame = "KAZURA " + Role("frame")
+    return any(line == frame or line.startswith(frame + " ") for line in said)
 
 
 def InOrder(said, *words):
@@ -224,7 +234,7 @@ def SeriesWindow(log, w, start):
     """The series window opens after the game's end was spoken, with the keyboard on its first cell: Orca
     reads the row from its header; down a row it reads the next player's, across a column the column's
     header with the cell."""
-    log.wait_for(lambda speech: InOrder(speech[start:], w["results"] + " dialog", w["series"], w["you"]),
+    log.wait_for(lambda speech: InOrder(speech[start:], w["results"] + " " + Role("dialog"), w["series"], w["you"]),
                  "the series results window")
     said = log.speech()[start:]
     moved = Press(log, "Down", lambda said: w["a"] in said, "the next row")
@@ -239,7 +249,7 @@ def RecordWindow(log, w):
     the arrows reach."""
     Press(log, "alt+o", lambda said: w["settings item"] in said, "the options menu")
     said = Press(log, w["record key"],
-                 lambda said: InOrder(said, w["record title"] + " dialog") and w["2 players"] in said and
+                 lambda said: InOrder(said, w["record title"] + " " + Role("dialog")) and w["2 players"] in said and
                  any(line.startswith(w["record"] + ": ") for line in said), "the record window with its summary")
     moved = Press(log, "Right", lambda said: any(line.startswith(w["first"] + " ") for line in said),
                   "the next column with its header")
@@ -299,6 +309,21 @@ def RoundsPaced(rounds):
     print("median over %d rounds: ratio %.2f, all heard %.1f s after the board gave the turn"
           % (len(ratios), Median(ratios), Median(delays)))
     return Median(ratios)
+
+
+def ScreenReaderOn(env):
+    """Sets AT-SPI's ScreenReaderEnabled on the session's accessibility bus, as a desktop does when it starts the
+    screen reader, once the bus launcher answers (bounded)."""
+    command = ["dbus-send", "--session", "--print-reply", "--dest=org.a11y.Bus", "/org/a11y/bus",
+               "org.freedesktop.DBus.Properties.Set", "string:org.a11y.Status", "string:ScreenReaderEnabled",
+               "variant:boolean:true"]
+    end = time.monotonic() + WAIT
+    while True:
+        done = subprocess.run(command, env=env, capture_output=True, text=True, timeout=WAIT)
+        if done.returncode == 0:
+            return
+        assert time.monotonic() < end, "AT-SPI's bus launcher did not take ScreenReaderEnabled: %s" % done.stderr
+        time.sleep(0.1)
 
 
 def Start(command, env, **kwargs):
@@ -370,6 +395,9 @@ def Run(game, tool, language, players, rounds, logs):
             assert time.monotonic() < end, "openbox did not start"
             time.sleep(0.05)
 
+        # The desktop turns the screen reader on as it starts it: AT-SPI's ScreenReaderEnabled, which the game's
+        # Wait for Speech follows.
+        ScreenReaderOn(env)
         log = OrcaLog(os.path.join(logs, "orca-%s.log" % language))
         prefs = os.path.join(env["HOME"], "orca")
         os.makedirs(prefs)
@@ -385,7 +413,7 @@ def Run(game, tool, language, players, rounds, logs):
         fastest = ["--pause-ms", "250"] if rounds == 0 else []
         processes.append(Start([game, "--lang", language, "--seed", str(SEED), "--records", env["HOME"]] + fastest,
                                game_env))
-        log.wait_for(lambda speech: "KAZURA frame" in speech, "the main window taking focus")
+        log.wait_for(lambda speech: "KAZURA " + Role("frame") in speech, "the main window taking focus")
 
         w = WORDS[language]
         SettingsDialog(log, w)

@@ -26,7 +26,6 @@
 #include <QLayout>
 #include <QMenuBar>
 #include <QScreen>
-#include <QShortcut>
 #include <QTimer>
 
 #include <algorithm>
@@ -129,20 +128,20 @@ void MainWindow::AddQuestions(QMenu& menu, QAction* before)
 {
     // The key is the item's access key too, so the menu teaches it; like the other keys of the window it is not
     // written beside the item. Each answer is told like a step, from what the board shows.
-    const auto add = [&](const char* name, const QString& caption, Qt::Key key,
-                         std::string (*answer)(const Playback&, const Words&)) {
+    const auto add = [&](const char* name, const QString& caption, std::string (*answer)(const Playback&, const Words&)) {
         auto* action = new QAction(caption, &menu);
         menu.insertAction(before, action);
         action->setObjectName(QString::fromUtf8(name));
-        const auto tell = [this, answer] {
-            game_->session().playback().Answer(answer(game_->playback(), game_->words()));
-        };
-        connect(action, &QAction::triggered, this, tell);
-        connect(new QShortcut(QKeySequence(key), this), &QShortcut::activated, this, tell);
+        connect(action, &QAction::triggered, this, [this, answer] { Ask(answer); });
     };
-    add("メニュー場を聞く", tr("場を聞く(&T)"), Qt::Key_T, &TableAnswer);
-    add("メニュー手番を聞く", tr("手番と上がりを聞く(&W)"), Qt::Key_W, &TurnAnswer);
-    add("メニューもう一度", tr("もう一度聞く(&R)"), Qt::Key_R, &RepeatAnswer);
+    add("メニュー場を聞く", tr("場を聞く(&T)"), &TableAnswer);
+    add("メニュー手番を聞く", tr("手番と上がりを聞く(&W)"), &TurnAnswer);
+    add("メニューもう一度", tr("もう一度聞く(&R)"), &RepeatAnswer);
+}
+
+void MainWindow::Ask(std::string (*answer)(const Playback&, const Words&))
+{
+    game_->session().playback().Answer(answer(game_->playback(), game_->words()));
 }
 
 void MainWindow::AddPaceMenu(QMenu& options)
@@ -179,7 +178,8 @@ void MainWindow::AddPaceMenu(QMenu& options)
 
 void MainWindow::InstallKeys(QWidget& keysIn)
 {
-    InstallGameKeys({[this](int number) { Declare(number); }, [this] { GiveHint(); }, [this] { StartGame(); },
+    InstallGameKeys({[this](int number) { Declare(number); }, [this] { GiveHint(); }, [this] { Ask(&TableAnswer); },
+                     [this] { Ask(&TurnAnswer); }, [this] { Ask(&RepeatAnswer); }, [this] { StartGame(); },
                      [this] { QuitGame(); }, [this] { ShowRulesWindow(); }, [this] { ShowGameLog(); },
                      [this] { ShowNotes(); }},
                     keysIn);
@@ -223,11 +223,10 @@ void MainWindow::ShowNotes(bool activate)
 
 void MainWindow::GiveHint()
 {
-    const QString text = Text(HintAnswer(game_->playback(), game_->words()));
-    // The keyboard stays with the number buttons.
+    // The keyboard stays where it is.
     ShowNotes(false);
-    notesWindow_->ShowHint(text);
-    game_->session().playback().Say(text.toStdString());
+    notesWindow_->ShowHint(Text(HintShown(game_->playback(), game_->words())));
+    game_->session().playback().Say(HintAnswer(game_->playback(), game_->words()));
 }
 
 namespace {
@@ -355,7 +354,7 @@ int MainWindow::RunMessageBox(QDialog& box)
 
 void MainWindow::ShowRecordWindow()
 {
-    RecordWindow window(records_.stats(), this);
+    RecordWindow window(records_.stats(), game_->session().settings().playerCount, this);
     PlaceBesideMain(window, *this);
     RunModal(window);
 }

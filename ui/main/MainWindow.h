@@ -65,6 +65,8 @@ private:
     // Names a number the human's tiles may bear and why, in the notes and to a screen reader; otherwise says that
     // it waits for his turn.
     void GiveHint();
+    // Tells the answer to one of the player's questions (T, W, R).
+    void Ask(std::string (*answer)(const Playback&, const Words&));
 
     void CreateMenus();
     void AddPaceMenu(QMenu& options);
