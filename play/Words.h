@@ -82,7 +82,7 @@ public:
     std::string SpokenName(int player) const;
     // Every number on the table with its count, for the ear: "場に　1が1枚　5が3枚".
     std::string TableSpoken(const NumberTable& faceUpPerNumber) const;
-    // The hint, or why there is none, for the ear: "ヒントは7　見えていない 7 が 3 枚".
+    // The hint, or why there is none, for the ear: "ヒントは7　見えていない7が3枚", "Hint, 7. 3 still unseen".
     std::string HintSpoken(int number, int unseen) const;
     std::string NoHintSpoken() const;
     std::string HintOnYourTurnSpoken() const;

@@ -32,7 +32,7 @@ std::string Words::Told(const ShownStep& step) const
                            {SpokenName(declaration.player), Number(declaration.number)});
             },
             [this](const step::Hit& hit) {
-                return Arg(translate("kazura::Spoken", "当たり　%1枚目"), {Number(hit.slot)});
+                return Arg(translate("kazura::Spoken", "%1枚目が当たり"), {Number(hit.slot)});
             },
             [this](const step::Miss&) { return Bubble(false); },
             [this](const step::Place& place) {
@@ -89,7 +89,7 @@ std::string Words::TableSpoken(const NumberTable& faceUpPerNumber) const
 
 std::string Words::HintSpoken(int number, int unseen) const
 {
-    return Arg(translate("kazura::Spoken", "ヒントは%1　%2"), {Number(number), UnseenText(number, unseen)});
+    return Arg(translate("kazura::Spoken", "ヒントは%1　見えていない%1が%2枚"), {Number(number), Number(unseen)});
 }
 
 std::string Words::NoHintSpoken() const { return translate("kazura::Spoken", "ヒントはありません"); }
@@ -105,11 +105,11 @@ std::string Words::NotesCellSpoken(int column, int count, bool missed) const
     case 0:
         return Number(count);
     case 1:
-        return translate("kazura::Spoken", "全部で%n枚", nullptr, count);
+        return Arg(translate("kazura::Spoken", "全部で%1枚"), {Number(count)});
     case 2:
-        return translate("kazura::Spoken", "見えている%n枚", nullptr, count);
+        return Arg(translate("kazura::Spoken", "見えている%1枚"), {Number(count)});
     case 3:
-        return translate("kazura::Spoken", "見えていない%n枚", nullptr, count);
+        return Arg(translate("kazura::Spoken", "見えていない%1枚"), {Number(count)});
     default:
         return missed ? translate("kazura::Spoken", "あなたははずれ") : std::string();
     }

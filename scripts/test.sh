@@ -13,13 +13,17 @@ export QT_QPA_PLATFORM=offscreen
 # files, the locales the command-line tests compile, and the desktop the accessibility and Orca tests run in
 # (each in a session of its own, tests/atspi/session.sh): Xvfb, D-Bus, AT-SPI, openbox, xdotool, Orca, and
 # speech-dispatcher with espeak-ng playing through ALSA's file plugin, so that no sound card is needed; and
-# lintian, dpkg-dev and file for the package test, which makes the package and checks it.
+# lintian, dpkg-dev and file for the package test, which makes the package and checks it. Japanese is heard with
+# Open JTalk, as docs/speech-dispatcher/open-jtalk-generic.conf sets it up: its voice is in Debian's contrib area,
+# which contrib.sh lets apt find first (sox trims its silences, aplay plays it).
 testPackages=(
     clang-format desktop-file-utils appstream groff-base locales
     xvfb xauth dbus at-spi2-core python3-pyatspi openbox xdotool orca
-    speech-dispatcher speech-dispatcher-espeak-ng speech-dispatcher-audio-plugins libasound2
+    speech-dispatcher speech-dispatcher-espeak-ng speech-dispatcher-audio-plugins libasound2 alsa-utils
+    open-jtalk open-jtalk-mecab-naist-jdic hts-voice-nitech-jp-atr503-m001 sox
     lintian dpkg-dev file
 )
+bash "$root/scripts/contrib.sh" hts-voice-nitech-jp-atr503-m001
 
 if [ "${1:-}" = --quick ]; then
     bash "$root/scripts/setup.sh" "${testPackages[@]}"

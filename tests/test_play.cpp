@@ -103,14 +103,13 @@ private slots:
         QVERIFY(s.clock.IsActive());
         QCOMPARE(s.clock.Asked(), 1000);
         QCOMPARE(s.listener.events.size(), 1);
-        QVERIFY(s.listener.events[0].startsWith(QStringLiteral("say 5人で開始。Ａから。場: ")));
-        QVERIFY(s.listener.events[0].endsWith(QStringLiteral("。Ａ: ") + QString::fromStdString(s.words.Reading(
-                                                                             s.session.board().Declared(kHuman + 1)))));
+        QVERIFY(s.listener.events[0].startsWith(QStringLiteral("say 5人で開始　場に　")));
+        QVERIFY(s.listener.events[0].endsWith(QStringLiteral("　Ａは%1 ").arg(s.session.board().Declared(kHuman + 1))));
         QVERIFY(!s.session.playback().HumanMayDeclare());
         QVERIFY(!s.session.Declare(1));
         QVERIFY(s.clock.RunOut());
         QCOMPARE(s.listener.events.mid(s.listener.events.size() - 3),
-                 QStringList({"your turn", "say あなたの番", "caught up"}));
+                 QStringList({"your turn", "say あなたの番 ", "caught up"}));
         QVERIFY(s.session.playback().HumanMayDeclare());
         QCOMPARE(s.session.board().Declaring(), kHuman + 4);
     }
@@ -159,7 +158,7 @@ private slots:
         QVERIFY(s.clock.IsActive());
         QCOMPARE(s.listener.events[s.listener.events.size() - 2], QStringLiteral("ended"));
         QVERIFY(s.listener.events.last().startsWith(QStringLiteral("say ")));
-        QVERIFY(s.listener.events.last().contains(QStringLiteral("終了。")));
+        QVERIFY(s.listener.events.last().contains(QStringLiteral("終了　")));
         s.session.playback().Abandon();
         QCOMPARE(s.listener.events.last(), QStringLiteral("end told"));
         QVERIFY(!s.clock.IsActive());
@@ -201,7 +200,9 @@ private slots:
                     for (int n = 1; n <= kHighestNumber; ++n)
                         QVERIFY(!notes.Possible(n) || notes.Unseen(n) < notes.Unseen(hint) ||
                                 (notes.Unseen(n) == notes.Unseen(hint) && n >= hint));
-                    QCOMPARE(HintAnswer(s.session.playback(), s.words), s.words.Hint(hint, notes.Unseen(hint)));
+                    QCOMPARE(HintShown(s.session.playback(), s.words), s.words.Hint(hint, notes.Unseen(hint)));
+                    QCOMPARE(HintAnswer(s.session.playback(), s.words),
+                             s.words.HintSpoken(hint, notes.Unseen(hint)));
                     ++hints;
                     const int number = 1 + static_cast<int>(choice.bounded(7));
                     if (state.hiddenTally[kHuman][number] == 0)

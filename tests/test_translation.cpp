@@ -260,20 +260,28 @@ private slots:
         both("column", 5, 3, "場 5: 3枚", "Table: 3 tiles numbered 5");
         both("tile", 1, 3, "ＹＯＵ 3枚目 伏せ", "Your tile 3: face down");
         both("tile", 2, 2, "Ａ 2枚目 5", "A's tile 2: 5");
-        both("finish", 1, 3, "ＹＯＵが3位で上がり", "You finish in 3rd place");
-        both("finish", 2, 1, "Ａが1位で上がり", "A finishes in 1st place");
-        both("finish", 5, 2, "Ｄが2位で上がり", "D finishes in 2nd place");
-        both("hit told", 1, 3, "ＹＯＵ: 当たり、ＹＯＵの3枚目（5）が場へ",
-             "YOU: hit; your tile 3, a 5, goes to the table");
-        both("hit told", 3, 1, "Ｂ: 当たり、Ｂの1枚目（5）が場へ", "B: hit; B's tile 1, a 5, goes to the table");
-        both("miss told", 5, 0, "Ｄ: はずれ", "D: miss");
+        // Told, for the ear: no mark a screen reader names; English puts a comma after a letter's name.
+        both("finish told", 1, 3, "あなたが3位で上がり", "You finish in 3rd place");
+        both("finish told", 2, 1, "Ａが1位で上がり", "A, 1st place");
+        both("finish told", 5, 2, "Ｄが2位で上がり", "D, 2nd place");
+        both("hit told", 1, 3, "3枚目が当たり", "Hit, tile 3");
+        both("miss told", 5, 0, "はずれ", "Miss");
+        both("points told", 1, 1, "終了　あなた1点　Ａ0点", "Game over. You, 1 point, A, 0 points");
+        both("deal told", 2, 3, "3人で開始", "New game, 3 players");
+        both("deal told", 1, 2, "2人で開始　あなたの番", "New game, 2 players. Your turn");
+        both("hint told", 5, 3, "ヒントは5　見えていない5が3枚", "Hint, 5. 3 still unseen");
+        both("notes cell", 1, 2, "全部で2枚", "2 in all");
+        both("notes cell", 3, 0, "見えていない0枚", "0 unseen");
+        // Written in the log and the windows.
+        both("finish logged", 1, 3, "ＹＯＵが3位で上がり", "You finish in 3rd place");
+        both("finish logged", 2, 1, "Ａが1位で上がり", "A finishes in 1st place");
         both("hit logged", 5, 3, "Ｄ: ご → 当たり、Ｄの3枚目（5）が場へ",
              "D: five — hit; D's tile 3, a 5, goes to the table");
         both("miss logged", 1, 0, "ＹＯＵ: ご → はずれ", "YOU: five — miss");
         both("heading", 3, 2, "第2局（3局中）", "Game 2 of 3");
         both("heading", 1, 1, "第1局", "Game 1");
-        both("points told", 1, 1, "終了。ＹＯＵ 1点、Ａ 0点", "Game over. YOU: 1 pt, A: 0 pts");
-        both("deal", 2, 3, "3人で開始。Ａから", "New game with 3 players. A goes first");
+        both("points logged", 1, 1, "終了。ＹＯＵ 1点、Ａ 0点", "Game over. YOU: 1 pt, A: 0 pts");
+        both("deal logged", 2, 3, "3人で開始。Ａから", "New game with 3 players. A goes first");
         both("hint", 5, 3, "ヒント: ご（見えていない 5 が 3 枚）", "Hint: five (3 fives still unseen)");
         both("hint", 6, 1, "ヒント: ろく（見えていない 6 が 1 枚）", "Hint: six (1 six still unseen)");
     }
@@ -307,8 +315,10 @@ private slots:
             told = words.ColumnName(player, count);
         else if (kind == QStringLiteral("tile"))
             told = words.TileName(player, count, player == 1 ? 0 : 5);
-        else if (kind == QStringLiteral("finish"))
+        else if (kind == QStringLiteral("finish told"))
             told = words.Told(step::Place{player, count, 0});
+        else if (kind == QStringLiteral("finish logged"))
+            told = words.Written(step::Place{player, count, 0});
         else if (kind == QStringLiteral("hit told"))
             told = words.Told(step::Hit{player, 5, 1, count});
         else if (kind == QStringLiteral("miss told"))
@@ -321,10 +331,18 @@ private slots:
             told = words.Heading(count, player);
         else if (kind == QStringLiteral("points told"))
             told = words.Told(step::End{PlayerTable{0, count, 0}, 2});
-        else if (kind == QStringLiteral("deal"))
+        else if (kind == QStringLiteral("points logged"))
+            told = words.Written(step::End{PlayerTable{0, count, 0}, 2});
+        else if (kind == QStringLiteral("deal told"))
             told = words.Told(shown::Deal{count, player, 0, {}, {}});
+        else if (kind == QStringLiteral("deal logged"))
+            told = words.Written(shown::Deal{count, player, 0, {}, {}});
         else if (kind == QStringLiteral("hint"))
             told = words.Hint(player, count);
+        else if (kind == QStringLiteral("hint told"))
+            told = words.HintSpoken(player, count);
+        else if (kind == QStringLiteral("notes cell"))
+            told = words.NotesCellSpoken(player, count, false);
         if (shown.isEmpty())
             shown = Text(told);
         QCOMPARE(shown, expected);

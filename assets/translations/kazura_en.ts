@@ -961,10 +961,6 @@ player.<byte value="xd"/>
         <translation>%1, %2</translation>
     </message>
     <message>
-        <source>当たり&#x3000;%1枚目</source>
-        <translation>Hit, tile %1</translation>
-    </message>
-    <message>
         <source>あなたが%1で上がり</source>
         <translation>You finish in %1</translation>
     </message>
@@ -991,37 +987,12 @@ player.<byte value="xd"/>
         <translation>Table, %1</translation>
     </message>
     <message>
-        <source>ヒントは%1&#x3000;%2</source>
-        <translation>Hint, %1. %2</translation>
-    </message>
-    <message>
         <source>ヒントはありません</source>
         <translation>No hint now</translation>
     </message>
     <message>
         <source>ヒントは自分の番に使えます</source>
         <translation>Hints are available on your turn</translation>
-    </message>
-    <message numerus="yes">
-        <source>全部で%n枚</source>
-        <translation>
-            <numerusform>%n in all</numerusform>
-            <numerusform>%n in all</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>見えている%n枚</source>
-        <translation>
-            <numerusform>%n seen</numerusform>
-            <numerusform>%n seen</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>見えていない%n枚</source>
-        <translation>
-            <numerusform>%n unseen</numerusform>
-            <numerusform>%n unseen</numerusform>
-        </translation>
     </message>
     <message>
         <source>あなたははずれ</source>
@@ -1033,6 +1004,26 @@ player.<byte value="xd"/>
             <numerusform>%1, %n point</numerusform>
             <numerusform>%1, %n points</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>ヒントは%1&#x3000;見えていない%1が%2枚</source>
+        <translation>Hint, %1. %2 still unseen</translation>
+    </message>
+    <message>
+        <source>全部で%1枚</source>
+        <translation>%1 in all</translation>
+    </message>
+    <message>
+        <source>見えている%1枚</source>
+        <translation>%1 seen</translation>
+    </message>
+    <message>
+        <source>見えていない%1枚</source>
+        <translation>%1 unseen</translation>
+    </message>
+    <message>
+        <source>%1枚目が当たり</source>
+        <translation>Hit, tile %1</translation>
     </message>
 </context>
 <context>

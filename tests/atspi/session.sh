@@ -90,10 +90,12 @@ export LANG=$locale
 # Japanese is spoken by Open JTalk through the generic module, with the configuration a player is given.
 japaneseVoice=""
 if [[ $locale == ja_* ]]; then
-    command -v open_jtalk >/dev/null && [ -d /var/lib/mecab/dic/open-jtalk/naist-jdic ] &&
+    command -v open_jtalk >/dev/null && command -v sox >/dev/null && [ -d /var/lib/mecab/dic/open-jtalk/naist-jdic ] &&
         [ -d /usr/share/hts-voice/nitech-jp-atr503-m001 ] ||
         { echo "FAIL: Open JTalk with its dictionary and voice is not installed (bash scripts/test.sh installs it)"; exit 1; }
-    cp "$here/../../docs/speech-dispatcher/open-jtalk-generic.conf" "$XDG_CONFIG_HOME/speech-dispatcher/modules/"
+    # As given to players, but for its log of each text it hands Open JTalk, which the checks read.
+    sed 's/^Debug 0$/Debug 1/' "$here/../../docs/speech-dispatcher/open-jtalk-generic.conf" \
+        >"$XDG_CONFIG_HOME/speech-dispatcher/modules/open-jtalk-generic.conf"
     japaneseVoice='AddModule "open-jtalk" "sd_generic" "open-jtalk-generic.conf"
 LanguageDefaultModule "ja" "open-jtalk"'
 fi
@@ -118,12 +120,15 @@ SymbolsPreprocFile "orca-chars.dic"
 Include "/etc/speech-dispatcher/clients/*.conf"
 EOF
 # ALSA reads ~/.asoundrc after the system's configuration: the default device is the file plugin, whose
-# stream goes into the reader (the null device under it only completes the plugin chain).
+# stream goes through a named pipe into the reader, which runs for the whole session (the null device under it
+# only completes the plugin chain).
+mkfifo "$work/sound"
+/usr/bin/python3 "$here/speech_sink.py" "$work/sound" &
 cat >"$HOME/.asoundrc" <<EOF
 pcm.!default {
     type file
     slave.pcm "null"
-    file "|exec /usr/bin/python3 $here/speech_sink.py"
+    file "$work/sound"
     format "wav"
 }
 EOF

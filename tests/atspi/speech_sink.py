@@ -1,9 +1,9 @@
 #!/usr/bin/env python3
-"""A sound card of its own for the desktop tests: reads the WAV stream that ALSA's file plugin pipes into it and
-takes the samples no faster than they would play, so that speech-dispatcher, and Orca waiting on it, keep the
-pace they have with a player's speakers. The sound itself goes nowhere. Started by ALSA, once per opening of the
-test session's default device (see session.sh), which a synthesizer run per utterance opens once an utterance.
-Each opening adds lines to speech-sink.log in the session's logs, every time on the system's monotonic clock (the
+"""A sound card of its own for the desktop tests: reads the WAV stream that ALSA's file plugin writes into a named
+pipe and takes the samples no faster than they would play, so that speech-dispatcher, and Orca waiting on it, keep
+the pace they have with a player's speakers. The sound itself goes nowhere. Started once by session.sh, it serves
+every opening of the session's default device in turn, so an opening costs no more than a sound card's would (a
+synthesizer run per utterance opens it once an utterance). Each opening adds lines to speech-sink.log in the session's logs, every time on the system's monotonic clock (the
 one time.monotonic() reads in every process): "opened T" as it opens; for each piece of sound that can be heard,
 "sound START END" as it plays (silence plays too, at the same pace, but is no piece: a voice's silence before and
 after its words, or an output kept open, is not heard); and when the device closes, "closed T" with how much it
@@ -37,9 +37,8 @@ def Audible(chunk, bits):
     return any(s > AUDIBLE or s < -AUDIBLE for s in samples)
 
 
-def Play():
+def Play(stream):
     """Plays the stream out; returns what it did, or raises ValueError with why it could not."""
-    stream = sys.stdin.buffer
     try:
         fcntl.fcntl(stream.fileno(), F_SETPIPE_SZ, 4096)
     except OSError:
@@ -75,13 +74,18 @@ def Play():
 
 
 def main():
-    Report("opened %.3f" % time.monotonic())
-    try:
-        Report("closed %.3f: %s" % (time.monotonic(), Play()))
-        return 0
-    except Exception as error:
-        Report("error: %s" % error)
-        return 1
+    """Usage: speech_sink.py PIPE: serves each opening of the device, until the session ends it."""
+    while True:
+        # Opening a named pipe waits for its writer: the device opening.
+        with open(sys.argv[1], "rb") as stream:
+            Report("opened %.3f" % time.monotonic())
+            try:
+                Report("closed %.3f: %s" % (time.monotonic(), Play(stream)))
+            except Exception as error:
+                Report("error: %s" % error)
+                # Whatever is left of this opening goes nowhere.
+                while stream.read(65536):
+                    pass
 
 
 if __name__ == "__main__":

@@ -1,12 +1,14 @@
 // Prints what a screen reader must hear in a seeded game, written out here word for word from the engine's own
 // steps, never through the game's windows: a change in how the game words a step makes the Orca test fail.
-// Lines: "say TEXT" for each notification (the steps the board shows together, up to a bubble's pause),
+// Lines: "say TEXT" for each notification (the steps the board shows together, up to a bubble's pause), followed
+// by "words MS", the time the game's speaking-time rule gives its words, which the test holds to what is heard;
 // "hint TEXT" for the hint asked at the human's third turn, "ask T|W|R TEXT" for the answers to the questions at
 // each of the human's turns and after the game (W only during it), and "key N" where the human declares N.
 // Usage: expected_speech PLAYERS SEED LANGUAGE
 #include "engine/Game.h"
 #include "engine/GameObserver.h"
 #include "engine/RandomSource.h"
+#include "play/SpeechTime.h"
 #include "players/ComputerPlayers.h"
 #include "players/HumanPolicy.h"
 
@@ -25,15 +27,13 @@ namespace {
 struct Words {
     const char* name[kMaxPlayers + 1];
     const char* place[kMaxPlayers + 1];
-    const char* plural[kHighestNumber + 1]; // English names of several tiles of a number
     const char* sentence;                   // between the sentences of one notification
     const char* list;                       // between the items of a list
 };
 
-const Words kJapanese{{"", "あなた", "Ａ", "Ｂ", "Ｃ", "Ｄ"}, {"", "1位", "2位", "3位", "4位", "5位"}, {}, "　", "　"};
+const Words kJapanese{{"", "あなた", "Ａ", "Ｂ", "Ｃ", "Ｄ"}, {"", "1位", "2位", "3位", "4位", "5位"}, "　", "　"};
 const Words kEnglish{{"", "You", "A", "B", "C", "D"},
                      {"", "1st place", "2nd place", "3rd place", "4th place", "5th place"},
-                     {"", "ones", "twos", "threes", "fours", "fives", "sixes", "sevens"},
                      ". ",
                      ", "};
 
@@ -105,7 +105,7 @@ public:
     // A hit tells which of the player's tiles goes to the table.
     std::string Hit(const step::Hit& h) const
     {
-        return (ja_ ? "当たり　" + std::to_string(h.slot) + "枚目" : "Hit, tile " + std::to_string(h.slot));
+        return (ja_ ? std::to_string(h.slot) + "枚目が当たり" : "Hit, tile " + std::to_string(h.slot));
     }
 
     std::string Finish(const step::Place& p) const
@@ -128,10 +128,7 @@ public:
     std::string Hint(int number, int unseen) const
     {
         const std::string n = std::to_string(number), u = std::to_string(unseen);
-        if (ja_)
-            return "ヒントは" + n + "　見えていない " + n + " が " + u + " 枚";
-        static const char* const kNames[] = {"", "one", "two", "three", "four", "five", "six", "seven"};
-        return "Hint, " + n + ". " + u + " " + (unseen == 1 ? kNames[number] : w_.plural[number]) + " still unseen";
+        return ja_ ? "ヒントは" + n + "　見えていない" + n + "が" + u + "枚" : "Hint, " + n + ". " + u + " still unseen";
     }
 
     // W at the human's turn: their hidden tiles and the places so far.
@@ -220,8 +217,10 @@ private:
     }
     void Notify()
     {
-        if (!pending_.empty())
-            std::printf("say %s\n", Join(pending_, speech_.sentence()).c_str());
+        if (!pending_.empty()) {
+            const std::string said = Join(pending_, speech_.sentence());
+            std::printf("say %s\nwords %d\n", said.c_str(), WordsTime(said));
+        }
         pending_.clear();
     }
 
