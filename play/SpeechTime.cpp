@@ -13,11 +13,11 @@ namespace {
 // sound a player hears (the Orca test's speech output): Japanese as Open JTalk says it (its silence before and
 // after the words cut, as docs/speech-dispatcher/open-jtalk-generic.conf has it), in morae a second; anything
 // else as espeak-ng says it, in characters a second. Counted in tenths, so that a kanji can be a mora and a half.
-constexpr int kMoraePerSecond = 6;
-constexpr int kCharactersPerSecond = 14;
+constexpr int kMoraePerSecond = 7;
+constexpr int kCharactersPerSecond = 15;
 // Each notification starts after a breath: the reader's turn from one utterance to the next, and its
 // synthesizer's start (Open JTalk, a process of its own, makes the whole utterance before it plays).
-constexpr int kStartOfSpeech = 500;
+constexpr int kStartOfSpeech = 300;
 
 // The code points of UTF-8 text; a malformed byte counts as one character.
 std::u32string CodePoints(std::string_view text)

@@ -210,8 +210,8 @@ private slots:
         QVERIFY(window->findChild<QAction*>(QStringLiteral("メニュー速さふつう"))->isChecked());
     }
 
-    // The speaking time of a notification at a screen reader's default rate: 0.5 s to start, then in English 14
-    // characters a second (a digit three, a comma six, a full stop seven), in Japanese 6 morae a second (a kana
+    // The speaking time of a notification at a screen reader's default rate: 0.3 s to start, then in English 15
+    // characters a second (a digit three, a comma six, a full stop seven), in Japanese 7 morae a second (a kana
     // one, a small kana none, a kanji one and a half, a digit or letter two, a space two and a half); a mark said
     // as a word counts as its name ("colon", テン).
     void speakingTime_data()
@@ -219,15 +219,15 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<int>("milliseconds");
         QTest::newRow("nothing") << "" << 0;
-        QTest::newRow("English declaration") << "A, 6" << 500 + 786;
-        QTest::newRow("English, the colon said") << "A's tile 1, a 6, goes to the table. B: six." << 500 + 5358;
-        QTest::newRow("English semicolon and brackets") << "hit; (a)" << 500 + 2572;
-        QTest::newRow("Japanese declaration") << "Ａは6" << 500 + 834;
-        QTest::newRow("small kana join") << "きゅう" << 500 + 334;
-        QTest::newRow("kanji") << "当たり" << 500 + 584;
-        QTest::newRow("a space is a pause") << "当たり　2枚目" << 500 + 1834;
-        QTest::newRow("Japanese marks said as words") << "Ａ: ろく" << 500 + 1584;
-        QTest::newRow("Japanese full stop") << "はずれ。" << 500 + 834;
+        QTest::newRow("English declaration") << "A, 6" << 300 + 734;
+        QTest::newRow("English, the colon said") << "A's tile 1, a 6, goes to the table. B: six." << 300 + 5000;
+        QTest::newRow("English semicolon and brackets") << "hit; (a)" << 300 + 2400;
+        QTest::newRow("Japanese declaration") << "Ａは6" << 300 + 715;
+        QTest::newRow("small kana join") << "きゅう" << 300 + 286;
+        QTest::newRow("kanji") << "当たり" << 300 + 500;
+        QTest::newRow("a space is a pause") << "当たり　2枚目" << 300 + 1572;
+        QTest::newRow("Japanese marks said as words") << "Ａ: ろく" << 300 + 1358;
+        QTest::newRow("Japanese full stop") << "はずれ。" << 300 + 715;
     }
     void speakingTime()
     {

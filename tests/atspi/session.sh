@@ -122,6 +122,7 @@ EOF
 # ALSA reads ~/.asoundrc after the system's configuration: the default device is the file plugin, whose
 # stream goes through a named pipe into the reader, which runs for the whole session (the null device under it
 # only completes the plugin chain).
+export KAZURA_SESSION_LOGS=$work/logs
 mkfifo "$work/sound"
 /usr/bin/python3 "$here/speech_sink.py" "$work/sound" &
 cat >"$HOME/.asoundrc" <<EOF
@@ -132,7 +133,6 @@ pcm.!default {
     format "wav"
 }
 EOF
-export KAZURA_SESSION_LOGS=$work/logs
 
 # Xvfb takes the first free display of the session's own /tmp and network namespace. -noreset: an X server resets
 # when its last client leaves, and refuses the next one while it does; a check whose first client (a probe, the

@@ -27,14 +27,17 @@ def Report(line):
         log.write(line + "\n")
 
 
-def Audible(chunk, bits):
-    """Whether a chunk of 16-bit little-endian samples holds one that can be heard; any other format counts as
-    heard throughout."""
+def Audible(chunk, bits, frame):
+    """The bytes of a chunk from its first to its last sample that can be heard, (first, end), or None: for 16-bit
+    little-endian samples; any other format counts as heard throughout."""
     if bits != 16 or sys.byteorder != "little":
-        return True
+        return (0, len(chunk))
     samples = array.array("h")
     samples.frombytes(chunk[:len(chunk) - len(chunk) % 2])
-    return any(s > AUDIBLE or s < -AUDIBLE for s in samples)
+    loud = [i for i, s in enumerate(samples) if s > AUDIBLE or s < -AUDIBLE]
+    if not loud:
+        return None
+    return (loud[0] * 2 // frame * frame, (loud[-1] * 2 // frame + 1) * frame)
 
 
 def Play(stream):
@@ -66,9 +69,10 @@ def Play(stream):
         now = time.monotonic()
         start = max(playedOut, now)
         playedOut = start + len(chunk) / bytesPerSecond
-        if Audible(chunk, bits):
-            heard += len(chunk)
-            Report("sound %.3f %.3f" % (start, playedOut))
+        span = Audible(chunk, bits, channels * bits // 8)
+        if span:
+            heard += span[1] - span[0]
+            Report("sound %.3f %.3f" % (start + span[0] / bytesPerSecond, start + span[1] / bytesPerSecond))
         if playedOut > now:
             time.sleep(playedOut - now)
 

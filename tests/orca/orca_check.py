@@ -81,14 +81,14 @@ WORDS = {
            "series": "シリーズの成績", "record": "成績", "record title": "KAZURA成績", "you": "ＹＯＵ", "a": "Ａ",
            "total": "合計点", "4 players": "４人", "5 players": "５人", "first": "１位", "over": "ゲーム終了",
            "your turn": "あなたの番", "slow": "ゆっくり", "showing yours": "あなたの宣言を表示中",
-           "written hint": "ヒント: ", "empty": "空欄",
+           "written hint": "ヒント: ", "empty": "空欄", "notes table": "推理メモ",
            "notes row": [r"2", r"全部で2枚", r"見えている\d枚", r"見えていない\d枚"]},
     "en": {"settings item": "Settings", "record key": "o", "players": "Players", "five": "5",
            "games": "Games in a series", "one game": "1", "two games": "2", "results": "KAZURA Results",
            "series": "Series results", "record": "Record", "record title": "KAZURA Record", "you": "YOU", "a": "A",
            "total": "Total", "4 players": "4", "5 players": "5", "first": "1st", "over": "Game over",
            "your turn": "Your turn", "slow": "Slow", "showing yours": "Showing your declaration",
-           "written hint": "Hint: ", "empty": "empty",
+           "written hint": "Hint: ", "empty": "empty", "notes table": "Deduction notes",
            "notes row": [r"2", r"2 in all", r"\d seen", r"\d unseen"]},
 }
 
@@ -337,8 +337,8 @@ def RecordWindow(log, w):
 
 def NotesRow(log, w):
     """The notes read each row whole, every cell with its column: Down from the first row reads the second."""
-    said = Press(log, "ctrl+d", lambda said: any(re.fullmatch(w["notes row"][-1].replace("\\d", "\\d+"), line)
-                                                 for line in said), "the notes with the keyboard in their table")
+    said = Press(log, "ctrl+d", lambda said: any(line.startswith(w["notes table"]) for line in said),
+                 "the notes with the keyboard in their table")
     start = len(log.speech())
     pattern = [re.compile(p) for p in w["notes row"]]
 
