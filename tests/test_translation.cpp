@@ -1,7 +1,11 @@
 // The English translation and the choice of language: every window in both languages keeps its texts inside
 // their controls, the English windows carry no Japanese, Qt's own texts and the pictures follow the language.
+#include "harness/ManualClock.h"
 #include "harness/WindowParts.h"
+#include "play/GameSession.h"
+#include "play/Questions.h"
 #include "play/Words.h"
+#include "players/HumanPolicy.h"
 #include "tools/screenshot/WindowGallery.h"
 #include "ui/common/Fonts.h"
 #include "ui/common/Language.h"
@@ -285,6 +289,57 @@ private slots:
         both("hint", 5, 3, "ヒント: ご（見えていない 5 が 3 枚）", "Hint: five (3 fives still unseen)");
         both("hint", 6, 1, "ヒント: ろく（見えていない 6 が 1 枚）", "Hint: six (1 six still unseen)");
     }
+    // Over whole seeded games in both languages, everything told to a screen reader (the steps, T, W and R, the
+    // hint) is made for the ear: no mark that a screen reader names at its default punctuation level, and a space
+    // at the end, so that it adds no full stop of its own; the game log keeps its written sentences.
+    void spokenWordsNameNoMark_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::newRow("Japanese") << "ja";
+        QTest::newRow("English") << "en";
+    }
+    void spokenWordsNameNoMark()
+    {
+        QFETCH(QString, language);
+        InstallLanguage(language);
+        struct Listener final : PlaybackListener {
+            QStringList all;
+            void StepShown(const ShownStep&) override {}
+            void Told(const std::string& words, bool) override { all << QString::fromStdString(words); }
+        };
+        const Words words(QtTranslate);
+        static const QRegularExpression named(QStringLiteral("[:;()、（）。：；]"));
+        int said = 0;
+        for (int players = 2; players <= 5; ++players) {
+            ManualClock clock;
+            Listener told;
+            GameSession session(std::make_unique<SplitMix64>(players), words, clock, told);
+            session.settings().playerCount = players;
+            session.playback().SetPacedForSpeech(true);
+            session.StartGame();
+            HumanPolicy human;
+            for (int declarations = 0; declarations < 500 && !session.board().over(); ++declarations) {
+                QVERIFY(clock.RunOut());
+                if (session.board().over())
+                    break;
+                for (auto answer : {&TableAnswer, &TurnAnswer, &RepeatAnswer, &HintAnswer})
+                    session.playback().Answer(answer(session.playback(), words));
+                session.Declare(human.Next(session.game()));
+            }
+            QVERIFY(session.board().over());
+            session.playback().Answer(TurnAnswer(session.playback(), words));
+            for (const QString& text : told.all) {
+                QVERIFY2(!text.contains(named), qPrintable(text));
+                QVERIFY2(text.endsWith(u' ') && !text.endsWith(QStringLiteral("  ")), qPrintable(text));
+            }
+            said += told.all.size();
+        }
+        QVERIFY(said > 100);
+        // The written forms keep their marks: "場: ", "Table: ".
+        QVERIFY(QString::fromStdString(words.TableContents(NumberTable{0, 1})).contains(u':'));
+        InstallLanguage(QStringLiteral("ja"));
+    }
+
     // A record with no games keeps no average: the window shows nothing there rather than cut a character.
     void averageWithoutNumberShownAsStored()
     {

@@ -36,6 +36,7 @@ import subprocess
 import sys
 import threading
 import time
+import unicodedata
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "atspi"))
 from speech_output import SpeechOutput  # noqa: E402
@@ -43,6 +44,7 @@ from speech_output import SpeechOutput  # noqa: E402
 SEED = 2026
 WAIT = 30  # seconds for any one thing to be heard
 QUIET = 2.0  # seconds without sound after which Orca has said everything (a busy synthesizer pauses too)
+PAUSE = 0.3  # seconds without sound between two utterances; a comma or a space in the words is shorter
 
 # The bounds a paced round is held to.
 # A round's board time against a sighted player's (one second a bubble at the default pace), with half a second
@@ -57,8 +59,10 @@ SOUND_OVER_BOARD = 1.0
 TURN_LATE = 1.5
 TURN_LATE_MARGIN = 1.0
 # The words of a round as heard against the time the speaking-time rule gives them: the sound of each utterance is
-# its own length whatever the machine's load, so this holds the rule itself, and a rule that is too fast fails it.
-WORDS_OVER_RULE = 1.0
+# its own length whatever the machine's load, so this holds the rule itself. The rule leaves its words a tenth or
+# more to spare (0.84 in Japanese, 0.85 in English when it was measured); a rule a sixth too fast leaves none and
+# fails.
+WORDS_OVER_RULE = 0.95
 
 SPEECH = re.compile(r"SPEECH OUTPUT: '(.*)'(?: voice=\S+)?\s*(?:\{.*\})?$")
 # What Open JTalk is handed, as the session's generic module logs it.
@@ -386,6 +390,20 @@ def Median(values):
     return ordered[middle] if len(ordered) % 2 else (ordered[middle - 1] + ordered[middle]) / 2
 
 
+def TurnHeard(pieces, turn):
+    """When "Your turn" had been heard: the end of the first utterance that begins once the board gave the turn,
+    an utterance being the pieces of sound with less than a pause between them (the one still sounding then is what
+    came before)."""
+    utterances = []
+    for a, b in pieces:
+        if utterances and a - utterances[-1][1] < PAUSE:
+            utterances[-1][1] = b
+        else:
+            utterances.append([a, b])
+    after = [b for a, b in utterances if a >= turn]
+    return after[0] if after else pieces[-1][1]
+
+
 def RoundsPaced(log, rounds, hold):
     """Each round at the default pace runs from the human's key to the notification that gives them their next
     turn. Prints, for each round and as medians: the seconds the board took against a sighted player's (a second for
@@ -399,7 +417,7 @@ def RoundsPaced(log, rounds, hold):
         heard = sum(b - a for a, b in pieces)
         board = turn - pressed
         sighted = len(told) - 1.0
-        late = pieces[-1][1] - turn
+        late = TurnHeard(pieces, turn) - turn
         # The game's words are what is heard from its first notification on; before it, Orca says the key.
         words = sum(b - a for a, b in pieces if a >= told[0][0])
         rule = sum(rule for _, _, rule in told)
@@ -441,11 +459,14 @@ def Synthesized():
 
 
 def ReachedOpenJTalk(told):
-    """Each Japanese notification reached Open JTalk as the game wrote it (speech-dispatcher makes the
-    ideographic spaces plain ones): a mark named would add its name, the English voice would have spelled it in
-    Latin letters and never handed it over."""
-    handed = {" ".join(text.split()) for text in Synthesized()}
-    missing = [text for text in dict.fromkeys(told) if " ".join(text.split()) not in handed]
+    """Each Japanese notification reached Open JTalk as the game wrote it (speech-dispatcher folds full-width
+    letters and spaces to plain ones, as NFKC does): a mark named would add its name, the English voice would have
+    spelled it in Latin letters and never handed it over."""
+    def plain(text):
+        return " ".join(unicodedata.normalize("NFKC", text).split())
+
+    handed = {plain(text) for text in Synthesized()}
+    missing = [text for text in dict.fromkeys(told) if plain(text) not in handed]
     assert not missing, "not handed to Open JTalk as written (a mark named, or read by another voice): %r; " \
         "what it was handed: %r" % (missing[:5], Synthesized()[-20:])
     latin = [text for text in told if re.search("[A-Za-z]", text)]
