@@ -18,8 +18,7 @@ std::string Words::Told(const ShownStep& step) const
     return std::visit(
         Overloaded{
             [this](const shown::Deal& deal) {
-                std::vector<std::string> said{
-                    translate("kazura::Spoken", "%n人で開始", nullptr, deal.playerCount)};
+                std::vector<std::string> said{translate("kazura::Spoken", "%n人で開始", nullptr, deal.playerCount)};
                 if (std::any_of(deal.table.begin() + 1, deal.table.end(), [](int n) { return n > 0; }))
                     said.push_back(TableSpoken(deal.table));
                 // A computer player's first declaration follows at once and names him.
@@ -94,10 +93,7 @@ std::string Words::HintSpoken(int number, int unseen) const
 
 std::string Words::NoHintSpoken() const { return translate("kazura::Spoken", "ヒントはありません"); }
 
-std::string Words::HintOnYourTurnSpoken() const
-{
-    return translate("kazura::Spoken", "ヒントは自分の番に使えます");
-}
+std::string Words::HintOnYourTurnSpoken() const { return translate("kazura::Spoken", "ヒントは自分の番に使えます"); }
 
 std::string Words::NotesCellSpoken(int column, int count, bool missed) const
 {

@@ -370,9 +370,11 @@ private slots:
         QTest::newRow("not off the right") << 2 << QList<int>(9, Qt::Key_Right) << 0 << 7 << "";
         QTest::newRow("not off the bottom") << 2 << QList<int>(5, Qt::Key_Down) << 3 << 0 << "0";
         QTest::newRow("not off the top") << 2 << QList<int>{Qt::Key_Down, Qt::Key_Up, Qt::Key_Up} << 0 << 0 << "0";
-        QTest::newRow("ctrl+end, home") << 2 << QList<int>{(Qt::Key_End | Qt::ControlModifier).toCombined(), Qt::Key_Home}
+        QTest::newRow("ctrl+end, home") << 2
+                                        << QList<int>{(Qt::Key_End | Qt::ControlModifier).toCombined(), Qt::Key_Home}
                                         << 3 << 0 << "0";
-        QTest::newRow("ctrl+home") << 2 << QList<int>{(Qt::Key_End | Qt::ControlModifier).toCombined(),
+        QTest::newRow("ctrl+home") << 2
+                                   << QList<int>{(Qt::Key_End | Qt::ControlModifier).toCombined(),
                                                  (Qt::Key_Home | Qt::ControlModifier).toCombined()}
                                    << 0 << 0 << "0";
     }

@@ -582,9 +582,8 @@ private slots:
             const QString firstLine = page->textInterface()->textAtOffset(0, QAccessible::LineBoundary, &start, &end);
             QTest::keyClick(guide.text, Qt::Key_Down);
             QCOMPARE(page->textInterface()->cursorPosition(), end);
-            const QString nextLine =
-                page->textInterface()->textAtOffset(page->textInterface()->cursorPosition(), QAccessible::LineBoundary,
-                                                    &start, &end);
+            const QString nextLine = page->textInterface()->textAtOffset(page->textInterface()->cursorPosition(),
+                                                                         QAccessible::LineBoundary, &start, &end);
             QVERIFY2(!nextLine.trimmed().isEmpty() && nextLine != firstLine, qPrintable(firstLine + u'|' + nextLine));
             QTest::keyClick(guide.text, Qt::Key_Escape);
             QVERIFY(!guide.isVisible());

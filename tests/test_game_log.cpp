@@ -43,7 +43,7 @@ QStringList ExpectedLines(const std::vector<Step>& steps, const Words& words, QL
             const auto* next = i + 1 < steps.size() ? std::get_if<step::Declaration>(&steps[i + 1]) : nullptr;
             lines << Text(
                 words.Written(shown::Deal{deal->playerCount, next ? next->player : kHuman, deal->handSize,
-                                       HumanHandView(deal->hand, deal->playerCount, deal->handSize), deal->table}));
+                                          HumanHandView(deal->hand, deal->playerCount, deal->handSize), deal->table}));
         } else if (const auto* d = std::get_if<step::Declaration>(&step)) {
             lines << kNames[d->player - 1] + ": " + kReadings[d->number - 1];
             atPauses << lines;

@@ -201,8 +201,7 @@ private slots:
                         QVERIFY(!notes.Possible(n) || notes.Unseen(n) < notes.Unseen(hint) ||
                                 (notes.Unseen(n) == notes.Unseen(hint) && n >= hint));
                     QCOMPARE(HintShown(s.session.playback(), s.words), s.words.Hint(hint, notes.Unseen(hint)));
-                    QCOMPARE(HintAnswer(s.session.playback(), s.words),
-                             s.words.HintSpoken(hint, notes.Unseen(hint)));
+                    QCOMPARE(HintAnswer(s.session.playback(), s.words), s.words.HintSpoken(hint, notes.Unseen(hint)));
                     ++hints;
                     const int number = 1 + static_cast<int>(choice.bounded(7));
                     if (state.hiddenTally[kHuman][number] == 0)

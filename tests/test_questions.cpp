@@ -154,8 +154,8 @@ private slots:
         QCOMPARE(Ask(*window, Qt::Key_T), TableWords(window.game->board().table()));
         const QString repeated = Ask(*window, Qt::Key_R);
         QCOMPARE(repeated, Text(window.game->playback().LastScene()));
-        QVERIFY2(repeated.endsWith(QStringLiteral("%1は%2").arg(kNames[declaring - 1]).arg(
-                     window.game->board().Declared(declaring))),
+        QVERIFY2(repeated.endsWith(
+                     QStringLiteral("%1は%2").arg(kNames[declaring - 1]).arg(window.game->board().Declared(declaring))),
                  qPrintable(repeated));
         QVERIFY(!repeated.contains(QStringLiteral("当たり")));
         QVERIFY(!repeated.contains(QStringLiteral("はずれ")));

@@ -27,15 +27,13 @@ namespace {
 struct Words {
     const char* name[kMaxPlayers + 1];
     const char* place[kMaxPlayers + 1];
-    const char* sentence;                   // between the sentences of one notification
-    const char* list;                       // between the items of a list
+    const char* sentence; // between the sentences of one notification
+    const char* list;     // between the items of a list
 };
 
 const Words kJapanese{{"", "あなた", "Ａ", "Ｂ", "Ｃ", "Ｄ"}, {"", "1位", "2位", "3位", "4位", "5位"}, "　", "　"};
-const Words kEnglish{{"", "You", "A", "B", "C", "D"},
-                     {"", "1st place", "2nd place", "3rd place", "4th place", "5th place"},
-                     ". ",
-                     ", "};
+const Words kEnglish{
+    {"", "You", "A", "B", "C", "D"}, {"", "1st place", "2nd place", "3rd place", "4th place", "5th place"}, ". ", ", "};
 
 std::string Join(const std::vector<std::string>& parts, const char* between)
 {
@@ -74,7 +72,8 @@ public:
                 each.push_back(ja_ ? std::to_string(n) + "が" + count + "枚"
                                    : count + (table[n] == 1 ? " tile of " : " tiles of ") + std::to_string(n));
         }
-        return (ja_ ? "場に　" : "Table, ") + (each.empty() ? std::string(ja_ ? "なし" : "empty") : Join(each, w_.list));
+        return (ja_ ? "場に　" : "Table, ") +
+               (each.empty() ? std::string(ja_ ? "なし" : "empty") : Join(each, w_.list));
     }
 
     std::string YourTurn() const { return ja_ ? "あなたの番" : "Your turn"; }
@@ -120,7 +119,8 @@ public:
         std::vector<std::string> each;
         for (int p = 1; p <= s.playerCount; ++p) {
             const std::string points = std::to_string(s.points[p]);
-            each.push_back(ja_ ? Name(p) + points + "点" : Name(p) + ", " + points + (s.points[p] == 1 ? " point" : " points"));
+            each.push_back(ja_ ? Name(p) + points + "点"
+                               : Name(p) + ", " + points + (s.points[p] == 1 ? " point" : " points"));
         }
         return (ja_ ? "終了　" : "Game over. ") + Join(each, w_.list);
     }
@@ -128,7 +128,8 @@ public:
     std::string Hint(int number, int unseen) const
     {
         const std::string n = std::to_string(number), u = std::to_string(unseen);
-        return ja_ ? "ヒントは" + n + "　見えていない" + n + "が" + u + "枚" : "Hint, " + n + ". " + u + " still unseen";
+        return ja_ ? "ヒントは" + n + "　見えていない" + n + "が" + u + "枚"
+                   : "Hint, " + n + ". " + u + " still unseen";
     }
 
     // W at the human's turn: their hidden tiles and the places so far.

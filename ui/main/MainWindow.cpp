@@ -128,7 +128,8 @@ void MainWindow::AddQuestions(QMenu& menu, QAction* before)
 {
     // The key is the item's access key too, so the menu teaches it; like the other keys of the window it is not
     // written beside the item. Each answer is told like a step, from what the board shows.
-    const auto add = [&](const char* name, const QString& caption, std::string (*answer)(const Playback&, const Words&)) {
+    const auto add = [&](const char* name, const QString& caption,
+                         std::string (*answer)(const Playback&, const Words&)) {
         auto* action = new QAction(caption, &menu);
         menu.insertAction(before, action);
         action->setObjectName(QString::fromUtf8(name));

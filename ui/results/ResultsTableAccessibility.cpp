@@ -385,9 +385,6 @@ QString ResultsTable::CellText(const QList<QLabel*>& labels) const
     return texts.join(u' ');
 }
 
-void ResultsTable::StartAt(int row)
-{
-    row_ = std::clamp(row, 0, static_cast<int>(rowHeaders.size()) - 1);
-}
+void ResultsTable::StartAt(int row) { row_ = std::clamp(row, 0, static_cast<int>(rowHeaders.size()) - 1); }
 
 } // namespace kazura
