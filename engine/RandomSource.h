@@ -37,6 +37,9 @@ public:
 
     double Uniform() override { return static_cast<double>(Next() >> 11) * 0x1.0p-53; }
 
+    // The seed that gives this generator's draws from here on.
+    std::uint64_t Seed() const { return state_; }
+
 private:
     std::uint64_t state_;
 };

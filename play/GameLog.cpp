@@ -20,13 +20,13 @@ GameLog::Change GameLog::Add(const ShownStep& step)
     return std::visit(
         Overloaded{
             [this, &ownLine](const shown::Deal&) {
-                const auto [game, games] = gameInSeries_();
-                Append(words_.Heading(game, games), true);
+                const DealInSeries heading = gameInSeries_();
+                Append(words_.Heading(heading.game, heading.games, heading.deal), true);
                 return ownLine();
             },
             [this](const step::Declaration& declaration) {
                 open_ = declaration;
-                Append(words_.Declared(declaration.player, declaration.number));
+                Append(words_.DeclaredWritten(declaration.player, declaration.number));
                 return Change::Added;
             },
             [this, &completes](const step::Hit& hit) { return completes(hit.player, words_.Outcome(hit)); },

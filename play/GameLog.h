@@ -5,6 +5,7 @@
 #include "play/Shown.h"
 #include "play/Words.h"
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <utility>
@@ -14,8 +15,13 @@ namespace kazura {
 
 class GameLog {
 public:
-    // Which game of its series a new deal is, and how many games the series has.
-    using GameInSeries = std::function<std::pair<int, int>()>;
+    // Which game of its series a new deal is, how many games the series has, and the number of the deal.
+    struct DealInSeries {
+        int game = 1;
+        int games = 1;
+        std::uint64_t deal = 0;
+    };
+    using GameInSeries = std::function<DealInSeries()>;
 
     GameLog(const Words& words, GameInSeries gameInSeries) : words_(words), gameInSeries_(std::move(gameInSeries)) {}
 

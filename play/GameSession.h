@@ -8,9 +8,16 @@
 #include "play/Playback.h"
 #include "players/ComputerPlayers.h"
 
+#include <cstdint>
 #include <memory>
+#include <optional>
+#include <string_view>
 
 namespace kazura {
+
+// A deal number as the player types it: decimal digits (full-width ones too) with blanks around them, no more than
+// a deal number holds; nullopt for anything else.
+std::optional<std::uint64_t> ParseDealNumber(std::string_view text);
 
 // The settings of the running program, chosen in the settings dialog; never saved.
 struct GameSettings {
@@ -20,9 +27,9 @@ struct GameSettings {
 
 class GameSession {
 public:
-    // random: every draw of chance; words, clock, listener: how the playback words, paces and tells each step.
-    GameSession(std::unique_ptr<RandomSource> random, const Words& words, PauseClock& clock,
-                PlaybackListener& listener);
+    // random: every draw of chance, each deal going on from where the last left it; words, clock, listener: how
+    // the playback words, paces and tells each step.
+    GameSession(std::unique_ptr<SplitMix64> random, const Words& words, PauseClock& clock, PlaybackListener& listener);
     ~GameSession();
 
     GameSettings& settings() { return settings_; }
@@ -30,6 +37,12 @@ public:
 
     // Drops whatever the old game still had to show and deals a new one for the chosen number of players.
     void StartGame();
+    // The same, for the deal of the given number with `playerCount` players: the same number, players and
+    // declarations give the same game. The next StartGame goes on with the session's own deals as if this one had
+    // not been played.
+    void StartDeal(std::uint64_t number, int playerCount);
+    // The number of the last deal: the seed of the draws of its game; 0 before the first.
+    std::uint64_t dealNumber() const { return dealNumber_; }
     // The human declares number 1 to 7; ignored (false) unless he may now.
     bool Declare(int number);
 
@@ -40,7 +53,13 @@ public:
     const Board& board() const { return playback_.board(); }
 
 private:
-    std::unique_ptr<RandomSource> random_;
+    void Deal(int playerCount);
+
+    // The game's draws: the session's own deals, or a chosen one while its game is played.
+    std::unique_ptr<SplitMix64> random_;
+    // Where the session's own deals go on after a chosen deal.
+    std::optional<SplitMix64> ownDeals_;
+    std::uint64_t dealNumber_ = 0;
     ComputerPlayers computers_;
     Game game_;
     GameSettings settings_;

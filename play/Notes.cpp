@@ -19,7 +19,8 @@ int Notes::HintNumber() const
 {
     int best = 0;
     for (int n = 1; n <= kHighestNumber; ++n) {
-        if (Possible(n) && (best == 0 || Unseen(n) > Unseen(best)))
+        // Of equals the larger: a tile still hidden adds its number to the points of whoever finishes first.
+        if (Possible(n) && (best == 0 || Unseen(n) >= Unseen(best)))
             best = n;
     }
     return best;

@@ -28,7 +28,7 @@ public:
     bool Possible(int number) const { return dealt() && HiddenTiles() > 0 && Unseen(number) > 0 && !Missed(number); }
     int HiddenTiles() const { return board_.HiddenTiles(); }
 
-    // The number with the most tiles still unseen among the possible ones, the smallest among equals; 0 for none.
+    // The number with the most tiles still unseen among the possible ones, the largest among equals; 0 for none.
     int HintNumber() const;
 
     // A cell of the table, as written; empty for none.

@@ -33,8 +33,8 @@ public:
     virtual ~PlaybackListener() = default;
     // A step is shown: the board has taken it.
     virtual void StepShown(const ShownStep& step) = 0;
-    // Words to hand to assistive technology now as one notification: the steps shown together up to a pause, a
-    // hint, or (`answer`) the answer to a question, told on its own.
+    // Words for the ear to hand to assistive technology now as one notification (Words::Notice): the steps shown
+    // together up to a pause, a hint, or (`answer`) the answer to a question, told on its own.
     virtual void Told(const std::string& /*words*/, bool /*answer*/) {}
     // The end of the game is on the board: the records and the series are kept now.
     virtual void GameEnded() {}

@@ -46,6 +46,8 @@ std::string RepeatAnswer(const Playback& playback, const Words& words)
 std::string HintAnswer(const Playback& playback, const Words& words)
 {
     // Only on his turn is the board he deduces from the one he declares on.
+    if (playback.board().over())
+        return words.HintAfterEndSpoken();
     if (!playback.HumanMayDeclare())
         return words.HintOnYourTurnSpoken();
     const Notes notes(playback.board());
@@ -55,6 +57,8 @@ std::string HintAnswer(const Playback& playback, const Words& words)
 
 std::string HintShown(const Playback& playback, const Words& words)
 {
+    if (playback.board().over())
+        return words.HintAfterEnd();
     return playback.HumanMayDeclare() ? Notes(playback.board()).HintText(words) : words.HintOnYourTurn();
 }
 

@@ -13,7 +13,8 @@ namespace kazura {
 std::string TableAnswer(const Playback& playback, const Words& words);
 std::string TurnAnswer(const Playback& playback, const Words& words);
 std::string RepeatAnswer(const Playback& playback, const Words& words);
-// On his turn the hint with its reason; otherwise that a hint waits for his turn: as said, and as the notes show it.
+// On his turn the hint with its reason; after the end that the game is over; otherwise that a hint waits for his
+// turn: as said, and as the notes show it.
 std::string HintAnswer(const Playback& playback, const Words& words);
 std::string HintShown(const Playback& playback, const Words& words);
 

@@ -2,6 +2,7 @@
 #include "play/Words.h"
 
 #include <algorithm>
+#include <cstdint>
 
 namespace kazura {
 
@@ -108,6 +109,11 @@ std::string Words::Declared(int player, int number) const
     return Arg(translate("kazura::Words", "%1: %2"), {PlayerName(player), Reading(number)});
 }
 
+std::string Words::DeclaredWritten(int player, int number) const
+{
+    return Arg(translate("kazura::Words", "%1: %2"), {PlayerName(player), Number(number)});
+}
+
 std::string Words::TileToTable(int player, int slot, int number) const
 {
     // English says "your tile" but "A's tile".
@@ -189,17 +195,20 @@ std::string Words::PlayerPoints(int player, int points) const
     return Arg(translate("kazura::Words", "%1 %2", "name"), {PlayerName(player), text});
 }
 
-std::string Words::Heading(int gameNumber, int gamesPerSeries) const
+std::string Words::Heading(int gameNumber, int gamesPerSeries, std::uint64_t deal) const
 {
+    const std::string number = std::to_string(deal);
     if (gamesPerSeries <= 1)
-        return Arg(translate("kazura::Words", "第%1局"), {Number(gameNumber)});
-    return Arg(translate("kazura::Words", "第%1局（%2局中）"), {Number(gameNumber), Number(gamesPerSeries)});
+        return Arg(translate("kazura::Words", "第%1局　配り番号 %2"), {Number(gameNumber), number});
+    return Arg(translate("kazura::Words", "第%1局（%2局中）　配り番号 %3"),
+               {Number(gameNumber), Number(gamesPerSeries), number});
 }
 
 std::string Words::DeclarationLine(const step::Declaration& declaration, const std::string& outcome) const
 {
     // An arrow: in Japanese type a dash reads as the long-vowel mark after the kana of the number.
-    return Arg(translate("kazura::Words", "%1 → %2"), {Declared(declaration.player, declaration.number), outcome});
+    return Arg(translate("kazura::Words", "%1 → %2"),
+               {DeclaredWritten(declaration.player, declaration.number), outcome});
 }
 
 std::string Words::NotesHeader(int column) const
@@ -208,13 +217,13 @@ std::string Words::NotesHeader(int column) const
     case 0:
         return translate("kazura::Notes", "数");
     case 1:
-        return translate("kazura::Notes", "全部");
+        return translate("kazura::Notes", "総数");
     case 2:
         return translate("kazura::Notes", "見えている");
     case 3:
         return translate("kazura::Notes", "見えていない");
     default:
-        return translate("kazura::Notes", "宣言してはずれ");
+        return translate("kazura::Notes", "はずれ（宣言済み）");
     }
 }
 
@@ -235,32 +244,41 @@ std::string Words::NotesSummary(int hiddenTiles, const std::vector<int>& possibl
 
 std::string Words::Hint(int number, int unseen) const
 {
-    return Arg(translate("kazura::Notes", "ヒント: %1（%2）"), {Reading(number), UnseenText(number, unseen)});
+    return Arg(translate("kazura::Notes", "ヒント: %1（%2）"), {Number(number), UnseenText(number, unseen)});
 }
 
 std::string Words::NoHint() const { return translate("kazura::Notes", "ヒントはありません。"); }
 
-std::string Words::HintOnYourTurn() const { return translate("kazura::Notes", "ヒントはあなたの番に出せます。"); }
+std::string Words::HintOnYourTurn() const { return translate("kazura::Notes", "ヒントは自分の番に使えます。"); }
+
+std::string Words::HintAfterEnd() const { return translate("kazura::Notes", "このゲームは終わりました。"); }
 
 std::string Words::UnseenText(int number, int count) const
 {
     // "3 fives still unseen": the plural differs by number in English.
     switch (number) {
     case 1:
-        return translate("kazura::Notes", "見えていない 1 が %n 枚", nullptr, count);
+        return translate("kazura::Notes", "見えていない1が%n枚", nullptr, count);
     case 2:
-        return translate("kazura::Notes", "見えていない 2 が %n 枚", nullptr, count);
+        return translate("kazura::Notes", "見えていない2が%n枚", nullptr, count);
     case 3:
-        return translate("kazura::Notes", "見えていない 3 が %n 枚", nullptr, count);
+        return translate("kazura::Notes", "見えていない3が%n枚", nullptr, count);
     case 4:
-        return translate("kazura::Notes", "見えていない 4 が %n 枚", nullptr, count);
+        return translate("kazura::Notes", "見えていない4が%n枚", nullptr, count);
     case 5:
-        return translate("kazura::Notes", "見えていない 5 が %n 枚", nullptr, count);
+        return translate("kazura::Notes", "見えていない5が%n枚", nullptr, count);
     case 6:
-        return translate("kazura::Notes", "見えていない 6 が %n 枚", nullptr, count);
+        return translate("kazura::Notes", "見えていない6が%n枚", nullptr, count);
     default:
-        return translate("kazura::Notes", "見えていない 7 が %n 枚", nullptr, count);
+        return translate("kazura::Notes", "見えていない7が%n枚", nullptr, count);
     }
+}
+
+std::string Words::NotADealNumber(const std::string& typed) const
+{
+    return Arg(translate("kazura::Words", "「%1」は配り番号ではありません。配り番号は 0 から %2 までの整数で、"
+                                          "経過の見出しに書いてあります。"),
+               {typed, std::to_string(UINT64_MAX)});
 }
 
 std::string Words::NoGameYet() const { return translate("kazura::Questions", "ゲームは始まっていません"); }

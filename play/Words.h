@@ -6,7 +6,9 @@
 #include "play/Shown.h"
 #include "play/Translate.h"
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
 namespace kazura {
 
@@ -40,6 +42,8 @@ public:
     std::string Reading(int number) const;
     // A declaration, as told and as its bubble is named: "Ｄ: ろく".
     std::string Declared(int player, int number) const;
+    // A declaration as the log writes it, the number in digits: "Ｄ: 6".
+    std::string DeclaredWritten(int player, int number) const;
     // "当たり、Ｄの3枚目（7）が場へ" or "はずれ", without the player.
     std::string Outcome(const step::Hit& hit) const;
     std::string Outcome(const step::Miss& miss) const;
@@ -63,8 +67,8 @@ public:
     std::string PlayerPoints(int player, int points) const;
 
     // The game log: the heading of game `gameNumber` of a series of `gamesPerSeries` (a single game is just its
-    // number), and a declaration's line once its outcome is shown.
-    std::string Heading(int gameNumber, int gamesPerSeries) const;
+    // number) with the number of its deal, and a declaration's line once its outcome is shown.
+    std::string Heading(int gameNumber, int gamesPerSeries, std::uint64_t deal) const;
     std::string DeclarationLine(const step::Declaration& declaration, const std::string& outcome) const;
 
     // The deduction notes: their column headers, a missed number's cell, the line below the table, the hint.
@@ -75,7 +79,8 @@ public:
     std::string Hint(int number, int unseen) const;
     std::string NoHint() const;
     std::string HintOnYourTurn() const;
-    // "3 fives still unseen".
+    std::string HintAfterEnd() const;
+    // "3 fives still unseen", the number in digits.
     std::string UnseenText(int number, int count) const;
 
     // What the human hears as his name: "あなた", "You"; the others' names as written.
@@ -86,9 +91,13 @@ public:
     std::string HintSpoken(int number, int unseen) const;
     std::string NoHintSpoken() const;
     std::string HintOnYourTurnSpoken() const;
+    std::string HintAfterEndSpoken() const;
     // A cell of the notes as a screen reader reads it in its row, with its column: "見えていない2枚"; empty for
     // an empty cell.
     std::string NotesCellSpoken(int column, int count, bool missed) const;
+
+    // What was typed for a deal number and is none; the typed text is quoted as it was.
+    std::string NotADealNumber(const std::string& typed) const;
 
     // The answers to the player's questions, for the ear.
     std::string NoGameYet() const;

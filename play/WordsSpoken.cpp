@@ -95,6 +95,8 @@ std::string Words::NoHintSpoken() const { return translate("kazura::Spoken", "�
 
 std::string Words::HintOnYourTurnSpoken() const { return translate("kazura::Spoken", "ヒントは自分の番に使えます"); }
 
+std::string Words::HintAfterEndSpoken() const { return translate("kazura::Spoken", "このゲームは終わりました"); }
+
 std::string Words::NotesCellSpoken(int column, int count, bool missed) const
 {
     switch (column) {

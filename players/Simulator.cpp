@@ -32,50 +32,53 @@ public:
 
     void Take(const Step& step) override
     {
-        std::visit(
-            Overloaded{
-                [this](const step::Deal& deal) {
-                    Line("game %llu players %d opener %d\n", static_cast<unsigned long long>(gameNumber),
-                         deal.playerCount, deal.openerDraw);
-                    buffer_ += "deal";
-                    for (int i = 1; i <= kTileCount; ++i) {
-                        buffer_ += ' ';
-                        buffer_ += static_cast<char>('0' + deal.deck[i]);
-                    }
-                    buffer_ += '\n';
-                },
-                [this](const step::Declaration& d) { Line("declare %d %d %s\n", d.player, d.number, d.how); },
-                [this](const step::Miss& miss) { Line("miss %d\n", miss.player); },
-                [this](const step::Hit& hit) { Line("hit %d %d %d\n", hit.player, hit.matchingTiles, hit.slot); },
-                [](const step::Reveal&) {},
-                [this](const step::Place& place) {
-                    Line("finish %d %d %d\n", place.player, place.place, place.points);
-                },
-                [this](const step::End& end) {
-                    buffer_ += "end";
-                    for (int p = 1; p <= end.playerCount; ++p)
-                        Line(" %d", end.points[p]);
-                    buffer_ += '\n';
-                    if (buffer_.size() > 1 << 16)
-                        Flush();
-                },
-            },
-            step);
+        AppendTraceLine(buffer_, step, gameNumber);
+        if (buffer_.size() > 1 << 16)
+            Flush();
     }
 
 private:
-    template <typename... Args> void Line(const char* format, Args... args)
-    {
-        char text[96];
-        const int length = std::snprintf(text, sizeof text, format, args...);
-        buffer_.append(text, static_cast<std::size_t>(length));
-    }
-
     TraceSink& sink_;
     std::string buffer_;
 };
 
+template <typename... Args> void Line(std::string& out, const char* format, Args... args)
+{
+    char text[96];
+    const int length = std::snprintf(text, sizeof text, format, args...);
+    out.append(text, static_cast<std::size_t>(length));
+}
+
 } // namespace
+
+void AppendTraceLine(std::string& out, const Step& step, std::uint64_t gameNumber)
+{
+    std::visit(
+        Overloaded{
+            [&](const step::Deal& deal) {
+                Line(out, "game %llu players %d opener %d\n", static_cast<unsigned long long>(gameNumber),
+                     deal.playerCount, deal.openerDraw);
+                out += "deal";
+                for (int i = 1; i <= kTileCount; ++i) {
+                    out += ' ';
+                    out += static_cast<char>('0' + deal.deck[i]);
+                }
+                out += '\n';
+            },
+            [&](const step::Declaration& d) { Line(out, "declare %d %d %s\n", d.player, d.number, d.how); },
+            [&](const step::Miss& miss) { Line(out, "miss %d\n", miss.player); },
+            [&](const step::Hit& hit) { Line(out, "hit %d %d %d\n", hit.player, hit.matchingTiles, hit.slot); },
+            [](const step::Reveal&) {},
+            [&](const step::Place& place) { Line(out, "finish %d %d %d\n", place.player, place.place, place.points); },
+            [&](const step::End& end) {
+                out += "end";
+                for (int p = 1; p <= end.playerCount; ++p)
+                    Line(out, " %d", end.points[p]);
+                out += '\n';
+            },
+        },
+        step);
+}
 
 SimSummary RunSimulation(const SimOptions& options, TraceSink* trace)
 {

@@ -1,6 +1,7 @@
 // Plays whole games headless with a fixed policy for the human; optional step-by-step trace.
 #pragma once
 
+#include "engine/GameObserver.h"
 #include "engine/GameTables.h"
 #include "engine/RandomSource.h"
 
@@ -33,6 +34,11 @@ public:
 };
 
 SimSummary RunSimulation(const SimOptions& options, TraceSink* trace);
+
+// The trace's line for a step, if it has one, added to `out`: "game 1 players 5 opener 3" and "deal 5 6 …" for a
+// deal, "declare 2 3 most", "hit 2 1 4" (matching tiles, slot), "miss 2", "finish 2 1 23" (place, points),
+// "end 23 0 …".
+void AppendTraceLine(std::string& out, const Step& step, std::uint64_t gameNumber);
 
 std::string FormatSummary(const SimOptions& options, const SimSummary& summary);
 

@@ -1,7 +1,6 @@
-// Bounded, non-blocking reads and whole-file replacements through a new temporary file.
+// Bounded, non-blocking reads and whole-file replacements through a new temporary file, all inside one open folder.
 #include "records/FileAccess.h"
 
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
@@ -23,7 +22,7 @@ namespace {
 
 RecordReason SystemError(int number, const QString& file = {}) { return {RecordReason::Code::System, number, file}; }
 
-QByteArray Encoded(const QString& path) { return QFile::encodeName(path); }
+QByteArray Encoded(const QString& name) { return QFile::encodeName(name); }
 
 RecordReason NotRegular(mode_t mode, const QString& file = {})
 {
@@ -32,12 +31,12 @@ RecordReason NotRegular(mode_t mode, const QString& file = {})
 }
 
 // Makes a finished rename last through a power cut; a folder that cannot be synced changes nothing.
-void SyncFolder(const QString& file)
+void SyncFolder(const PlayerFolder& folder)
 {
-    const int folder = ::open(Encoded(QFileInfo(file).absolutePath()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (folder >= 0) {
-        ::fsync(folder);
-        ::close(folder);
+    const int readable = ::openat(folder.descriptor(), ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (readable >= 0) {
+        ::fsync(readable);
+        ::close(readable);
     }
 }
 
@@ -60,16 +59,58 @@ bool WriteAll(int file, const QByteArray& bytes)
 
 } // namespace
 
-ReadResult ReadRegularFile(const QString& path, qsizetype most, QByteArray& bytes, RecordReason& reason,
-                           bool followLinks)
+FileKind KindOf(const PlayerFolder& folder, const QString& name)
+{
+    struct stat info {};
+    if (::fstatat(folder.descriptor(), Encoded(name).constData(), &info, AT_SYMLINK_NOFOLLOW) != 0)
+        return FileKind::Missing;
+    return S_ISREG(info.st_mode) ? FileKind::Regular : S_ISLNK(info.st_mode) ? FileKind::Link : FileKind::Other;
+}
+
+bool MarkedReadOnly(const PlayerFolder& folder, const QString& name)
+{
+    struct stat info {};
+    return ::fstatat(folder.descriptor(), Encoded(name).constData(), &info, 0) == 0 &&
+           (info.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0;
+}
+
+bool Replaceable(const PlayerFolder& folder, const QString& name, RecordReason& reason)
+{
+    struct stat info {};
+    if (::fstatat(folder.descriptor(), Encoded(name).constData(), &info, AT_SYMLINK_NOFOLLOW) != 0) {
+        if (errno == ENOENT)
+            return true;
+        reason = SystemError(errno);
+        return false;
+    }
+    if (!S_ISREG(info.st_mode)) {
+        reason = NotRegular(info.st_mode);
+        return false;
+    }
+    if (!(info.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH))) {
+        reason = {RecordReason::Code::ReadOnly};
+        return false;
+    }
+    return true;
+}
+
+void RemoveFile(const PlayerFolder& folder, const QString& name)
+{
+    ::unlinkat(folder.descriptor(), Encoded(name).constData(), 0);
+}
+
+ReadResult ReadRegularFile(const PlayerFolder& folder, const QString& name, qsizetype most, QByteArray& bytes,
+                           RecordReason& reason, bool followLinks)
 {
     bytes.clear();
-    const QByteArray name = Encoded(path);
+    const int at = folder.descriptor();
+    const QByteArray encoded = Encoded(name);
     struct stat target {};
-    if ((followLinks ? ::stat(name.constData(), &target) : ::lstat(name.constData(), &target)) != 0) {
+    if (::fstatat(at, encoded.constData(), &target, followLinks ? 0 : AT_SYMLINK_NOFOLLOW) != 0) {
         struct stat link {};
         // Nothing there, or a folder on the way that is missing: no file yet.
-        if ((errno == ENOENT || errno == ENOTDIR) && ::lstat(name.constData(), &link) != 0)
+        if ((errno == ENOENT || errno == ENOTDIR) &&
+            ::fstatat(at, encoded.constData(), &link, AT_SYMLINK_NOFOLLOW) != 0)
             return ReadResult::Missing;
         reason = SystemError(errno); // a dangling link, a loop of links, a folder that may not be entered
         return ReadResult::Refused;
@@ -79,8 +120,8 @@ ReadResult ReadRegularFile(const QString& path, qsizetype most, QByteArray& byte
         reason = NotRegular(target.st_mode);
         return ReadResult::Refused;
     }
-    const int file =
-        ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC | (followLinks ? 0 : O_NOFOLLOW));
+    const int file = ::openat(at, encoded.constData(),
+                              O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC | (followLinks ? 0 : O_NOFOLLOW));
     if (file < 0) {
         reason = !followLinks && errno == ELOOP ? NotRegular(S_IFLNK) : SystemError(errno);
         return ReadResult::Refused;
@@ -92,6 +133,7 @@ ReadResult ReadRegularFile(const QString& path, qsizetype most, QByteArray& byte
         ::close(file);
         return ReadResult::Refused;
     }
+    // Only what may be kept is read: a file of any size costs no more than the cap.
     bytes.resize(most + 1);
     qsizetype done = 0;
     while (done < bytes.size()) {
@@ -112,79 +154,56 @@ ReadResult ReadRegularFile(const QString& path, qsizetype most, QByteArray& byte
     return ReadResult::Read;
 }
 
-bool MakeFolder(const QString& folder, RecordReason& reason)
-{
-    const QString absolute = QDir::cleanPath(folder);
-    qsizetype from = 1;
-    for (;;) {
-        const qsizetype slash = absolute.indexOf(u'/', from);
-        const QString part = slash < 0 ? absolute : absolute.left(slash);
-        if (!part.isEmpty()) {
-            if (::mkdir(Encoded(part).constData(), 0700) != 0 && errno != EEXIST) {
-                reason = SystemError(errno, part);
-                return false;
-            }
-            struct stat info {};
-            if (::stat(Encoded(part).constData(), &info) != 0) {
-                reason = SystemError(errno, part);
-                return false;
-            }
-            if (!S_ISDIR(info.st_mode)) {
-                reason = SystemError(ENOTDIR, part);
-                return false;
-            }
-        }
-        if (slash < 0)
-            return true;
-        from = slash + 1;
-    }
-}
-
-int OwnFileMode(const QString& path)
+int OwnFileMode(const PlayerFolder& folder, const QString& name)
 {
     struct stat info {};
-    if (::lstat(Encoded(path).constData(), &info) != 0 || !S_ISREG(info.st_mode) || info.st_uid != ::geteuid())
+    if (::fstatat(folder.descriptor(), Encoded(name).constData(), &info, AT_SYMLINK_NOFOLLOW) != 0 ||
+        !S_ISREG(info.st_mode) || info.st_uid != ::geteuid())
         return -1;
     return static_cast<int>(info.st_mode & 0777);
 }
 
-bool WriteWholeFile(const QString& path, const QString& temporary, const QByteArray& bytes, int mode,
-                    RecordReason& reason)
+bool WriteWholeFile(const PlayerFolder& folder, const QString& name, const QString& temporary, const QByteArray& bytes,
+                    int mode, RecordReason& reason)
 {
+    const int at = folder.descriptor();
+    const QByteArray encoded = Encoded(name);
+    const QByteArray temporaryName = Encoded(temporary);
+    const QString temporaryPath = folder.path() + temporary;
     struct stat old {};
-    if (::lstat(Encoded(path).constData(), &old) == 0 && S_ISDIR(old.st_mode)) {
+    if (::fstatat(at, encoded.constData(), &old, AT_SYMLINK_NOFOLLOW) == 0 && S_ISDIR(old.st_mode)) {
         reason = NotRegular(old.st_mode);
         return false;
     }
-    const QByteArray temporaryName = Encoded(temporary);
     // A stale temporary file, or a link someone planted in its place, is removed, never written through.
-    if (::unlink(temporaryName.constData()) != 0 && errno != ENOENT) {
-        reason = SystemError(errno, temporary);
+    if (::unlinkat(at, temporaryName.constData(), 0) != 0 && errno != ENOENT) {
+        reason = SystemError(errno, temporaryPath);
         return false;
     }
-    const int file = ::open(temporaryName.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    const int file =
+        ::openat(at, temporaryName.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
     if (file < 0) {
-        reason = SystemError(errno, temporary);
+        reason = SystemError(errno, temporaryPath);
         return false;
     }
     // Only the file just made is given its mode.
     bool written =
         (mode < 0 || ::fchmod(file, static_cast<mode_t>(mode)) == 0) && WriteAll(file, bytes) && ::fsync(file) == 0;
     if (!written)
-        reason = SystemError(errno, temporary);
+        reason = SystemError(errno, temporaryPath);
     if (::close(file) != 0 && written) {
         written = false;
-        reason = SystemError(errno, temporary);
+        reason = SystemError(errno, temporaryPath);
     }
-    if (written && ::rename(temporaryName.constData(), Encoded(path).constData()) != 0) {
+    if (written && ::renameat(at, temporaryName.constData(), at, encoded.constData()) != 0) {
         written = false;
         reason = SystemError(errno);
     }
     if (!written) {
-        ::unlink(temporaryName.constData());
+        ::unlinkat(at, temporaryName.constData(), 0);
         return false;
     }
-    SyncFolder(path);
+    SyncFolder(folder);
     return true;
 }
 

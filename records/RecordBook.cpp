@@ -6,9 +6,12 @@
 
 namespace kazura {
 
-RecordBook::RecordBook(const RecordLocation& location) : file_(location.folder)
+RecordBook::RecordBook(const RecordLocation& location, int lockWaitMilliseconds)
+    : file_(location.folder, lockWaitMilliseconds)
 {
     file_.RemoveLeftovers();
+    // A clear of an earlier run can still be taken back.
+    keptOnDisk_ = file_.HasKept();
     for (const RecordProblem& notice : location.notices)
         Report(notice);
 }
@@ -50,16 +53,21 @@ void RecordBook::LoadRecords()
     stats_ = stats;
 }
 
-bool RecordBook::SaveRecords()
+bool RecordBook::SaveRecords() { return Save(RecordProblem::Kind::SaveFailed); }
+
+bool RecordBook::Save(RecordProblem::Kind failure)
 {
     RecordStatistics written;
     if (!file_.Update([this](RecordStatistics& stats) { ApplyPending(stats); }, written)) {
-        Report({RecordProblem::Kind::SaveFailed, file_.path(), file_.lastError(), {}});
+        Report({failure, file_.path(), file_.lastError(), {}});
         return false;
     }
     stats_ = written;
     pending_.clear();
     resetPending_ = false;
+    // A game is in the file on top of the clear: the record before it is gone for good.
+    if (recordedSinceClear_ && (kept_ || keptOnDisk_))
+        DropKept();
     // A trouble that comes back after a good save is news again.
     told_.clear();
     return true;
@@ -69,14 +77,77 @@ void RecordBook::UpdateRecords(int players, int place, int points)
 {
     pending_.push_back({players, place, points});
     stats_.UpdateRecords(players, place, points);
+    recordedSinceClear_ = true;
 }
 
 void RecordBook::ResetRecords()
 {
+    // The record as it is now, with the results still waiting, is what the clear takes away.
+    LoadRecords();
+    kept_ = Kept{stats_, pending_, resetPending_};
+    recordedSinceClear_ = false;
+    const bool keptOnDisk = file_.Keep(stats_);
+    keptOnDisk_ = keptOnDisk_ || keptOnDisk;
     pending_.clear();
     resetPending_ = true;
     stats_.Clear();
-    SaveRecords();
+    // Without the kept record beside it, the file is not cleared yet: a program that ends now loses nothing.
+    if (!keptOnDisk) {
+        Report({RecordProblem::Kind::ResetNotSaved, file_.keptPath(), file_.lastError(), {}});
+        return;
+    }
+    Save(RecordProblem::Kind::ResetNotSaved);
+}
+
+bool RecordBook::RestoreRecords()
+{
+    if (!restorable())
+        return false;
+    // The clear never reached the file: what waited before it waits again.
+    if (kept_ && resetPending_) {
+        stats_ = kept_->stats;
+        pending_ = kept_->pending;
+        resetPending_ = kept_->resetPending;
+        DropKept();
+        return true;
+    }
+    RecordStatistics kept;
+    if (kept_) {
+        kept = kept_->stats;
+    } else if (const RecordFile::State state = file_.ReadKept(kept); state != RecordFile::State::Read) {
+        Report({RecordProblem::Kind::NotRestored, file_.path(), file_.lastError(), file_.keptPath()});
+        return false;
+    }
+    // Only over the empty record the clear left, or over the kept one itself when that clear was never saved.
+    bool recordedSince = false;
+    RecordStatistics written;
+    const bool saved = file_.Update(
+        [&](RecordStatistics& stats) {
+            if (stats == RecordStatistics{})
+                stats = kept;
+            else if (stats != kept)
+                recordedSince = true;
+        },
+        written);
+    if (!saved) {
+        Report({RecordProblem::Kind::NotRestored, file_.path(), file_.lastError(), file_.keptPath()});
+        return false;
+    }
+    stats_ = written;
+    if (recordedSince) {
+        Report({RecordProblem::Kind::RecordedSince, file_.path(), {}, file_.keptPath()});
+        recordedSinceClear_ = true;
+        return false;
+    }
+    DropKept();
+    return true;
+}
+
+void RecordBook::DropKept()
+{
+    file_.DropKept();
+    kept_.reset();
+    keptOnDisk_ = false;
 }
 
 } // namespace kazura

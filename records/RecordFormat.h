@@ -1,6 +1,8 @@
-// The bytes of KIROKU.txt: 32 lines in Shift_JIS with CR LF, read tolerantly, written exactly.
+// The bytes of KIROKU.txt as the desktop's files hold them: the standard reading and writing of RecordBytes.h,
+// with what is wrong given as the reason the window words.
 #pragma once
 
+#include "records/RecordBytes.h"
 #include "records/RecordReason.h"
 #include "records/RecordStatistics.h"
 
@@ -16,7 +18,7 @@ struct ParsedRecords {
 };
 
 // A real record has about 120 bytes; a file longer than this is not read, nor ever overwritten.
-constexpr qsizetype kMostRecordBytes = 64 * 1024;
+constexpr qsizetype kMostRecordBytes = static_cast<qsizetype>(kRecordByteCap);
 
 // Reads what it can: values separated by commas or line ends, blanks around numbers skipped, quoted texts.
 ParsedRecords ParseRecordFile(const QByteArray& bytes);

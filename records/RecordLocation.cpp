@@ -1,10 +1,9 @@
 // Finding the record's folder and carrying an old record over to the user's data folder.
 #include "records/RecordLocation.h"
 
-#include "records/FolderTrust.h"
+#include "records/FileLock.h"
 #include "records/ProgramFolder.h"
 #include "records/RecordFile.h"
-#include "records/RecordLock.h"
 
 #include <QDir>
 #include <QFile>
@@ -21,20 +20,20 @@ bool FolderWritable(const QString& folder)
 }
 
 // Remembers, beside the user's record, which old record the player has been told about.
-QString MarkerPath(const RecordFile& user) { return user.path() + QStringLiteral(".from"); }
+QString MarkerName() { return RecordFile::Name() + QStringLiteral(".from"); }
 
-bool AlreadyTold(const RecordFile& user, const QString& oldPath)
+bool AlreadyTold(const PlayerFolder& user, const QString& oldPath)
 {
     QByteArray bytes;
     RecordReason ignored;
-    return ReadRegularFile(MarkerPath(user), kMostRecordBytes, bytes, ignored) == ReadResult::Read &&
+    return ReadRegularFile(user, MarkerName(), kMostRecordBytes, bytes, ignored) == ReadResult::Read &&
            QString::fromUtf8(bytes) == oldPath;
 }
 
-void RememberTold(const RecordFile& user, const QString& oldPath)
+void RememberTold(const PlayerFolder& user, const QString& oldPath)
 {
     RecordReason ignored;
-    WriteWholeFile(MarkerPath(user), MarkerPath(user) + QStringLiteral(".saving"), oldPath.toUtf8(), -1, ignored);
+    WriteWholeFile(user, MarkerName(), MarkerName() + QStringLiteral(".saving"), oldPath.toUtf8(), -1, ignored);
 }
 
 } // namespace
@@ -46,15 +45,6 @@ bool IsInstalledProgram(const QString& programFolder, const QString& appId)
     const QString name = bin.dirName();
     return (name == QStringLiteral("bin") || name == QStringLiteral("games")) &&
            QFileInfo::exists(bin.absoluteFilePath(QStringLiteral("../share/metainfo/%1.metainfo.xml").arg(appId)));
-}
-
-QString UserDataFolder(const QString& xdgDataHome, const QString& home)
-{
-    if (QDir::isAbsolutePath(xdgDataHome))
-        return QDir::cleanPath(xdgDataHome) + QStringLiteral("/KAZURA");
-    if (QDir::isAbsolutePath(home))
-        return QDir::cleanPath(home) + QStringLiteral("/.local/share/KAZURA");
-    return {};
 }
 
 RecordLocation FindRecordLocation(const QString& programFolder, const QString& userFolder, bool installed)
@@ -74,38 +64,40 @@ RecordLocation FindRecordLocation(const QString& programFolder, const QString& u
                 {Kind::NotCarried, user.path(), {RecordReason::Code::NoDataFolder}, beside.path()});
         return location;
     }
-    // A folder that cannot be made shows when the record is carried over or saved, with the reason.
-    const bool made = MakeFolder(user.folder(), error);
-    if (!QFileInfo::exists(beside.path()) || AlreadyTold(user, beside.path()))
+    // A folder that cannot be made, or is not the player's own, shows when the record is carried over or saved,
+    // with the reason.
+    const PlayerFolder folder = PlayerFolder::Open(user.folder(), PlayerFolder::Make::Missing, error);
+    if (!QFileInfo::exists(beside.path()) || (folder.isOpen() && AlreadyTold(folder, beside.path())))
         return location;
-    if (!made || !TrustedFolder(user.folder(), error)) {
+    if (!folder.isOpen()) {
         location.notices.push_back({Kind::NotCarried, user.path(), error, beside.path()});
         return location;
     }
 
-    RecordLock lock;
-    if (!lock.Take(user.lockPath(), RecordFile::kLockWaitMilliseconds, error)) {
+    FileLock lock;
+    if (!lock.Take(folder, RecordFile::LockName(), RecordFile::kLockWaitMilliseconds, error)) {
         location.notices.push_back({Kind::NotCarried, user.path(), error, beside.path()});
         return location;
     }
-    if (QFileInfo::exists(user.path())) {
+    if (KindOf(folder, RecordFile::Name()) != FileKind::Missing) {
         location.notices.push_back({Kind::KeptUserRecord, user.path(), {}, beside.path()});
-        RememberTold(user, beside.path());
+        RememberTold(folder, beside.path());
         return location;
     }
+    // Nothing is carried over from a folder that others could have planted it in.
     QByteArray bytes;
-    RecordReason distrust;
-    const bool besideTrusted = TrustedFolder(beside.folder(), distrust);
-    ReadResult read = ReadRegularFile(beside.path(), kMostRecordBytes, bytes, error, besideTrusted);
-    if (read == ReadResult::Refused && !besideTrusted && error.code == RecordReason::Code::Link)
-        error = distrust;                                // not followed in another's folder
+    ReadResult read = ReadResult::Refused;
+    const PlayerFolder program = PlayerFolder::Open(beside.folder(), PlayerFolder::Make::No, error);
+    if (program.isOpen())
+        read = ReadRegularFile(program, RecordFile::Name(), kMostRecordBytes, bytes, error, true);
     const bool whole = bytes.size() <= kMostRecordBytes; // carried over whole or not at all
     if (!whole)
         error = {RecordReason::Code::TooLong};
     if (read == ReadResult::Read && whole &&
-        WriteWholeFile(user.path(), user.temporaryPath(), bytes, OwnFileMode(beside.path()), error)) {
+        WriteWholeFile(folder, RecordFile::Name(), RecordFile::TemporaryName(), bytes,
+                       OwnFileMode(program, RecordFile::Name()), error)) {
         location.notices.push_back({Kind::Moved, user.path(), {}, beside.path()});
-        RememberTold(user, beside.path());
+        RememberTold(folder, beside.path());
         return location;
     }
     location.notices.push_back({Kind::NotCarried, user.path(), error, beside.path()});

@@ -1,6 +1,7 @@
 // Where KIROKU.txt lives: beside a program run from its own folder, in the user's data folder once installed.
 #pragma once
 
+#include "records/PlayerFolder.h"
 #include "records/RecordBook.h"
 
 namespace kazura {
@@ -8,11 +9,6 @@ namespace kazura {
 // True for an installed program: its folder is <prefix>/bin or <prefix>/games (the Debian package's) and
 // <prefix>/share/metainfo holds the game's metadata file <appId>.metainfo.xml, whatever the prefix.
 bool IsInstalledProgram(const QString& programFolder, const QString& appId);
-
-// The user's data folder for the game, by the XDG rule: $XDG_DATA_HOME/KAZURA when that is an absolute path,
-// otherwise $HOME/.local/share/KAZURA when HOME is one; empty when neither is (a relative path would depend on
-// the current folder, and no home would put the record at the root).
-QString UserDataFolder(const QString& xdgDataHome, const QString& home);
 
 // The program's folder for a program run from where it was built or copied, as long as it may be written to;
 // otherwise the user's data folder (created if need be; empty when there is none, and then nothing is saved). A

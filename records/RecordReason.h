@@ -19,7 +19,8 @@ struct RecordReason {
         LockHeld,     // another program holds the lock file `file`
         NoDataFolder, // neither an absolute XDG_DATA_HOME nor an absolute HOME names the user's data folder
         NotOwnFolder, // the folder `file` belongs to another user
-        SharedFolder, // other users may write in the folder `file`
+        SharedFolder, // other users may write in the folder `file`, by its mode
+        SharedByAcl,  // other users may write in the folder `file`, by its access control list
         // What is wrong in a file that could be read.
         TooLong,        // far longer than any record
         NotShiftJis,    // bytes that are not Shift_JIS text

@@ -34,10 +34,10 @@ void RecordStatistics::Clear()
     }
 }
 
-QString RecordStatistics::AverageText(int points, int games)
+std::string RecordStatistics::AverageText(int points, int games)
 {
     const double average = std::floor(static_cast<double>(points) / static_cast<double>(games) + 0.5);
-    return QStringLiteral(" %1点").arg(static_cast<long long>(average));
+    return " " + std::to_string(static_cast<long long>(average)) + "点";
 }
 
 } // namespace kazura

@@ -388,7 +388,7 @@ private slots:
         RecordStatistics stats;
         stats.recordGames[3] = 4;
         stats.recordPoints[3] = 24;
-        stats.recordAverage[3] = QStringLiteral(" 6点");
+        stats.recordAverage[3] = " 6点";
         RecordWindow window(stats, players);
         window.show();
         QVERIFY(QTest::qWaitForWindowActive(&window));
@@ -498,7 +498,7 @@ private slots:
         stats.recordPlaces[2][1] = 1;
         stats.recordPlaces[2][3] = 2;
         stats.recordPoints[2] = 30;
-        stats.recordAverage[2] = QStringLiteral(" 10点");
+        stats.recordAverage[2] = " 10点";
         SeriesScoring scoring;
         const int points[4][3] = {{}, {12, 7}, {5, 9}, {8, 0}};
         const int places[4][3] = {{}, {1, 2}, {3, 1}, {2, 3}};

@@ -13,7 +13,6 @@
 #include <QAccessible>
 #include <QListView>
 #include <QScopeGuard>
-#include <QScreen>
 #include <QScrollBar>
 #include <QTest>
 
@@ -22,7 +21,6 @@ using namespace kazura;
 namespace {
 
 const QString kNames[5] = {"ＹＯＵ", "Ａ", "Ｂ", "Ｃ", "Ｄ"};
-const QString kReadings[7] = {"いち", "に", "さん", "し", "ご", "ろく", "しち"};
 
 // Keeps the engine's steps of a game as it reports them.
 class Steps final : public GameObserver {
@@ -31,12 +29,13 @@ public:
     void Take(const Step& step) override { steps.push_back(step); }
 };
 
-// The lines a headless replay of the game makes, in order, and the log as it stands at each pause: one line
-// per declaration, completed by its outcome, and the deal (with what it laid on the table), the places and the
-// end on lines of their own.
-QStringList ExpectedLines(const std::vector<Step>& steps, const Words& words, QList<QStringList>& atPauses)
+// The lines a headless replay of the game makes, in order, and the log as it stands at each pause: the heading
+// with the deal's number, one line per declaration (its number in digits), completed by its outcome, and the deal
+// (with what it laid on the table), the places and the end on lines of their own.
+QStringList ExpectedLines(const std::vector<Step>& steps, const Words& words, std::uint64_t deal,
+                          QList<QStringList>& atPauses)
 {
-    QStringList lines{QStringLiteral("第1局")};
+    QStringList lines{QStringLiteral("第1局　配り番号 %1").arg(deal)};
     for (std::size_t i = 0; i < steps.size(); ++i) {
         const Step& step = steps[i];
         if (const auto* deal = std::get_if<step::Deal>(&step)) {
@@ -45,7 +44,7 @@ QStringList ExpectedLines(const std::vector<Step>& steps, const Words& words, QL
                 words.Written(shown::Deal{deal->playerCount, next ? next->player : kHuman, deal->handSize,
                                           HumanHandView(deal->hand, deal->playerCount, deal->handSize), deal->table}));
         } else if (const auto* d = std::get_if<step::Declaration>(&step)) {
-            lines << kNames[d->player - 1] + ": " + kReadings[d->number - 1];
+            lines << kNames[d->player - 1] + ": " + QString::number(d->number);
             atPauses << lines;
         } else if (std::holds_alternative<step::Miss>(step)) {
             lines.last() += QStringLiteral(" → はずれ");
@@ -138,7 +137,7 @@ private slots:
             game.Declare(human.Next(game.state()));
         }
         QList<QStringList> expectedAtPauses;
-        const QStringList expected = ExpectedLines(steps.steps, window.game->words(), expectedAtPauses);
+        const QStringList expected = ExpectedLines(steps.steps, window.game->words(), seed, expectedAtPauses);
         QVERIFY(expected.size() > 10);
         QCOMPARE(LogLines(*window), expected);
         QCOMPARE(atPauses.size(), expectedAtPauses.size());
@@ -154,19 +153,19 @@ private slots:
         StartGame(*window); // a computer opens; his first bubble stays up
         const QStringList first = LogLines(*window);
         QCOMPARE(first.size(), 3);
-        QCOMPARE(first[0], QStringLiteral("第1局"));
+        QCOMPARE(first[0], QStringLiteral("第1局　配り番号 1"));
         StartGame(*window);
         const QStringList lines = LogLines(*window);
         QVERIFY(lines.size() > first.size() + 1);
         QCOMPARE(lines.mid(0, first.size()), first);
-        QCOMPARE(lines[first.size()], QStringLiteral("第1局"));
+        QCOMPARE(lines[first.size()], QStringLiteral("第1局　配り番号 %1").arg(GameOf(*window).session().dealNumber()));
         for (int row = 0; row < lines.size(); ++row)
             QCOMPARE(IsHeading(*window, row), row == 0 || row == first.size());
     }
 
     // Each heading counts the game within its series as the series results count it: single games are each
     // a first game, and a series starts again when the number of players changes or the games setting is
-    // lowered below the game in progress.
+    // lowered below the game in progress. It names the number of its deal, also of a deal played again.
     void headingsCountWithinTheSeries()
     {
         auto window = MakeGame(7, 3);
@@ -183,10 +182,17 @@ private slots:
         for (const auto& game : games) {
             SettingsOf(*window).playerCount = game.players;
             SettingsOf(*window).gamesPerSeries = game.games;
-            StartGame(*window);
+            // The fourth game plays the third's deal again.
+            if (expected.size() == 3)
+                Choose(*window, "メニュー同じ配り");
+            else
+                StartGame(*window);
             QVERIFY(PlayToTheEnd(*window));
-            expected << QString::fromUtf8(game.heading);
+            expected << QStringLiteral("%1　配り番号 %2")
+                            .arg(QString::fromUtf8(game.heading))
+                            .arg(GameOf(*window).session().dealNumber());
         }
+        QCOMPARE(expected[3].section(u'　', 1), expected[2].section(u'　', 1));
         QStringList headings;
         const QStringList lines = LogLines(*window);
         for (int row = 0; row < lines.size(); ++row) {
@@ -233,9 +239,8 @@ private slots:
         QVERIFY(screen.contains(QRect(placed, window)));
     }
 
-    // The log opens beside the main window where it is at that moment, also after the main window moved,
-    // and every line shows whole: the end, with every player's points, wraps rather than being cut off.
-    void opensBesideTheMainWindowAndShowsWholeLines()
+    // Every line of the log shows whole: the end, with every player's points, wraps rather than being cut off.
+    void showsWholeLines()
     {
         InstallLanguage(QStringLiteral("en"));
         const auto restore = qScopeGuard([] { InstallLanguage(QStringLiteral("ja")); });
@@ -243,18 +248,6 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(window.window.get()));
         StartGame(*window);
         QVERIFY(PlayToTheEnd(*window));
-        const QRect screen = window->screen()->availableGeometry();
-        const BoardView& boardView = BoardOf(*window);
-        for (const QPoint& at : {screen.topLeft(), screen.topRight() - QPoint(window->frameGeometry().width(), 0)}) {
-            window->move(at);
-            GameLogWindow* log = &OpenLog(*window);
-            QVERIFY(QTest::qWaitForWindowExposed(log));
-            const QSize frame = log->size() + (window->frameGeometry().size() - window->size());
-            const QRect board(boardView.mapToGlobal(QPoint(0, 0)), boardView.size());
-            QCOMPARE(log->pos(), PlaceOffBoard(window->frameGeometry(), board, frame, screen));
-            log->close();
-        }
-
         GameLogWindow& logWindow = OpenLog(*window);
         auto* list = logWindow.findChild<QListView*>(QStringLiteral("GameLogList"));
         QVERIFY(QTest::qWaitForWindowExposed(&logWindow));

@@ -11,6 +11,8 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 cmake --install "$build" --prefix "$prefix" >/dev/null
 
 [ -x "$prefix/bin/kazura" ] || fail "program not installed"
+# The MIT licence goes with every copy.
+cmp -s "$prefix/share/doc/kazura/LICENSE" "$(dirname "$0")/../LICENSE" || fail "the licence is not installed"
 
 launchers=("$prefix"/share/applications/*.desktop)
 [ ${#launchers[@]} -eq 1 ] && [ -f "${launchers[0]}" ] || fail "not one launcher: ${launchers[*]}"

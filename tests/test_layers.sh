@@ -4,7 +4,7 @@
 # dialogs, results (none of which includes another) <- main.
 # Usage: test_layers.sh SOURCE_DIR CXX
 set -uo pipefail
-src=$1
+src=$(cd "$1" && pwd)
 cxx=${2:-c++}
 failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }

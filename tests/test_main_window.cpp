@@ -15,6 +15,7 @@
 #include <QDialog>
 #include <QDir>
 #include <QFile>
+#include <QInputDialog>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QRandomGenerator>
@@ -220,23 +221,52 @@ private slots:
         const QList<QAction*> menus = window->menuBar()->actions();
         QCOMPARE(menus.size(), 3);
         const QStringList expected[3] = {
-            {"開始(&S)", "経過(&L)", "推理メモ(&D)", "ヒント(&H)", "場を聞く(&T)", "手番と上がりを聞く(&W)",
-             "もう一度聞く(&R)", "-", "-", "終了(&X)"},
-            {"設定変更(&N)", "-", "速さ(&P)", "手番を表示(&T)", "-", "成績表示(&M)", "-", "-", "成績リセット(&C)"},
+            {"開始(&S)", "同じ配りでもう一度(&P)", "番号で配る(&N)…", "経過(&L)", "推理メモ(&D)", "ヒント(&H)",
+             "場を読み上げる(&T)", "手番と上がりを読み上げる(&W)", "もう一度読み上げる(&R)", "-", "-", "終了(&X)"},
+            {"設定変更(&N)", "-", "速さ(&P)", "手番を表示(&T)", "-", "成績表示(&M)", "-", "-", "成績リセット(&C)",
+             "成績を元に戻す(&R)"},
             {"遊び方ガイド(&G)", "ルールの説明(&R)", "操作の説明(&T)", "バージョン情報(&A)"}};
+        // The keys written beside the items, as menus write them; the captions stay as they are.
+        const QStringList keys[3] = {{"Ctrl+N", "", "", "Ctrl+L", "Ctrl+D", "H", "T", "W", "R", "", "", "Ctrl+Q"},
+                                     {"", "", "", "", "", "", "", "", "", ""},
+                                     {"", "F1", "", ""}};
+        // Replaying waits for a deal, restoring for a clear.
+        const QStringList disabled{"同じ配りでもう一度(&P)", "成績を元に戻す(&R)"};
         const QString titles[3] = {"ゲーム(&G)", "オプション(&O)", "ヘルプ(&H)"};
         for (int m = 0; m < 3; ++m) {
             QCOMPARE(menus[m]->text(), titles[m]);
             QMenu* menu = menus[m]->menu();
             QVERIFY(!menu->separatorsCollapsible());
             QStringList captions;
+            QStringList shown;
             for (QAction* item : menu->actions()) {
                 captions << (item->isSeparator() ? QStringLiteral("-") : item->text());
-                QVERIFY(item->isEnabled());
-                QVERIFY(item->shortcut().isEmpty());
+                shown << item->shortcut().toString(QKeySequence::PortableText);
+                QCOMPARE(item->isEnabled(), !disabled.contains(item->text()));
             }
             QCOMPARE(captions, expected[m]);
+            QCOMPARE(shown, keys[m]);
         }
+    }
+
+    // The keys the menus show do what their items do, in the main window and in the windows beside the board.
+    void menuKeysWorkWhereTheyAreShown()
+    {
+        auto window = MakeWindow(2026, 60000);
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+        QSignalSpy told(window.game, &GameDriver::told);
+        QTest::keyClick(window.get(), Qt::Key_N, Qt::ControlModifier);
+        QVERIFY(GameOf(*window).board().dealt());
+        QTest::keyClick(window.get(), Qt::Key_L, Qt::ControlModifier);
+        GameLogWindow* log = LogWindowOf(*window);
+        QVERIFY(log && log->isVisible());
+        QApplication::setActiveWindow(log);
+        told.clear();
+        QTest::keyClick(log, Qt::Key_T);
+        QVERIFY(!told.isEmpty() && told.last()[1].toBool());
+        QVERIFY(told.last()[0].toString().startsWith(QStringLiteral("場: ")));
+        QTest::keyClick(log, Qt::Key_D, Qt::ControlModifier);
+        QVERIFY(NotesWindowOf(*window) && NotesWindowOf(*window)->isVisible());
     }
 
     // A whole game of each player count, the human's part played by clicking the number buttons.
@@ -622,6 +652,126 @@ private slots:
         QVERIFY2(text.mid(leftBehind).contains(oldHome) && !text.mid(leftBehind).contains(newHome), qPrintable(text));
     }
 
+    // "Replay This Deal" deals the game on the board again, for as many players, and the game counts in the record
+    // like any other; before the first deal it waits.
+    void replayThisDeal()
+    {
+        QTemporaryDir folder;
+        auto window = MakeWindow(44, 0, folder.path());
+        QAction* replay = window->findChild<QAction*>(QStringLiteral("メニュー同じ配り"));
+        QVERIFY(!replay->isEnabled());
+        SettingsOf(*window).playerCount = 3;
+        StartGame(*window);
+        QVERIFY(replay->isEnabled());
+        const std::uint64_t deal = GameOf(*window).session().dealNumber();
+        const auto deck = State(*window).deck;
+        QVERIFY(PlayToTheEnd(*window));
+        SettingsOf(*window).playerCount = 5;
+        replay->trigger();
+        QCOMPARE(GameOf(*window).session().dealNumber(), deal);
+        QCOMPARE(State(*window).playerCount, 3);
+        QCOMPARE(State(*window).deck, deck);
+        QVERIFY(PlayToTheEnd(*window));
+        QCOMPARE(RecordGamesShown(*window), QList<int>({0, 2, 0, 0}));
+        StartGame(*window);
+        QVERIFY(GameOf(*window).session().dealNumber() != deal);
+        QCOMPARE(State(*window).playerCount, 5);
+    }
+
+    // "Play Deal Number…" takes a number typed in: anything else is answered with a message that says what a deal
+    // number is, and the dialog asks again; a number deals that deal for the chosen number of players. The dialog
+    // offers the number of the deal on the board.
+    void playDealNumber()
+    {
+        auto window = MakeWindow(5);
+        StartGame(*window);
+        const std::uint64_t onBoard = GameOf(*window).session().dealNumber();
+        QStringList offered;
+        QStringList messages;
+        const QStringList typed{"12a", "", "18446744073709551616", " 20261212 "};
+        int answers = 0;
+        {
+            ModalWatcher answer(
+                [&](QWidget& modal) {
+                    if (!modal.isVisible())
+                        return false;
+                    if (auto* box = qobject_cast<QMessageBox*>(&modal)) {
+                        messages << box->text();
+                        box->accept();
+                        return true;
+                    }
+                    auto* dialog = qobject_cast<QInputDialog*>(&modal);
+                    if (!dialog)
+                        return false;
+                    offered << dialog->textValue();
+                    dialog->setTextValue(typed[answers++]);
+                    dialog->accept();
+                    return true;
+                },
+                true);
+            Choose(*window, "メニュー番号で配る");
+        }
+        QCOMPARE(answers, 4);
+        QCOMPARE(offered.first(), QString::number(onBoard));
+        QCOMPARE(offered.mid(1), typed.mid(0, 3));
+        QCOMPARE(messages.size(), 3);
+        QCOMPARE(messages[0], QStringLiteral("「12a」は配り番号ではありません。配り番号は 0 から 18446744073709551615 "
+                                             "までの整数で、経過の見出しに書いてあります。"));
+        QVERIFY(messages[1].startsWith(QStringLiteral("「」は配り番号ではありません。")));
+        QCOMPARE(GameOf(*window).session().dealNumber(), std::uint64_t{20261212});
+        QVERIFY(GameOf(*window).board().dealt());
+
+        // Cancelled, nothing is dealt.
+        ModalCloser cancel([](QDialog& dialog) { dialog.reject(); });
+        Choose(*window, "メニュー番号で配る");
+        QCOMPARE(GameOf(*window).session().dealNumber(), std::uint64_t{20261212});
+    }
+
+    // "Restore Record" brings back what "Clear Record" cleared, until the next game is recorded; the item is
+    // offered only while it can.
+    void restoreRecordFromTheMenu()
+    {
+        QTemporaryDir folder;
+        auto window = MakeWindow(8, 0, folder.path());
+        QAction* restore = window->findChild<QAction*>(QStringLiteral("メニュー成績を元に戻す"));
+        SettingsOf(*window).playerCount = 2;
+        StartGame(*window);
+        QVERIFY(PlayToTheEnd(*window));
+        QVERIFY(!restore->isEnabled());
+        Choose(*window, "メニュー成績リセット");
+        QCOMPARE(RecordGamesShown(*window), QList<int>({0, 0, 0, 0}));
+        QVERIFY(restore->isEnabled());
+        restore->trigger();
+        QCOMPARE(RecordGamesShown(*window), QList<int>({1, 0, 0, 0}));
+        QVERIFY(!restore->isEnabled());
+
+        Choose(*window, "メニュー成績リセット");
+        QVERIFY(restore->isEnabled());
+        StartGame(*window);
+        QVERIFY(PlayToTheEnd(*window));
+        QVERIFY(!restore->isEnabled());
+        QCOMPARE(RecordGamesShown(*window), QList<int>({1, 0, 0, 0}));
+    }
+
+    // A clear that cannot be saved says so in words of a reset, not of a result.
+    void failedClearSpeaksOfTheReset()
+    {
+        QTemporaryDir folder;
+        const RecordFile names(folder.path());
+        auto window = MakeWindow(21, 0, folder.path());
+        QVERIFY(QDir().mkdir(names.temporaryPath()));
+        QStringList told;
+        ModalCloser reader([&told](QDialog& dialog) {
+            if (auto* box = qobject_cast<QMessageBox*>(&dialog))
+                told << box->text();
+        });
+        Choose(*window, "メニュー成績リセット");
+        QCOMPARE(told.size(), 1);
+        QVERIFY2(told[0].startsWith(QStringLiteral("成績のリセットを保存できませんでした。")), qPrintable(told[0]));
+        QVERIFY(told[0].contains(QStringLiteral("リセットは保持し、次の局が終わったら保存します。")));
+        QVERIFY(!told[0].contains(QStringLiteral("結果")));
+    }
+
     // "終了(&X)" and the close box end the program at once, also in the middle of a sequence.
     void quitEndsAtOnce_data()
     {
@@ -645,6 +795,55 @@ private slots:
         });
         QVERIFY(took >= 0);
         QVERIFY(took < 900);
+    }
+
+    // With results that could not be saved, quitting asks once whether to try again, whichever way the player
+    // quits; "quit without saving" ends the program without asking a second time as its windows close.
+    void quitQuestionComesOnce_data()
+    {
+        QTest::addColumn<bool>("closeBox");
+        QTest::newRow("終了(&X)") << false;
+        QTest::newRow("close box") << true;
+    }
+    void quitQuestionComesOnce()
+    {
+        QFETCH(bool, closeBox);
+        QTemporaryDir folder;
+        QVERIFY(QDir().mkdir(RecordFile(folder.path()).temporaryPath())); // in the way of every save
+        auto window = MakeWindow(21, 0, folder.path());
+        SettingsOf(*window).playerCount = 2;
+        int asked = 0;
+        ModalWatcher answer(
+            [&asked](QWidget& modal) {
+                auto* box = qobject_cast<QMessageBox*>(&modal);
+                if (!box || !box->isVisible())
+                    return false;
+                if (box->icon() != QMessageBox::Question) {
+                    box->accept();
+                    return true;
+                }
+                ++asked;
+                for (QAbstractButton* button : box->buttons()) {
+                    if (box->buttonRole(button) == QMessageBox::RejectRole)
+                        button->click();
+                }
+                return true;
+            },
+            true);
+        StartGame(*window);
+        QVERIFY(PlayToTheEnd(*window));
+        QVERIFY(!QFile::exists(RecordFile(folder.path()).path())); // the result waits unsaved
+        QSignalSpy quitting(window.get(), &MainWindow::quitting);
+        QAction* quit = window->findChild<QAction*>(QStringLiteral("メニュー終了"));
+        const qint64 took = TimeToQuit(*window, [&] {
+            if (closeBox)
+                window->close();
+            else
+                quit->trigger();
+        });
+        QVERIFY(took >= 0);
+        QCOMPARE(asked, 1);
+        QCOMPARE(quitting.size(), 1);
     }
 
 private:

@@ -3,6 +3,7 @@
 // number he missed or one with nothing unseen, and comes only on his turn; the window reads as a table.
 #include "play/Notes.h"
 #include "tests/support/PlayByClicks.h"
+#include "tests/support/Unseen.h"
 #include "ui/common/Fonts.h"
 #include "ui/common/Pictures.h"
 #include "ui/game/QtWords.h"
@@ -61,18 +62,6 @@ QString NotesMismatch(MainWindow& window)
             return QStringLiteral("unseen %1").arg(n);
     }
     return {};
-}
-
-// The tiles of each number the human cannot see in the engine's state: not in the other hands, not on the table.
-NumberTable UnseenInEngine(const GameState& game)
-{
-    NumberTable unseen{};
-    for (int n = 1; n <= kHighestNumber; ++n) {
-        unseen[n] = n - game.faceUpPerNumber[n];
-        for (int p = 2; p <= game.playerCount; ++p)
-            unseen[n] -= game.hiddenTally[p][n];
-    }
-    return unseen;
 }
 
 } // namespace
@@ -217,10 +206,8 @@ private slots:
         QTest::keyClick(window.window.get(), Qt::Key_H);
         const Notes counted(window.game->board());
         const int number = counted.HintNumber();
-        const QString expected = QStringLiteral("ヒント: %1（見えていない %2 が %3 枚）")
-                                     .arg(Text(window.game->words().Reading(number)))
-                                     .arg(number)
-                                     .arg(counted.Unseen(number));
+        const QString expected =
+            QStringLiteral("ヒント: %1（見えていない%1が%2枚）").arg(number).arg(counted.Unseen(number));
         QCOMPARE(hint->text(), expected);
         // Told once, for the ear; the window's hint line is a status line to a screen reader, which does not read
         // it again with the window's labels.
@@ -258,7 +245,7 @@ private slots:
         QVERIFY(cells);
         QCOMPARE(cells->rowCount(), 7);
         QCOMPARE(cells->columnCount(), 5);
-        const QString headers[5] = {"数", "全部", "見えている", "見えていない", "宣言してはずれ"};
+        const QString headers[5] = {"数", "総数", "見えている", "見えていない", "はずれ（宣言済み）"};
         const Notes counted(window.game->board());
         for (int row : {0, 4, 6}) {
             QAccessibleTableCellInterface* unseen = cells->cellAt(row, Notes::UnseenColumn)->tableCellInterface();

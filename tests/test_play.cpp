@@ -8,12 +8,14 @@
 #include "play/Questions.h"
 #include "play/SpeechTime.h"
 #include "players/HumanPolicy.h"
+#include "tests/support/Unseen.h"
 
 #include <QFile>
 #include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QTest>
 
+#include <functional>
 #include <set>
 
 using namespace kazura;
@@ -51,18 +53,6 @@ struct Session {
     Listener listener;
     GameSession session;
 };
-
-// The tiles of each number the human cannot see in the engine's state: not in the other hands, not on the table.
-NumberTable UnseenInEngine(const GameState& game)
-{
-    NumberTable unseen{};
-    for (int n = 1; n <= kHighestNumber; ++n) {
-        unseen[n] = n - game.faceUpPerNumber[n];
-        for (int p = 2; p <= game.playerCount; ++p)
-            unseen[n] -= game.hiddenTally[p][n];
-    }
-    return unseen;
-}
 
 } // namespace
 
@@ -167,10 +157,12 @@ private slots:
 
     // Over many seeded games, at each of the human's turns the notes read from the board never rule out a number
     // he holds, count what the engine says he cannot see, and the hint names a possible number with the most
-    // tiles unseen, the smallest of equals; his misses are marked.
+    // tiles unseen, the largest of equals (a tile left hidden adds its number to whoever finishes first); his
+    // misses are marked.
     void notesAndHintOverManyGames()
     {
         int hints = 0;
+        int ties = 0;
         for (int players = 2; players <= 5; ++players) {
             for (std::uint64_t seed = 1; seed <= 60; ++seed) {
                 Session s(seed, players);
@@ -196,10 +188,12 @@ private slots:
                     QVERIFY(hint >= 1 && hint <= 7);
                     QVERIFY(!notes.Missed(hint));
                     QVERIFY(notes.Unseen(hint) > 0);
-                    // The most unseen; of equals, the smallest.
-                    for (int n = 1; n <= kHighestNumber; ++n)
+                    // The most unseen; of equals, the largest.
+                    for (int n = 1; n <= kHighestNumber; ++n) {
                         QVERIFY(!notes.Possible(n) || notes.Unseen(n) < notes.Unseen(hint) ||
-                                (notes.Unseen(n) == notes.Unseen(hint) && n >= hint));
+                                (notes.Unseen(n) == notes.Unseen(hint) && n <= hint));
+                        ties += n != hint && notes.Possible(n) && notes.Unseen(n) == notes.Unseen(hint) ? 1 : 0;
+                    }
                     QCOMPARE(HintShown(s.session.playback(), s.words), s.words.Hint(hint, notes.Unseen(hint)));
                     QCOMPARE(HintAnswer(s.session.playback(), s.words), s.words.HintSpoken(hint, notes.Unseen(hint)));
                     ++hints;
@@ -211,6 +205,121 @@ private slots:
             }
         }
         QVERIFY(hints > 2000);
+        QVERIFY(ties > 500);
+    }
+
+    // The hint and the answer to H as the player reads them: the number in digits, not its reading; after the end
+    // H says the game is over, and before his turn that a hint waits for it.
+    void hintWordsAndWhenTheyCome()
+    {
+        const Words words;
+        QCOMPARE(QString::fromStdString(words.Hint(7, 3)), QStringLiteral("ヒント: 7（見えていない7が3枚）"));
+        QCOMPARE(QString::fromStdString(words.Hint(2, 1)), QStringLiteral("ヒント: 2（見えていない2が1枚）"));
+        Session s(3, 2);
+        const auto hint = [&s] { return QString::fromStdString(HintAnswer(s.session.playback(), s.words)); };
+        QCOMPARE(hint(), QStringLiteral("ヒントは自分の番に使えます。"));
+        s.session.StartGame();
+        HumanPolicy human;
+        for (int declarations = 0; !s.session.board().over(); ++declarations) {
+            QVERIFY(declarations < 500);
+            QVERIFY(s.clock.RunOut());
+            if (s.session.board().over())
+                break;
+            QVERIFY(hint().startsWith(QStringLiteral("ヒント: ")));
+            QVERIFY(s.session.Declare(human.Next(s.session.game())));
+            if (s.clock.IsActive())
+                QCOMPARE(hint(), QStringLiteral("ヒントは自分の番に使えます。"));
+        }
+        QCOMPARE(hint(), QStringLiteral("このゲームは終わりました。"));
+        QVERIFY(s.clock.RunOut());
+        QCOMPARE(hint(), QStringLiteral("このゲームは終わりました。"));
+    }
+
+    // A deal's number is the seed its draws come from: the session's first deal is its seed, and the deal of a
+    // number, with the same players and declarations, is the same game step for step, the record of it included.
+    // A chosen deal leaves the session's own deals as they were.
+    void dealsReplayByNumber()
+    {
+        const auto play = [](Session& s, const std::function<void()>& start) {
+            QStringList trace;
+            start();
+            HumanPolicy human;
+            for (int declarations = 0; declarations < 500; ++declarations) {
+                if (!s.clock.RunOut())
+                    return QStringList{"the pauses never end"};
+                if (s.session.board().over())
+                    break;
+                s.session.Declare(human.Next(s.session.game()));
+            }
+            const GameState& game = s.session.game();
+            for (int i = 1; i <= kTileCount; ++i)
+                trace << QString::number(game.deck[i]);
+            for (int p = 1; p <= game.playerCount; ++p)
+                trace << QStringLiteral("%1:%2/%3/%4")
+                             .arg(p)
+                             .arg(game.place[p])
+                             .arg(game.points[p])
+                             .arg(game.declarationsMade[p]);
+            return trace;
+        };
+        Session own(20261212, 4);
+        QCOMPARE(own.session.dealNumber(), std::uint64_t{0});
+        QList<QStringList> games;
+        std::vector<std::uint64_t> numbers;
+        for (int game = 0; game < 3; ++game) {
+            games << play(own, [&] { own.session.StartGame(); });
+            numbers.push_back(own.session.dealNumber());
+        }
+        QCOMPARE(numbers[0], std::uint64_t{20261212});
+        QVERIFY(numbers[1] != numbers[0] && numbers[2] != numbers[1]);
+        QVERIFY(games[0] != games[1]);
+
+        // The second deal again, by its number, in a session of another seed and between its own deals.
+        Session other(99, 4);
+        other.session.settings().playerCount = 2;
+        const QStringList before = play(other, [&] { other.session.StartGame(); });
+        QCOMPARE(play(other, [&] { other.session.StartDeal(numbers[1], 4); }), games[1]);
+        QCOMPARE(other.session.dealNumber(), numbers[1]);
+        QCOMPARE(play(other, [&] { other.session.StartDeal(numbers[1], 4); }), games[1]);
+        // The session's own deals go on as if no deal had been chosen.
+        Session plain(99, 2);
+        play(plain, [&] { plain.session.StartGame(); });
+        const QStringList next = play(plain, [&] { plain.session.StartGame(); });
+        QCOMPARE(play(other, [&] { other.session.StartGame(); }), next);
+        QVERIFY(next != before);
+    }
+
+    // What the player types for a deal number: digits (full-width too) with blanks around them, within 64 bits.
+    void dealNumbersAsTyped_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("valid");
+        QTest::addColumn<qulonglong>("number");
+        QTest::newRow("digits") << "20261212" << true << 20261212ull;
+        QTest::newRow("blanks around") << " \t42 \n" << true << 42ull;
+        QTest::newRow("zero") << "0" << true << 0ull;
+        QTest::newRow("full-width") << "１２３" << true << 123ull;
+        QTest::newRow("largest") << "18446744073709551615" << true << 18446744073709551615ull;
+        QTest::newRow("one more") << "18446744073709551616" << false << 0ull;
+        QTest::newRow("far more") << "99999999999999999999999" << false << 0ull;
+        QTest::newRow("empty") << "" << false << 0ull;
+        QTest::newRow("blanks only") << "   " << false << 0ull;
+        QTest::newRow("a sign") << "-1" << false << 0ull;
+        QTest::newRow("plus") << "+5" << false << 0ull;
+        QTest::newRow("blank inside") << "12 34" << false << 0ull;
+        QTest::newRow("letters") << "12a" << false << 0ull;
+        QTest::newRow("hexadecimal") << "0x10" << false << 0ull;
+        QTest::newRow("a full-width letter") << "１Ａ" << false << 0ull;
+    }
+    void dealNumbersAsTyped()
+    {
+        QFETCH(QString, typed);
+        QFETCH(bool, valid);
+        QFETCH(qulonglong, number);
+        const std::optional<std::uint64_t> parsed = ParseDealNumber(typed.toStdString());
+        QCOMPARE(parsed.has_value(), valid);
+        if (valid)
+            QCOMPARE(*parsed, std::uint64_t{number});
     }
 
     // Place markers are filled in one pass, in their own order, and a count replaces %n in the source texts.

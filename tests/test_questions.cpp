@@ -218,8 +218,9 @@ private slots:
         QStringList items;
         for (QAction* action : menu->actions())
             items << (action->isSeparator() ? QStringLiteral("-") : action->text());
-        QCOMPARE(items, QStringList({"開始(&S)", "経過(&L)", "推理メモ(&D)", "ヒント(&H)", "場を聞く(&T)",
-                                     "手番と上がりを聞く(&W)", "もう一度聞く(&R)", "-", "-", "終了(&X)"}));
+        QCOMPARE(items, QStringList({"開始(&S)", "同じ配りでもう一度(&P)", "番号で配る(&N)…", "経過(&L)",
+                                     "推理メモ(&D)", "ヒント(&H)", "場を読み上げる(&T)", "手番と上がりを読み上げる(&W)",
+                                     "もう一度読み上げる(&R)", "-", "-", "終了(&X)"}));
         QString answer;
         connect(window.game, &GameDriver::told, this, [&answer](const QString& text, bool asked) {
             if (asked)

@@ -2,6 +2,7 @@
 // the window's language, the system's errors in the game's own words.
 #include "records/RecordFile.h"
 #include "tests/support/ModalWatch.h"
+#include "ui/common/FileReasons.h"
 #include "ui/common/Fonts.h"
 #include "ui/common/Language.h"
 #include "ui/main/MainWindow.h"
@@ -127,7 +128,7 @@ private slots:
         QTRY_COMPARE(told.size(), 1);
         const RecordReason expected(static_cast<RecordReason::Code>(reason), number);
         QVERIFY2(told[0].startsWith(QStringLiteral("成績ファイルに読めない部分がありました。")), qPrintable(told[0]));
-        QVERIFY2(told[0].contains(RecordMessages::Reason(expected)), qPrintable(told[0]));
+        QVERIFY2(told[0].contains(FileReasons::Reason(expected)), qPrintable(told[0]));
         QVERIFY2(told[0].contains(QDir::toNativeSeparators(names.backupPath())), qPrintable(told[0]));
     }
 
@@ -191,11 +192,11 @@ private slots:
     {
         QFETCH(int, error);
         QFETCH(QString, japanese);
-        QCOMPARE(RecordMessages::SystemReason(error), japanese);
-        QCOMPARE(RecordMessages::Reason({RecordReason::Code::System, error}), japanese);
+        QCOMPARE(FileReasons::SystemReason(error), japanese);
+        QCOMPARE(FileReasons::Reason({RecordReason::Code::System, error}), japanese);
 
         InstallLanguage(QStringLiteral("en"));
-        const QString english = RecordMessages::SystemReason(error);
+        const QString english = FileReasons::SystemReason(error);
         QVERIFY2(!english.isEmpty() && !HasJapanese(english), qPrintable(english));
         QVERIFY2(!english.contains(QString::number(error)), qPrintable(english)); // not the words for any error
     }
@@ -205,21 +206,25 @@ private slots:
     void refusalsInBothLanguages_data()
     {
         QTest::addColumn<int>("reason");
+        QTest::addColumn<QString>("command"); // what mends it, when the player can
         using Code = RecordReason::Code;
-        QTest::newRow("a link at the lock") << int(Code::Link);
-        QTest::newRow("another's folder") << int(Code::NotOwnFolder);
-        QTest::newRow("a shared folder") << int(Code::SharedFolder);
-        QTest::newRow("an average that is not the counts'") << int(Code::NotTheAverage);
+        QTest::newRow("a link at the lock") << int(Code::Link) << "";
+        QTest::newRow("another's folder") << int(Code::NotOwnFolder) << "";
+        QTest::newRow("a shared folder") << int(Code::SharedFolder) << "chmod go-w";
+        QTest::newRow("a folder shared by its ACL") << int(Code::SharedByAcl) << "setfacl -b";
+        QTest::newRow("an average that is not the counts'") << int(Code::NotTheAverage) << "";
     }
     void refusalsInBothLanguages()
     {
         QFETCH(int, reason);
+        QFETCH(QString, command);
         const RecordReason given(static_cast<RecordReason::Code>(reason), 29, QStringLiteral("/shared/games/"));
         for (const QString& language : {QStringLiteral("ja"), QStringLiteral("en")}) {
             InstallLanguage(language);
-            const QString text = RecordMessages::Reason(given);
+            const QString text = FileReasons::Reason(given);
             QVERIFY2(text.startsWith(QStringLiteral("/shared/games/: ")), qPrintable(text));
             QVERIFY2(text.size() > 20, qPrintable(text));
+            QVERIFY2(text.contains(command), qPrintable(text));
             QCOMPARE(HasJapanese(text), language == QStringLiteral("ja"));
         }
     }

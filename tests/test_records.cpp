@@ -1,10 +1,13 @@
 // The record statistics and their file: exact bytes, tolerant reading, backups and failed saves.
+#include "records/FileAccess.h"
+#include "records/FileLock.h"
 #include "records/FolderTrust.h"
+#include "records/PlayerFolder.h"
 #include "records/ProgramFolder.h"
 #include "records/RecordBook.h"
 #include "records/RecordFile.h"
 #include "records/RecordLocation.h"
-#include "records/RecordLock.h"
+#include "tests/support/ChildRun.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -26,6 +29,7 @@
 
 #include <fcntl.h>
 #include <grp.h>
+#include <linux/posix_acl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -80,6 +84,7 @@ QStringList Leftovers(const QString& folder)
     QStringList names = QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
     names.removeAll(QStringLiteral("KIROKU.txt"));
     names.removeAll(QStringLiteral("KIROKU.txt.bak"));
+    names.removeAll(QStringLiteral("KIROKU.txt.cleared"));
     return names;
 }
 
@@ -123,6 +128,14 @@ void Link(const QString& target, const QString& link)
     QVERIFY(symlink(QFile::encodeName(target).constData(), QFile::encodeName(link).constData()) == 0);
 }
 
+// Everything in a folder, hidden files too, without following links.
+QStringList Entries(const QString& folder)
+{
+    return QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
+}
+
+void Chmod(const QString& path, mode_t mode) { QVERIFY(chmod(QFile::encodeName(path).constData(), mode) == 0); }
+
 // Sets the process's umask while it lives.
 class Umask {
 public:
@@ -150,23 +163,16 @@ private:
     rlimit saved_{};
 };
 
-// Runs `act` in a child process and gives its exit status, or -1 when it has not ended within five seconds (it is
-// then killed): a step that blocks or waits fails its test at once instead of hanging it.
-int RunInChild(const std::function<int()>& act)
+// A folder with an access control list as setfacl leaves it: the owner's, the owning group's and others'
+// entries from `mode`, the named entries, and the mask, which the mode's group bits then show.
+FolderFacts WithAcl(uid_t owner, gid_t group, mode_t mode, std::vector<AclEntry> named, std::uint16_t mask)
 {
-    std::fflush(nullptr);
-    const pid_t child = fork();
-    if (child == 0)
-        _exit(act());
-    for (int waited = 0; waited < 5000; waited += 5) {
-        int status = 0;
-        if (waitpid(child, &status, WNOHANG) == child)
-            return WIFEXITED(status) ? WEXITSTATUS(status) : -2;
-        usleep(5000);
-    }
-    kill(child, SIGKILL);
-    waitpid(child, nullptr, 0);
-    return -1;
+    const auto bits = [](mode_t m, int shift) { return static_cast<std::uint16_t>((m >> shift) & 7); };
+    std::vector<AclEntry> acl{{ACL_USER_OBJ, bits(mode, 6), 0}, {ACL_GROUP_OBJ, bits(mode, 3), 0}};
+    acl.insert(acl.end(), named.begin(), named.end());
+    acl.push_back({ACL_MASK, mask, 0});
+    acl.push_back({ACL_OTHER, bits(mode, 0), 0});
+    return {owner, group, static_cast<mode_t>((mode & ~070u) | (mask << 3)), acl};
 }
 
 // What gets in the way of the first save of a game.
@@ -189,10 +195,23 @@ enum class Fault {
 enum class OddFile { DanglingLink, LinkLoop, Fifo, LinkToDevice, Folder, LinkToFolder, FarTooLong };
 // What is planted at the lock's name, or beside it.
 enum class AtTheLock { LinkToFifo, LinkToDevice, LinkToPrivateFile, DanglingLink, Fifo, StaleLockAndFifoBeside };
+// What is on the way from the root to the record's folder.
+enum class OnTheWay {
+    SharedParent,
+    AclParent,
+    AclFolder,
+    AclSharedGroup,
+    AclOthersMayRead,
+    StickyRootParent,
+    LinkInOwnFolder,
+    LinkInStickyParent
+};
 
+Q_DECLARE_METATYPE(FolderFacts)
 Q_DECLARE_METATYPE(Fault)
 Q_DECLARE_METATYPE(OddFile)
 Q_DECLARE_METATYPE(AtTheLock)
+Q_DECLARE_METATYPE(OnTheWay)
 
 class TestRecords : public QObject {
     Q_OBJECT
@@ -235,7 +254,7 @@ private slots:
         QFETCH(int, points);
         QFETCH(int, games);
         QFETCH(QString, text);
-        QCOMPARE(RecordStatistics::AverageText(points, games), text);
+        QCOMPARE(QString::fromStdString(RecordStatistics::AverageText(points, games)), text);
     }
 
     // What the program writes, it reads back unchanged; LF-only line ends and commas read the same.
@@ -249,7 +268,7 @@ private slots:
         const ParsedRecords parsed = ParseRecordFile(bytes);
         QVERIFY2(!parsed.damaged, Why(parsed.problem).constData());
         QVERIFY(parsed.stats == stats);
-        QCOMPARE(parsed.stats.recordAverage[1], QStringLiteral(" 20点"));
+        QCOMPARE(QString::fromStdString(parsed.stats.recordAverage[1]), QStringLiteral(" 20点"));
 
         QByteArray lf = bytes;
         lf.replace("\r\n", "\n");
@@ -315,7 +334,7 @@ private slots:
         QVERIFY(parsed.damaged);
         QCOMPARE(static_cast<int>(parsed.problem.code), reason);
         QCOMPARE(parsed.stats.recordGames[2], games3);
-        QCOMPARE(parsed.stats.recordAverage[1], average2);
+        QCOMPARE(QString::fromStdString(parsed.stats.recordAverage[1]), average2);
         if (content.startsWith("7\r\n"))
             QCOMPARE(parsed.stats.recordGames[1], 7); // what parses is kept
 
@@ -454,8 +473,10 @@ private slots:
             Write(names.temporaryPath(), before.left(50));
             WriteStaleLock(names.lockPath());
         }
-        RecordBook book(folder.path());
-        book.file().setLockTimeout(100);
+        // Refused at once: a folder is never let go, so waiting for one named as the lock would only freeze the
+        // window.
+        const int lockWait = fault == Fault::LockFolder ? 3000 : 100;
+        RecordBook book(folder.path(), lockWait);
         QCOMPARE(Leftovers(folder.path()), QStringList());
         book.LoadRecords();
         book.UpdateRecords(3, 1, 20);
@@ -489,14 +510,11 @@ private slots:
             otherProgram.unlock();
             break;
         case Fault::LockFolder: {
-            // Refused at once: a folder is never let go, so waiting for it would only freeze the window.
             QVERIFY(QDir().mkdir(names.lockPath()));
-            book.file().setLockTimeout(3000);
             QElapsedTimer clock;
             clock.start();
             saved = book.SaveRecords();
             QVERIFY2(clock.elapsed() < 1000, "waited for a folder named as the lock");
-            book.file().setLockTimeout(100);
             QVERIFY(QDir().rmdir(names.lockPath()));
             break;
         }
@@ -548,7 +566,7 @@ private slots:
         QTest::newRow("dangling link") << OddFile::DanglingLink << system << ENOENT;
         QTest::newRow("link to itself") << OddFile::LinkLoop << system << ELOOP;
         QTest::newRow("pipe") << OddFile::Fifo << static_cast<int>(Code::NotAFile) << 0;
-        QTest::newRow("link to /dev/zero") << OddFile::LinkToDevice << static_cast<int>(Code::NotAFile) << 0;
+        QTest::newRow("link to a zero device") << OddFile::LinkToDevice << static_cast<int>(Code::NotAFile) << 0;
         QTest::newRow("folder") << OddFile::Folder << static_cast<int>(Code::Folder) << 0;
         QTest::newRow("link to a folder") << OddFile::LinkToFolder << static_cast<int>(Code::Folder) << 0;
         QTest::newRow("far too long") << OddFile::FarTooLong << static_cast<int>(Code::TooLong) << 0;
@@ -561,6 +579,7 @@ private slots:
 
         QTemporaryDir folder;
         QTemporaryDir elsewhere;
+        QTemporaryDir devices; // a zero device of the test's own, as root
         const RecordFile names(folder.path());
         const QByteArray path = QFile::encodeName(names.path());
         switch (odd) {
@@ -574,7 +593,7 @@ private slots:
             QVERIFY(mkfifo(path.constData(), 0600) == 0);
             break;
         case OddFile::LinkToDevice:
-            Link(QStringLiteral("/dev/zero"), names.path());
+            Link(ZeroDevice(devices.path()), names.path());
             break;
         case OddFile::Folder:
             QVERIFY(QDir().mkdir(names.path()));
@@ -588,8 +607,7 @@ private slots:
         }
         const QByteArray before = Snapshot(names.path());
 
-        RecordBook book(folder.path());
-        book.file().setLockTimeout(0);
+        RecordBook book(folder.path(), 0);
         // Read on a thread of its own, so that a read that blocks fails here instead of hanging the test.
         auto loading = std::async(std::launch::async, [&book] { book.LoadRecords(); });
         if (loading.wait_for(std::chrono::seconds(5)) != std::future_status::ready) {
@@ -851,6 +869,138 @@ private slots:
         QCOMPARE(ReadAll(left.file().path()), RecordBytes({{5, 3, 1}}));
     }
 
+    // A clear drops the results still waiting to be saved: the next good save holds none of them. Restoring brings
+    // back the record and those results, whether the clear had reached the file or was waiting itself.
+    void clearDropsWaitingResultsAndRestoreBringsThemBack_data()
+    {
+        QTest::addColumn<bool>("clearSaved");
+        QTest::newRow("restored before the clear is saved") << false;
+        QTest::newRow("restored after the clear is saved") << true;
+    }
+    void clearDropsWaitingResultsAndRestoreBringsThemBack()
+    {
+        QFETCH(bool, clearSaved);
+        QTemporaryDir folder;
+        RecordBook book(folder.path());
+        book.UpdateRecords(3, 1, 20);
+        QVERIFY(book.SaveRecords());
+        const QByteArray before = ReadAll(book.file().path());
+        // The next result cannot be saved: it waits in memory, and so does the clear.
+        QVERIFY(QDir().mkdir(book.file().temporaryPath()));
+        book.UpdateRecords(4, 2, 7);
+        QVERIFY(!book.SaveRecords());
+        book.TakeProblems();
+        book.ResetRecords();
+        QVERIFY(book.stats() == RecordStatistics{});
+        QVERIFY(book.restorable());
+        const std::vector<RecordProblem> told = book.TakeProblems();
+        QCOMPARE(told.size(), std::size_t{1});
+        QCOMPARE(told[0].kind, RecordProblem::Kind::ResetNotSaved);
+        QCOMPARE(ReadAll(book.file().path()), before);
+        if (clearSaved) {
+            QVERIFY(QDir().rmdir(book.file().temporaryPath()));
+            QVERIFY(book.SaveRecords());
+            QCOMPARE(ReadAll(book.file().path()), EmptyRecordBytes());
+        }
+        QVERIFY(book.RestoreRecords());
+        QVERIFY(!book.restorable());
+        QVERIFY(!QFile::exists(book.file().keptPath()));
+        QDir().rmdir(book.file().temporaryPath());
+        QVERIFY(book.SaveRecords());
+        QCOMPARE(ReadAll(book.file().path()), RecordBytes({{3, 1, 20}, {4, 2, 7}}));
+        QVERIFY(book.stats() == ParseRecordFile(ReadAll(book.file().path())).stats);
+    }
+
+    // The record before a clear is on disk before the clear reaches the file: a program that ends, or is killed,
+    // between the two loses nothing, and the next start can still restore it, until a game is recorded.
+    void restoreAfterTheProgramEnded_data()
+    {
+        QTest::addColumn<bool>("clearReachedTheFile");
+        QTest::newRow("cleared, then ended") << true;
+        QTest::newRow("killed before the clear was saved") << false;
+    }
+    void restoreAfterTheProgramEnded()
+    {
+        QFETCH(bool, clearReachedTheFile);
+        QTemporaryDir folder;
+        const QByteArray record = RecordBytes({{2, 1, 12}, {5, 3, 4}, {5, 1, 30}});
+        const RecordFile names(folder.path());
+        Write(names.path(), record);
+        {
+            RecordBook book(folder.path());
+            if (!clearReachedTheFile)
+                QVERIFY(QDir().mkdir(names.temporaryPath()));
+            book.ResetRecords();
+            QCOMPARE(ReadAll(names.path()), clearReachedTheFile ? EmptyRecordBytes() : record);
+            QCOMPARE(ReadAll(names.keptPath()), record);
+        }
+        QDir().rmdir(names.temporaryPath());
+        RecordBook next(folder.path());
+        QVERIFY(next.restorable());
+        QVERIFY(next.RestoreRecords());
+        QCOMPARE(ReadAll(names.path()), record);
+        QVERIFY(!QFile::exists(names.keptPath()));
+        QVERIFY(!next.restorable());
+        QVERIFY(!next.RestoreRecords());
+        QVERIFY(next.TakeProblems().empty());
+    }
+
+    // A clear whose record cannot be kept beside the file does not reach the file: it waits in memory, is told as
+    // a reset not saved, and can still be taken back; a program that ends then has lost nothing.
+    void aClearThatCannotKeepTheRecordWaits()
+    {
+        QTemporaryDir folder;
+        const QByteArray record = RecordBytes({{2, 1, 12}});
+        const RecordFile names(folder.path());
+        Write(names.path(), record);
+        QVERIFY(QDir().mkdir(names.keptTemporaryPath())); // in the way of the kept record
+        RecordBook book(folder.path());
+        book.ResetRecords();
+        QVERIFY(book.stats() == RecordStatistics{});
+        const std::vector<RecordProblem> told = book.TakeProblems();
+        QCOMPARE(told.size(), std::size_t{1});
+        QCOMPARE(told[0].kind, RecordProblem::Kind::ResetNotSaved);
+        QCOMPARE(ReadAll(names.path()), record);
+        QVERIFY(book.RestoreRecords());
+        QVERIFY(book.stats() == ParseRecordFile(record).stats);
+        QVERIFY(!book.unsaved());
+        book.ResetRecords();
+        QCOMPARE(ReadAll(names.path()), record);
+        QVERIFY(book.unsaved());
+    }
+
+    // A game recorded after the clear ends the chance to restore: at once in the book that recorded it, once it is
+    // saved for the file; another program's game in the file since the clear is never written over.
+    void aGameAfterTheClearEndsTheRestore()
+    {
+        QTemporaryDir folder;
+        const QByteArray record = RecordBytes({{2, 2, 3}});
+        RecordBook book(folder.path());
+        Write(book.file().path(), record);
+        book.ResetRecords();
+        book.UpdateRecords(3, 1, 9);
+        QVERIFY(!book.restorable());
+        QVERIFY(!book.RestoreRecords());
+        QVERIFY(QFile::exists(book.file().keptPath()));
+        QVERIFY(book.SaveRecords());
+        QVERIFY(!QFile::exists(book.file().keptPath()));
+        QCOMPARE(ReadAll(book.file().path()), RecordBytes({{3, 1, 9}}));
+
+        RecordBook left(folder.path());
+        RecordBook right(folder.path());
+        left.ResetRecords();
+        right.UpdateRecords(4, 4, 0);
+        QVERIFY(right.SaveRecords());
+        QVERIFY(left.restorable());
+        QVERIFY(!left.RestoreRecords());
+        const std::vector<RecordProblem> told = left.TakeProblems();
+        QCOMPARE(told.size(), std::size_t{1});
+        QCOMPARE(told[0].kind, RecordProblem::Kind::RecordedSince);
+        QCOMPARE(told[0].other, left.file().keptPath());
+        QCOMPARE(ReadAll(left.file().path()), RecordBytes({{4, 4, 0}}));
+        QCOMPARE(ReadAll(left.file().keptPath()), RecordBytes({{3, 1, 9}}));
+    }
+
     // Saves killed at random moments: the file is always whole, never holds fewer games than before, and
     // the next start clears what the killed saves left behind.
     void killedSaves()
@@ -861,8 +1011,7 @@ private slots:
         for (int round = 0; round < 30; ++round) {
             const pid_t child = fork();
             if (child == 0) {
-                RecordBook book(folder.path());
-                book.file().setLockTimeout(200);
+                RecordBook book(folder.path(), 200);
                 for (;;) {
                     book.UpdateRecords(2, 1, 1);
                     book.SaveRecords();
@@ -1041,7 +1190,7 @@ private slots:
         QTest::addColumn<int>("reason"); // a RecordReason::Code about the lock file; None: the save works
         using Code = RecordReason::Code;
         QTest::newRow("link to a pipe") << AtTheLock::LinkToFifo << int(Code::Link);
-        QTest::newRow("link to /dev/zero") << AtTheLock::LinkToDevice << int(Code::Link);
+        QTest::newRow("link to a zero device") << AtTheLock::LinkToDevice << int(Code::Link);
         QTest::newRow("link to a private file") << AtTheLock::LinkToPrivateFile << int(Code::Link);
         QTest::newRow("dangling link") << AtTheLock::DanglingLink << int(Code::Link);
         QTest::newRow("pipe") << AtTheLock::Fifo << int(Code::NotAFile);
@@ -1054,6 +1203,7 @@ private slots:
 
         QTemporaryDir folder;
         QTemporaryDir elsewhere;
+        QTemporaryDir devices; // a zero device of the test's own, as root
         const RecordFile names(folder.path());
         const QByteArray old = RecordBytes({{2, 1, 30}});
         Write(names.path(), old);
@@ -1068,7 +1218,7 @@ private slots:
             Link(pipe, names.lockPath());
             break;
         case AtTheLock::LinkToDevice:
-            Link(QStringLiteral("/dev/zero"), names.lockPath());
+            Link(ZeroDevice(devices.path()), names.lockPath());
             break;
         case AtTheLock::LinkToPrivateFile:
             Link(secret, names.lockPath());
@@ -1089,8 +1239,7 @@ private slots:
 
         // A start and the save of a game; the wait for another program's save is longer than the child may take.
         const int status = RunInChild([&] {
-            RecordBook book(folder.path());
-            book.file().setLockTimeout(10000);
+            RecordBook book(folder.path(), 10000);
             book.LoadRecords();
             book.UpdateRecords(3, 1, 20);
             if (book.SaveRecords())
@@ -1121,8 +1270,7 @@ private slots:
         for (int program = 0; program < 4; ++program) {
             const pid_t child = fork();
             if (child == 0) {
-                RecordBook book(folder.path());
-                book.file().setLockTimeout(20000);
+                RecordBook book(folder.path(), 20000);
                 int saved = 0;
                 for (int game = 0; game < 25; ++game) {
                     book.UpdateRecords(4, 1 + program, 1);
@@ -1146,9 +1294,10 @@ private slots:
         QVERIFY(pipe(ready) == 0);
         const pid_t holder = fork();
         if (holder == 0) {
-            RecordLock lock;
             RecordReason ignored;
-            const char taken = lock.Take(names.lockPath(), 0, ignored) ? 'y' : 'n';
+            const PlayerFolder place = PlayerFolder::Open(folder.path(), PlayerFolder::Make::No, ignored);
+            FileLock lock;
+            const char taken = lock.Take(place, RecordFile::LockName(), 0, ignored) ? 'y' : 'n';
             (void)!write(ready[1], &taken, 1);
             for (;;)
                 pause();
@@ -1158,8 +1307,7 @@ private slots:
         close(ready[0]);
         close(ready[1]);
         QCOMPARE(taken, 'y');
-        RecordBook book(folder.path());
-        book.file().setLockTimeout(50);
+        RecordBook book(folder.path(), 50);
         book.UpdateRecords(2, 1, 5);
         const bool savedWhileHeld = book.SaveRecords();
         const RecordReason why = book.file().lastError();
@@ -1168,44 +1316,77 @@ private slots:
         QVERIFY(!savedWhileHeld);
         QCOMPARE(why, RecordReason(RecordReason::Code::LockHeld, 0, names.lockPath()));
         QVERIFY(QFile::exists(names.lockPath())); // what the killed holder left
-        book.file().setLockTimeout(0);
-        QVERIFY(book.SaveRecords());
-        QCOMPARE(book.stats().recordGames[1], 1);
+        RecordBook next(folder.path(), 0);
+        next.UpdateRecords(2, 1, 5);
+        QVERIFY(next.SaveRecords());
+        QCOMPARE(next.stats().recordGames[1], 1);
         QCOMPARE(Leftovers(folder.path()), QStringList());
     }
 
-    // A folder is the player's own when he owns it and no one else may write in it; his private group may.
+    // A folder is the player's own when he owns it and no one else may write in it, by its mode or by an entry
+    // of its access control list; his private group may. Above the files, root's folders are fine too, and
+    // root's sticky ones like /tmp even when all may write.
     void judgeFolder_data()
     {
-        QTest::addColumn<uint>("owner");
-        QTest::addColumn<uint>("group");
-        QTest::addColumn<uint>("mode");
+        QTest::addColumn<FolderFacts>("folder");
+        QTest::addColumn<bool>("above");
         QTest::addColumn<int>("privateGroup"); // the player's private group, -1: he has none
         QTest::addColumn<int>("reason");
         using Code = RecordReason::Code;
         const uint player = 1000;
-        QTest::newRow("his own") << player << 1000u << 0755u << 1000 << int(Code::None);
-        QTest::newRow("his own, private") << player << 1000u << 0700u << -1 << int(Code::None);
-        QTest::newRow("another's") << 1001u << 1000u << 0755u << 1000 << int(Code::NotOwnFolder);
-        QTest::newRow("root's") << 0u << 0u << 0755u << 1000 << int(Code::NotOwnFolder);
-        QTest::newRow("others may write") << player << 1000u << 0757u << 1000 << int(Code::SharedFolder);
-        QTest::newRow("others may write, sticky") << player << 1000u << 01777u << 1000 << int(Code::SharedFolder);
-        QTest::newRow("his private group may write") << player << 1000u << 0775u << 1000 << int(Code::None);
-        QTest::newRow("a shared group may write") << player << 100u << 0775u << 1000 << int(Code::SharedFolder);
-        QTest::newRow("his group, not private, may write") << player << 1000u << 0770u << -1 << int(Code::SharedFolder);
+        const auto plain = [](uid_t owner, gid_t group, mode_t mode) { return FolderFacts{owner, group, mode, {}}; };
+        QTest::newRow("his own") << plain(player, 1000, 0755) << false << 1000 << int(Code::None);
+        QTest::newRow("his own, private") << plain(player, 1000, 0700) << false << -1 << int(Code::None);
+        QTest::newRow("another's") << plain(1001, 1000, 0755) << false << 1000 << int(Code::NotOwnFolder);
+        QTest::newRow("another's, above") << plain(1001, 1001, 0755) << true << 1000 << int(Code::NotOwnFolder);
+        QTest::newRow("root's") << plain(0, 0, 0755) << false << 1000 << int(Code::NotOwnFolder);
+        QTest::newRow("root's, above") << plain(0, 0, 0755) << true << 1000 << int(Code::None);
+        QTest::newRow("others may write") << plain(player, 1000, 0757) << false << 1000 << int(Code::SharedFolder);
+        QTest::newRow("others may write, sticky")
+            << plain(player, 1000, 01777) << false << 1000 << int(Code::SharedFolder);
+        QTest::newRow("his own, all may write, sticky, above")
+            << plain(player, 1000, 01777) << true << 1000 << int(Code::SharedFolder);
+        QTest::newRow("root's, all may write, sticky, above (/tmp)")
+            << plain(0, 0, 01777) << true << 1000 << int(Code::None);
+        QTest::newRow("root's, all may write, above") << plain(0, 0, 0777) << true << 1000 << int(Code::SharedFolder);
+        QTest::newRow("his private group may write") << plain(player, 1000, 0775) << false << 1000 << int(Code::None);
+        QTest::newRow("a shared group may write")
+            << plain(player, 100, 0775) << false << 1000 << int(Code::SharedFolder);
+        QTest::newRow("a shared group may write, above")
+            << plain(0, 100, 0775) << true << 1000 << int(Code::SharedFolder);
+        QTest::newRow("his group, not private, may write")
+            << plain(player, 1000, 0770) << false << -1 << int(Code::SharedFolder);
+        // With an access control list the group bits of the mode are its mask.
+        QTest::newRow("ACL: another user may write")
+            << WithAcl(player, 1000, 0700, {{ACL_USER, 7, 1001}}, 7) << false << 1000 << int(Code::SharedByAcl);
+        QTest::newRow("ACL: another user may write, above")
+            << WithAcl(0, 0, 0755, {{ACL_USER, 7, 1001}}, 7) << true << 1000 << int(Code::SharedByAcl);
+        QTest::newRow("ACL: another user may write, the mask forbids it")
+            << WithAcl(player, 1000, 0700, {{ACL_USER, 7, 1001}}, 5) << false << 1000 << int(Code::None);
+        QTest::newRow("ACL: another user may read")
+            << WithAcl(player, 1000, 0700, {{ACL_USER, 5, 1001}}, 7) << false << 1000 << int(Code::None);
+        QTest::newRow("ACL: he and root may write")
+            << WithAcl(player, 1000, 0700, {{ACL_USER, 7, player}, {ACL_USER, 7, 0}}, 7) << false << 1000
+            << int(Code::None);
+        QTest::newRow("ACL: a shared group may write")
+            << WithAcl(player, 1000, 0700, {{ACL_GROUP, 7, 100}}, 7) << false << 1000 << int(Code::SharedByAcl);
+        QTest::newRow("ACL: his private group may write")
+            << WithAcl(player, 1000, 0700, {{ACL_GROUP, 7, 1000}}, 7) << false << 1000 << int(Code::None);
+        QTest::newRow("ACL: the owning group, shared, may write")
+            << WithAcl(player, 100, 0770, {{ACL_USER, 4, 1001}}, 7) << false << 1000 << int(Code::SharedFolder);
     }
     void judgeFolder()
     {
-        QFETCH(uint, owner);
-        QFETCH(uint, group);
-        QFETCH(uint, mode);
+        QFETCH(FolderFacts, folder);
+        QFETCH(bool, above);
         QFETCH(int, privateGroup);
         QFETCH(int, reason);
-        QCOMPARE(static_cast<int>(JudgeFolder(owner, group, mode, 1000, static_cast<gid_t>(privateGroup))), reason);
+        const FolderRole role = above ? FolderRole::Above : FolderRole::Holds;
+        QCOMPARE(static_cast<int>(JudgeFolder(folder, role, 1000, static_cast<gid_t>(privateGroup))), reason);
     }
 
-    // A record folder that others may write in, or that another user owns, is not trusted: a link in the
-    // record's place is not followed, nothing is saved there (no lock, no temporary file, no backup), the
+    // A record folder that others may write in, or that another user owns, is not trusted: nothing is read
+    // from it, through a link or not, nothing is saved there (no lock, no temporary file, no backup), the
     // player is told why, and the result waits until the folder is made his own.
     void untrustedFolder_data()
     {
@@ -1254,15 +1435,12 @@ private slots:
         QVERIFY(chown(name.constData(), geteuid(), getegid()) == 0);
         QVERIFY(chmod(name.constData(), 0700) == 0);
 
+        // Nothing is read from there, through a link or not (another user could have forged it): told, and the
+        // empty record shown.
         const RecordReason distrust(static_cast<RecordReason::Code>(reason), 0, names.folder());
-        if (linked) { // nothing read through the link: told, and the empty record shown
-            QCOMPARE(atStart.size(), std::size_t{1});
-            QCOMPARE(atStart[0], (RecordProblem{RecordProblem::Kind::Unreadable, names.path(), distrust, {}}));
-            QCOMPARE(book.stats().recordGames[1], 0);
-        } else { // the player's own regular file is read
-            QVERIFY(atStart.empty());
-            QCOMPARE(book.stats().recordGames[1], 1);
-        }
+        QCOMPARE(atStart.size(), std::size_t{1});
+        QCOMPARE(atStart[0], (RecordProblem{RecordProblem::Kind::Unreadable, names.path(), distrust, {}}));
+        QCOMPARE(book.stats().recordGames[1], 0);
         QVERIFY(!saved);
         QCOMPARE(atSave.size(), std::size_t{1});
         QCOMPARE(atSave[0], (RecordProblem{RecordProblem::Kind::SaveFailed, names.path(), distrust, {}}));
@@ -1334,6 +1512,271 @@ private slots:
         for (const QString& made :
              {QStringLiteral("/.local"), QStringLiteral("/.local/share"), QStringLiteral("/.local/share/KAZURA")})
             QCOMPARE(ModeOf(home.path() + made), S_IFDIR | 0700);
+    }
+
+    // Every folder from the root down to the record's is judged, or from the player's home when the record is
+    // in it: one that others may write in, by its mode or by its ACL, above the record's folder or holding it,
+    // keeps the record from being read (another user could have forged it) or saved, and the player is told
+    // which folder and why; root's sticky folders like /tmp, entries others may only read, and links the player
+    // made in his own folders are fine. Made the player's own again, the folder takes the result that waited.
+    void foldersOnTheWay_data()
+    {
+        QTest::addColumn<OnTheWay>("way");
+        QTest::addColumn<int>("reason");     // a RecordReason::Code, None: read and saved
+        QTest::addColumn<QString>("blamed"); // the folder or link named, below the test's folder
+        using Code = RecordReason::Code;
+        QTest::newRow("others may write in the parent")
+            << OnTheWay::SharedParent << int(Code::SharedFolder) << "parent/";
+        QTest::newRow("ACL: another user may write in the parent")
+            << OnTheWay::AclParent << int(Code::SharedByAcl) << "parent/";
+        QTest::newRow("ACL: another user may write in the folder, a forged record in it")
+            << OnTheWay::AclFolder << int(Code::SharedByAcl) << "parent/KAZURA/";
+        QTest::newRow("ACL: a shared group may write in the folder")
+            << OnTheWay::AclSharedGroup << int(Code::SharedByAcl) << "parent/KAZURA/";
+        QTest::newRow("ACL: another user may read the folder") << OnTheWay::AclOthersMayRead << int(Code::None) << "";
+        QTest::newRow("root's sticky folder above, like /tmp") << OnTheWay::StickyRootParent << int(Code::None) << "";
+        QTest::newRow("through a link in his own folder") << OnTheWay::LinkInOwnFolder << int(Code::None) << "";
+        QTest::newRow("through a link in a sticky folder all may write in")
+            << OnTheWay::LinkInStickyParent << int(Code::Link) << "parent/link";
+    }
+    void foldersOnTheWay()
+    {
+        QFETCH(OnTheWay, way);
+        QFETCH(int, reason);
+        QFETCH(QString, blamed);
+        const bool rootOnly = way == OnTheWay::StickyRootParent || way == OnTheWay::LinkInStickyParent;
+        if (rootOnly && !IsRoot())
+            QSKIP("only a folder of root's is trusted with the sticky bit");
+
+        QTemporaryDir base;
+        const QString top = QFileInfo(base.path()).canonicalFilePath();
+        const QString parent = top + QStringLiteral("/parent");
+        const QString folder = parent + QStringLiteral("/KAZURA");
+        QVERIFY(QDir().mkpath(folder));
+        const QByteArray forged = RecordBytes({}, [] {
+            RecordStatistics many;
+            many.recordGames[1] = 9999;
+            many.recordPlaces[1][1] = 9999;
+            return many;
+        }());
+        Write(folder + QStringLiteral("/KIROKU.txt"), forged);
+        QString bookFolder = folder;
+        const auto acl = [](const QString& entry, const QString& path) {
+            if (!SetFacl({QStringLiteral("-m"), entry, path}))
+                QSKIP("setfacl is missing or the file system keeps no ACLs");
+        };
+        switch (way) {
+        case OnTheWay::SharedParent:
+            Chmod(parent, 0777);
+            break;
+        case OnTheWay::AclParent:
+            acl(QStringLiteral("u:%1:rwx").arg(kOtherUser), parent);
+            break;
+        case OnTheWay::AclFolder:
+            acl(QStringLiteral("u:%1:rwx").arg(kOtherUser), folder);
+            break;
+        case OnTheWay::AclSharedGroup:
+            acl(QStringLiteral("g:%1:rwx").arg(kSharedGroup), folder);
+            break;
+        case OnTheWay::AclOthersMayRead:
+            acl(QStringLiteral("u:%1:r-x").arg(kOtherUser), folder);
+            break;
+        case OnTheWay::StickyRootParent:
+            Chmod(parent, 01777);
+            break;
+        case OnTheWay::LinkInOwnFolder:
+            bookFolder = top + QStringLiteral("/link");
+            Link(folder, bookFolder);
+            break;
+        case OnTheWay::LinkInStickyParent: {
+            const QString real = top + QStringLiteral("/real");
+            QVERIFY(QDir().rename(folder, real));
+            Chmod(parent, 01777);
+            bookFolder = parent + QStringLiteral("/link");
+            Link(real, bookFolder);
+            break;
+        }
+        }
+        const QString recordFolder = QFileInfo(bookFolder).canonicalFilePath();
+        const QStringList before = Entries(recordFolder);
+
+        RecordBook book(bookFolder);
+        book.LoadRecords();
+        const std::vector<RecordProblem> atStart = book.TakeProblems();
+        const int gamesRead = book.stats().recordGames[1];
+        book.UpdateRecords(3, 1, 20);
+        const bool saved = book.SaveRecords();
+        const std::vector<RecordProblem> atSave = book.TakeProblems();
+        const QStringList after = Entries(recordFolder);
+        const QByteArray recordAfter = ReadAll(recordFolder + QStringLiteral("/KIROKU.txt"));
+        for (const QString& path : {parent, folder}) {
+            SetFacl({QStringLiteral("-b"), path});
+            chmod(QFile::encodeName(path).constData(), 0700);
+        }
+
+        const RecordFile names(bookFolder);
+        if (reason == int(RecordReason::Code::None)) {
+            QVERIFY(atStart.empty());
+            QCOMPARE(gamesRead, 9999);
+            QVERIFY(saved);
+            QCOMPARE(ParseRecordFile(recordAfter).stats.recordGames[2], 1);
+            return;
+        }
+        const RecordReason distrust(static_cast<RecordReason::Code>(reason), 0, top + u'/' + blamed);
+        QCOMPARE(atStart, (std::vector<RecordProblem>{{RecordProblem::Kind::Unreadable, names.path(), distrust, {}}}));
+        QCOMPARE(gamesRead, 0);
+        QVERIFY(!saved);
+        QCOMPARE(atSave, (std::vector<RecordProblem>{{RecordProblem::Kind::SaveFailed, names.path(), distrust, {}}}));
+        QCOMPARE(after, before);
+        QCOMPARE(recordAfter, forged);
+
+        // setfacl -b and chmod go-w, as the window says: the result that waited is added to the file.
+        QVERIFY(book.SaveRecords());
+        QCOMPARE(ParseRecordFile(ReadAll(recordFolder + QStringLiteral("/KIROKU.txt"))).stats.recordGames[1], 9999);
+        QCOMPARE(book.stats().recordGames[2], 1);
+    }
+
+    // Once judged, the folder is held open: a link swapped in for it afterwards sends nothing elsewhere, neither
+    // the lock nor the saved file.
+    void folderSwappedAfterItIsOpened()
+    {
+        QTemporaryDir base;
+        const QString folder = base.path() + QStringLiteral("/KAZURA");
+        const QString moved = base.path() + QStringLiteral("/moved");
+        const QString elsewhere = base.path() + QStringLiteral("/elsewhere");
+        QVERIFY(QDir().mkdir(folder));
+        QVERIFY(QDir().mkdir(elsewhere));
+        RecordReason reason;
+        const PlayerFolder open = PlayerFolder::Open(folder, PlayerFolder::Make::No, reason);
+        QVERIFY(open.isOpen());
+        QVERIFY(QDir().rename(folder, moved));
+        Link(elsewhere, folder);
+
+        FileLock lock;
+        QVERIFY(lock.Take(open, RecordFile::LockName(), 0, reason));
+        const QByteArray bytes = RecordBytes({{2, 1, 10}});
+        QVERIFY(WriteWholeFile(open, RecordFile::Name(), RecordFile::TemporaryName(), bytes, -1, reason));
+        QCOMPARE(Entries(moved), (QStringList{"KIROKU.txt", "KIROKU.txt.lock"}));
+        lock.Release();
+        QCOMPARE(Entries(moved), QStringList{"KIROKU.txt"});
+        QCOMPARE(ReadAll(moved + QStringLiteral("/KIROKU.txt")), bytes);
+        QCOMPARE(Entries(elsewhere), QStringList());
+    }
+
+    // Another user who may rename what is in a folder above the record's swaps the record's folder for a link to
+    // another folder of the player's, again and again, while the player saves: no save reads or writes through
+    // the link (nothing read from the private file there, nothing written beside it, no lock in the other
+    // user's folder), and every save says whose folder is in the way.
+    void anotherUserSwapsTheFolder()
+    {
+        if (!IsRoot())
+            QSKIP("only root can act as another user");
+        QTemporaryDir base;
+        Chmod(base.path(), 0711);
+        const QString shared = base.path() + QStringLiteral("/shared");
+        const QString folder = shared + QStringLiteral("/KAZURA");
+        const QString aside = shared + QStringLiteral("/aside");
+        const QString privateFolder = base.path() + QStringLiteral("/private");
+        QVERIFY(QDir().mkpath(folder));
+        QVERIFY(QDir().mkpath(privateFolder));
+        Chmod(privateFolder, 0700);
+        QVERIFY(chown(QFile::encodeName(shared).constData(), kOtherUser, kOtherGroup) == 0);
+        const QByteArray old = RecordBytes({{2, 1, 30}});
+        const QByteArray secret = "a private file of the player's\n";
+        Write(folder + QStringLiteral("/KIROKU.txt"), old);
+        Write(privateFolder + QStringLiteral("/KIROKU.txt"), secret);
+        Chmod(privateFolder + QStringLiteral("/KIROKU.txt"), 0600);
+
+        const pid_t swapper = fork();
+        if (swapper == 0) {
+            if (!BecomeUser(kOtherUser, kOtherGroup))
+                _exit(1);
+            const QByteArray from = QFile::encodeName(folder);
+            const QByteArray to = QFile::encodeName(aside);
+            const QByteArray target = QFile::encodeName(privateFolder);
+            for (;;) {
+                rename(from.constData(), to.constData());
+                symlink(target.constData(), from.constData());
+                usleep(50);
+                unlink(from.constData());
+                rename(to.constData(), from.constData());
+            }
+        }
+        RecordBook book(folder, 0);
+        int saves = 0;
+        std::vector<RecordProblem> told;
+        for (int game = 0; game < 300; ++game) {
+            book.LoadRecords();
+            book.UpdateRecords(2, 1, 10);
+            saves += book.SaveRecords() ? 1 : 0;
+            for (const RecordProblem& problem : book.TakeProblems())
+                told.push_back(problem);
+        }
+        kill(swapper, SIGKILL);
+        waitpid(swapper, nullptr, 0);
+        // The swapper was stopped at some step of its round: the folder back in its place.
+        if (QFileInfo(folder).isSymLink())
+            QVERIFY(QFile::remove(folder));
+        if (QFileInfo::exists(aside))
+            QVERIFY(QDir().rename(aside, folder));
+
+        QCOMPARE(saves, 0);
+        QVERIFY(!told.empty());
+        for (const RecordProblem& problem : told)
+            QCOMPARE(problem.reason, RecordReason(RecordReason::Code::NotOwnFolder, 0, shared + u'/'));
+        QCOMPARE(Entries(privateFolder), QStringList{"KIROKU.txt"});
+        QCOMPARE(ReadAll(privateFolder + QStringLiteral("/KIROKU.txt")), secret);
+        QCOMPARE(Entries(folder), QStringList{"KIROKU.txt"});
+        QCOMPARE(ReadAll(folder + QStringLiteral("/KIROKU.txt")), old);
+        const QStringList inShared = Entries(shared);
+        for (const QString& name : inShared)
+            QVERIFY2(name == QStringLiteral("KAZURA") || name == QStringLiteral("aside"), qPrintable(name));
+        QCOMPARE(book.stats().recordGames[1], 300);
+    }
+
+    // A player who is not root: root's folders above his home and root's sticky /tmp are fine, and so is whatever
+    // is above his home, which is the system's; his own folders are judged from his home down, or from the root
+    // when the record is not in his home.
+    void aPlayerWhoIsNotRoot_data()
+    {
+        QTest::addColumn<bool>("inHome");
+        QTest::addColumn<int>("reason");
+        QTest::newRow("in his home") << true << int(RecordReason::Code::None);
+        QTest::newRow("not in his home") << false << int(RecordReason::Code::SharedFolder);
+    }
+    void aPlayerWhoIsNotRoot()
+    {
+        QFETCH(bool, inHome);
+        QFETCH(int, reason);
+        if (!IsRoot())
+            QSKIP("only root can act as another user");
+        QTemporaryDir base;
+        Chmod(base.path(), 0777); // above his home: anyone may write here
+        const QString home = base.path() + QStringLiteral("/home");
+        QVERIFY(QDir().mkdir(home));
+        Chmod(home, 0700);
+        QVERIFY(chown(QFile::encodeName(home).constData(), kOtherUser, kOtherGroup) == 0);
+        const QString folder = UserDataFolder({}, home);
+
+        QByteArray said;
+        const int status = RunInChild(
+            [&](int out) {
+                if (!BecomeUser(kOtherUser, kOtherGroup))
+                    return 99;
+                RecordReason why;
+                const PlayerFolder made = PlayerFolder::Open(folder, PlayerFolder::Make::Missing, why,
+                                                             inHome ? home : QStringLiteral("/nonexistent"));
+                Say(out, QByteArray::number(static_cast<int>(why.code)) + ' ' + QFile::encodeName(why.file));
+                return 0;
+            },
+            said);
+        QCOMPARE(status, 0);
+        const QByteArray expected =
+            QByteArray::number(reason) + ' ' +
+            (reason == int(RecordReason::Code::None) ? QByteArray() : QFile::encodeName(base.path() + u'/'));
+        QCOMPARE(said, expected);
+        QCOMPARE(QFileInfo::exists(folder), inHome);
+        Chmod(base.path(), 0700);
     }
 };
 

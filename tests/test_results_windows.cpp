@@ -50,13 +50,13 @@ RecordStatistics SavedRecord(const QString& folder)
     return file.open(QIODevice::ReadOnly) ? ParseRecordFile(file.readAll()).stats : RecordStatistics{};
 }
 
-// The heading the game log wrote last.
+// The heading the game log wrote last, which game of the series it is, without the deal's number.
 QString LastHeading(const MainWindow& window)
 {
     const auto* log = window.findChild<GameLogModel*>();
     for (int row = log->rowCount() - 1; row >= 0; --row) {
         if (log->data(log->index(row), Qt::FontRole).value<QFont>().bold())
-            return log->data(log->index(row), Qt::DisplayRole).toString();
+            return log->data(log->index(row), Qt::DisplayRole).toString().section(u'　', 0, 0);
     }
     return {};
 }

@@ -7,6 +7,7 @@
 #include "play/Words.h"
 #include "players/HumanPolicy.h"
 #include "tools/screenshot/WindowGallery.h"
+#include "ui/common/FileReasons.h"
 #include "ui/common/Fonts.h"
 #include "ui/common/Language.h"
 #include "ui/common/Pictures.h"
@@ -19,6 +20,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QFile>
+#include <QFontInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMap>
@@ -141,6 +143,23 @@ void Examine(Findings& findings, QWidget& window)
         findings.clipped << QStringLiteral("menu bar");
 }
 
+// Draws the windows in the given faces alone, as where only their packages are installed; empty: the game's own
+// substitutes.
+void UseFaces(const QString& gothic, const QString& script)
+{
+    QFont::removeSubstitutions(kGothicFace);
+    QFont::removeSubstitutions(kScriptFace);
+    RegisterFontSubstitutes();
+    if (!gothic.isEmpty()) {
+        QFont::removeSubstitutions(kGothicFace);
+        QFont::insertSubstitution(kGothicFace, gothic);
+    }
+    if (!script.isEmpty()) {
+        QFont::removeSubstitutions(kScriptFace);
+        QFont::insertSubstitution(kScriptFace, script);
+    }
+}
+
 } // namespace
 
 class TestTranslation : public QObject {
@@ -152,7 +171,11 @@ private slots:
         RegisterFontSubstitutes();
         QApplication::setFont(GothicFont(9, false));
     }
-    void cleanup() { InstallLanguage(QStringLiteral("ja")); }
+    void cleanup()
+    {
+        InstallLanguage(QStringLiteral("ja"));
+        UseFaces({}, {});
+    }
 
     // Japanese where the user lists it before English and under the C locale; English otherwise, also for a
     // user who lists neither.
@@ -188,16 +211,37 @@ private slots:
         QCOMPARE(ChooseLanguage(uiLanguages, languageOverride), expected);
     }
 
-    // Every window, both languages: no text outside its control; no Japanese left in the English windows.
+    // Every window, both languages, with each face the package accepts (the Gothic of every text and the script
+    // face of the titles, given by the build as "package=Family|..."): no text outside its control, no line cut and
+    // nothing to scroll; no Japanese left in the English windows.
     void windows_data()
     {
         QTest::addColumn<QString>("language");
-        QTest::newRow("Japanese") << "ja";
-        QTest::newRow("English") << "en";
+        QTest::addColumn<QString>("gothic");
+        QTest::addColumn<QString>("script");
+        const auto faces = [](const char* accepted) {
+            QList<QPair<QString, QString>> all; // package, family
+            for (const QString& font : QString::fromUtf8(accepted).split(u'|'))
+                all.append({font.section(u'=', 0, 0), font.section(u'=', 1)});
+            return all;
+        };
+        for (const char* language : {"ja", "en"})
+            for (const auto& [gothicPackage, gothic] : faces(KAZURA_GOTHIC_FONTS))
+                for (const auto& [scriptPackage, script] : faces(KAZURA_SCRIPT_FONTS))
+                    QTest::addRow("%s, %s (%s), %s (%s)", language, qPrintable(gothic), qPrintable(gothicPackage),
+                                  qPrintable(script), qPrintable(scriptPackage))
+                        << language << gothic << script;
     }
     void windows()
     {
         QFETCH(QString, language);
+        QFETCH(QString, gothic);
+        QFETCH(QString, script);
+        UseFaces(gothic, script);
+        QVERIFY2(QFontInfo(GothicFont(18, true)).family() == gothic,
+                 qPrintable(gothic + QStringLiteral(" is not installed (bash scripts/test.sh installs it)")));
+        QVERIFY2(QFontInfo(ScriptFont(36)).family().startsWith(script),
+                 qPrintable(script + QStringLiteral(" is not installed (bash scripts/test.sh installs it)")));
         InstallLanguage(language);
         QTemporaryDir records;
         Findings findings;
@@ -276,18 +320,26 @@ private slots:
         both("hint told", 5, 3, "ヒントは5　見えていない5が3枚", "Hint, 5. 3 still unseen");
         both("notes cell", 1, 2, "全部で2枚", "2 in all");
         both("notes cell", 3, 0, "見えていない0枚", "0 unseen");
-        // Written in the log and the windows.
+        // Written in the log and the windows, numbers in digits.
         both("finish logged", 1, 3, "ＹＯＵが3位で上がり", "You finish in 3rd place");
         both("finish logged", 2, 1, "Ａが1位で上がり", "A finishes in 1st place");
-        both("hit logged", 5, 3, "Ｄ: ご → 当たり、Ｄの3枚目（5）が場へ",
-             "D: five — hit; D's tile 3, a 5, goes to the table");
-        both("miss logged", 1, 0, "ＹＯＵ: ご → はずれ", "YOU: five — miss");
-        both("heading", 3, 2, "第2局（3局中）", "Game 2 of 3");
-        both("heading", 1, 1, "第1局", "Game 1");
+        both("finish logged", 5, 2, "Ｄが2位で上がり", "D finishes in 2nd place");
+        both("hit logged", 5, 3, "Ｄ: 5 → 当たり、Ｄの3枚目（5）が場へ",
+             "D: 5 — hit; D's tile 3, a 5, goes to the table");
+        both("miss logged", 1, 0, "ＹＯＵ: 5 → はずれ", "YOU: 5 — miss");
+        both("heading", 3, 2, "第2局（3局中）　配り番号 20261212", "Game 2 of 3 · Deal number 20261212");
+        both("heading", 1, 1, "第1局　配り番号 20261212", "Game 1 · Deal number 20261212");
         both("points logged", 1, 1, "終了。ＹＯＵ 1点、Ａ 0点", "Game over. YOU: 1 pt, A: 0 pts");
         both("deal logged", 2, 3, "3人で開始。Ａから", "New game with 3 players. A goes first");
-        both("hint", 5, 3, "ヒント: ご（見えていない 5 が 3 枚）", "Hint: five (3 fives still unseen)");
-        both("hint", 6, 1, "ヒント: ろく（見えていない 6 が 1 枚）", "Hint: six (1 six still unseen)");
+        both("hint", 5, 3, "ヒント: 5（見えていない5が3枚）", "Hint: 5 (3 fives still unseen)");
+        both("hint", 6, 1, "ヒント: 6（見えていない6が1枚）", "Hint: 6 (1 six still unseen)");
+        both("hint", 7, 3, "ヒント: 7（見えていない7が3枚）", "Hint: 7 (3 sevens still unseen)");
+        both("notes summary", 2, 4, "あなたの伏せたタイル: 4 枚。ありうる数: 3、4",
+             "You have 4 hidden tiles. Possible numbers: 3, 4");
+        both("notes headers", 0, 0, "数 総数 見えている 見えていない はずれ（宣言済み）",
+             "Number Total Seen by you Still unseen Missed by you");
+        both("hint words", 0, 0, "ヒントは自分の番に使えます。 このゲームは終わりました。",
+             "Hints are available on your turn. This game is over.");
     }
     // Over whole seeded games in both languages, everything told to a screen reader (the steps, T, W and R, the
     // hint) is made for the ear: no mark that a screen reader names at its default punctuation level, and a space
@@ -383,7 +435,7 @@ private slots:
         else if (kind == QStringLiteral("miss logged"))
             told = words.DeclarationLine({player, 5, ""}, words.Outcome(step::Miss{player, 5}));
         else if (kind == QStringLiteral("heading"))
-            told = words.Heading(count, player);
+            told = words.Heading(count, player, 20261212);
         else if (kind == QStringLiteral("points told"))
             told = words.Told(step::End{PlayerTable{0, count, 0}, 2});
         else if (kind == QStringLiteral("points logged"))
@@ -398,6 +450,13 @@ private slots:
             told = words.HintSpoken(player, count);
         else if (kind == QStringLiteral("notes cell"))
             told = words.NotesCellSpoken(player, count, false);
+        else if (kind == QStringLiteral("notes summary"))
+            told = words.NotesSummary(count, {3, 4});
+        else if (kind == QStringLiteral("notes headers"))
+            told = words.NotesHeader(0) + " " + words.NotesHeader(1) + " " + words.NotesHeader(2) + " " +
+                   words.NotesHeader(3) + " " + words.NotesHeader(4);
+        else if (kind == QStringLiteral("hint words"))
+            told = words.HintOnYourTurn() + " " + words.HintAfterEnd();
         if (shown.isEmpty())
             shown = Text(told);
         QCOMPARE(shown, expected);
@@ -479,15 +538,15 @@ private slots:
         for (const QString& language : {QStringLiteral("ja"), QStringLiteral("en")}) {
             InstallLanguage(language);
             for (const RecordReason& reason : reasons) {
-                const QString text = RecordMessages::Reason(reason);
+                const QString text = FileReasons::Reason(reason);
                 QVERIFY(!text.isEmpty());
                 QCOMPARE(HasJapanese(text), language == QStringLiteral("ja"));
             }
         }
-        QVERIFY(RecordMessages::SystemReason(12345).contains(QStringLiteral("12345")));
-        QCOMPARE(RecordMessages::Reason({Code::NotShiftJis}), QStringLiteral("bytes that are not Shift_JIS text"));
+        QVERIFY(FileReasons::SystemReason(12345).contains(QStringLiteral("12345")));
+        QCOMPARE(FileReasons::Reason({Code::NotShiftJis}), QStringLiteral("bytes that are not Shift_JIS text"));
         InstallLanguage(QStringLiteral("ja"));
-        QCOMPARE(RecordMessages::SystemReason(ENOSPC), QStringLiteral("空き容量がありません"));
+        QCOMPARE(FileReasons::SystemReason(ENOSPC), QStringLiteral("空き容量がありません"));
     }
 
     // The pictures with writing come in both languages, each at both densities, and differ.

@@ -7,7 +7,7 @@ lupdate=$1 lrelease=$2 root=$3
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 cp "$root/assets/translations/kazura_en.ts" "$work/kazura_en.ts"
-(cd "$root" && "$lupdate" -I . -source-language ja -target-language en -locations none -no-obsolete ui \
+(cd "$root" && "$lupdate" -I . -source-language ja -target-language en -locations none -no-obsolete ui play web/src/texts.js \
     -ts "$work/kazura_en.ts") >"$work/lupdate.log" 2>&1 || { cat "$work/lupdate.log"; exit 1; }
 grep -q '(0 new ' "$work/lupdate.log" || { echo "FAIL: texts not in the translation:"; cat "$work/lupdate.log"; exit 1; }
 "$lrelease" "$work/kazura_en.ts" -qm "$work/kazura_en.qm" | tee "$work/lrelease.log"

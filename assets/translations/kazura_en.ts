@@ -9,6 +9,145 @@
     </message>
 </context>
 <context>
+    <name>kazura::FileReasons</name>
+    <message>
+        <source>空き容量がありません</source>
+        <translation>no space left on the device</translation>
+    </message>
+    <message>
+        <source>ディスクの使用量の上限に達しました</source>
+        <translation>the disk quota is used up</translation>
+    </message>
+    <message>
+        <source>アクセスが許可されていません</source>
+        <translation>permission denied</translation>
+    </message>
+    <message>
+        <source>読み取り専用のファイルシステムです</source>
+        <translation>the file system is read-only</translation>
+    </message>
+    <message>
+        <source>読み書きの途中でエラーが起きました</source>
+        <translation>an input/output error occurred</translation>
+    </message>
+    <message>
+        <source>ファイルまたはフォルダーがありません</source>
+        <translation>no such file or folder</translation>
+    </message>
+    <message>
+        <source>シンボリックリンクが多すぎるか、循環しています</source>
+        <translation>too many symbolic links, or a loop of them</translation>
+    </message>
+    <message>
+        <source>フォルダーです</source>
+        <translation>it is a folder</translation>
+    </message>
+    <message>
+        <source>フォルダーではありません</source>
+        <translation>not a folder</translation>
+    </message>
+    <message>
+        <source>名前が長すぎます</source>
+        <translation>the name is too long</translation>
+    </message>
+    <message>
+        <source>ファイルが大きすぎます</source>
+        <translation>the file is too large</translation>
+    </message>
+    <message>
+        <source>同じ名前のファイルかフォルダーがすでにあります</source>
+        <translation>a file or folder with that name already exists</translation>
+    </message>
+    <message>
+        <source>開いているファイルが多すぎます</source>
+        <translation>too many open files</translation>
+    </message>
+    <message>
+        <source>ファイルかデバイスが使用中です</source>
+        <translation>the file or device is busy</translation>
+    </message>
+    <message>
+        <source>システムのエラー（番号 %1）</source>
+        <translation>system error (number %1)</translation>
+    </message>
+    <message>
+        <source>通常のファイルではありません（パイプやデバイスなど）</source>
+        <translation>not a regular file (a pipe, a device or the like)</translation>
+    </message>
+    <message>
+        <source>同じ名前のフォルダーがあります</source>
+        <translation>a folder has that name</translation>
+    </message>
+    <message>
+        <source>同じ名前のシンボリックリンクがあります</source>
+        <translation>a symbolic link has the file&apos;s name</translation>
+    </message>
+    <message>
+        <source>ファイルが読み取り専用です</source>
+        <translation>the file is read-only</translation>
+    </message>
+    <message>
+        <source>ほかのプログラムが成績を保存しています</source>
+        <translation>another program is saving the record</translation>
+    </message>
+    <message>
+        <source>成績を置くフォルダーが決まりません（XDG_DATA_HOME も HOME も絶対パスではありません）</source>
+        <translation>there is no folder to keep the record in (neither XDG_DATA_HOME nor HOME is an absolute path)</translation>
+    </message>
+    <message>
+        <source>ほかのユーザーのフォルダーです。ゲームと成績は自分のフォルダーに置いてください</source>
+        <translation>the folder belongs to another user; keep the game and its record in a folder of your own</translation>
+    </message>
+    <message>
+        <source>ほかのユーザーも書き込めるフォルダーです。自分だけが書き込めるようにしてください（chmod go-w）</source>
+        <translation>other users can write in this folder; make it writable by you alone (chmod go-w)</translation>
+    </message>
+    <message>
+        <source>アクセス制御リスト（ACL）でほかのユーザーも書き込めるフォルダーです。ACL を外してください（setfacl -b）</source>
+        <translation>other users can write in this folder through its access control list (ACL); remove the list (setfacl -b)</translation>
+    </message>
+    <message>
+        <source>Shift_JIS の文字ではないバイトがあります</source>
+        <translation>bytes that are not Shift_JIS text</translation>
+    </message>
+    <message>
+        <source>引用符で始まる文字列が閉じていません</source>
+        <translation>a quoted text is not closed</translation>
+    </message>
+    <message>
+        <source>閉じる引用符の後に文字があります</source>
+        <translation>text after a closing quote</translation>
+    </message>
+    <message>
+        <source>値が 32 個に足りません</source>
+        <translation>fewer than 32 values</translation>
+    </message>
+    <message>
+        <source>値が 32 個より多くあります</source>
+        <translation>more than 32 values</translation>
+    </message>
+    <message>
+        <source>%1 番目の値が整数ではありません</source>
+        <translation>value %1 is not a whole number</translation>
+    </message>
+    <message>
+        <source>%1 番目の値が平均点の文字列ではありません</source>
+        <translation>value %1 is not an average text</translation>
+    </message>
+    <message>
+        <source>%1 番目の値が回数と点数から求めた平均点と合いません</source>
+        <translation>value %1 is not the average of the games and points</translation>
+    </message>
+    <message>
+        <source>壊れたファイルを %1 として残せませんでした: %2</source>
+        <translation>the damaged file could not be kept as %1: %2</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+</context>
+<context>
     <name>kazura::GameLogWindow</name>
     <message>
         <source>KAZURA経過</source>
@@ -34,28 +173,28 @@
         <translation>Top rows: the other players&apos; tiles; the green middle: the tiles on the table; the bottom row: your hidden tiles; bottom right: the buttons 1 to 7 to declare.</translation>
     </message>
     <message>
-        <source>&lt;p&gt;&lt;b&gt;始める&lt;/b&gt;&#x3000;「ゲーム」の「開始」(Ctrl+N) でタイルが配られます。人数と何回戦かは「オプション」の「設定変更」で選びます。&lt;/p&gt;</source>
-        <translation>&lt;p&gt;&lt;b&gt;Starting.&lt;/b&gt; Choose Start in the Game menu (Ctrl+N) to deal. The number of players and of games in a series are chosen in Settings in the Options menu.&lt;/p&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;p&gt;&lt;b&gt;手番&lt;/b&gt;&#x3000;ほかの人のタイルは見えますが、自分のタイルは見えません。自分の番には、自分のタイルにあると思う数を右下のボタンか数字キー 1〜7 で宣言します。持っていれば「当たり」で、そのタイルが場へ出ます。2、3人なら当たると続けて宣言でき、4、5人ならいつも次の人の番です。&lt;/p&gt;</source>
-        <translation>&lt;p&gt;&lt;b&gt;Your turn.&lt;/b&gt; You see everyone&apos;s tiles but your own. On your turn, declare a number you think one of your hidden tiles bears, with the buttons at the bottom right or the keys 1 to 7. If you hold it, it is a hit and that tile goes to the table. With 2 or 3 players a hit lets you declare again; with 4 or 5 the turn always passes.&lt;/p&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;p&gt;&lt;b&gt;得点&lt;/b&gt;&#x3000;タイルを全部出した人から順位がつき、そのときまだ全員の手に伏せて残っている数の合計が得点になります。最後の人は 0 点です。ゲームは全員が上がるまで続きます。&lt;/p&gt;</source>
-        <translation>&lt;p&gt;&lt;b&gt;Points.&lt;/b&gt; Whoever has revealed all their tiles takes the next place and scores the sum of the numbers still hidden in all hands at that moment. The last to finish scores 0. The game goes on until everyone has finished.&lt;/p&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;p&gt;&lt;b&gt;推理メモとヒント&lt;/b&gt;&#x3000;「推理メモ」(Ctrl+D) は数ごとに、全部の枚数、あなたに見えている枚数 (ほかの人の手と場)、見えていない枚数、宣言してはずれたかを表にします。見えていない枚数があり、はずれていない数だけが、あなたのタイルでありえます。「ヒント」(H) はあなたの番に、ありうる数のうち見えていない枚数がいちばん多い数を教えます (同じなら小さい数)。&lt;/p&gt;</source>
-        <translation>&lt;p&gt;&lt;b&gt;Notes and hint.&lt;/b&gt; Deduction Notes (Ctrl+D) lists for each number the tiles in all, those you see (in the other hands and on the table), those still unseen, and whether you declared it and missed. Only a number with tiles still unseen that you have not missed can be on your tiles. Hint (H), on your turn, names the possible number with the most tiles still unseen (the smaller on a tie).&lt;/p&gt;</translation>
-    </message>
-    <message>
         <source>&lt;p&gt;&lt;b&gt;続けて遊ぶ&lt;/b&gt;&#x3000;何回戦かのシリーズでは、ゲームの後に成績の窓が開きます。閉じてから「開始」で次のゲームへ進みます。&lt;/p&gt;</source>
         <translation>&lt;p&gt;&lt;b&gt;Playing on.&lt;/b&gt; In a series, a results window opens after each game. Close it and choose Start for the next game.&lt;/p&gt;</translation>
     </message>
     <message>
-        <source>&lt;p&gt;&lt;b&gt;覚えておくこと&lt;/b&gt;&#x3000;速さ、手番の表示、経過と推理メモの窓が開いていたかとその場所は、次に起動したときも同じです。&lt;/p&gt;</source>
-        <translation>&lt;p&gt;&lt;b&gt;Remembered.&lt;/b&gt; The pace, the turn cue, and whether the game log and notes windows were open and where, stay the same at the next start.&lt;/p&gt;</translation>
+        <source>&lt;p&gt;&lt;b&gt;始める&lt;/b&gt;&#x3000;「ゲーム」の「開始」（Ctrl+N）でタイルが配られます。人数と何回戦かは「オプション」の「設定変更」で選びます。&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;b&gt;Starting.&lt;/b&gt; Choose Start in the Game menu (Ctrl+N) to deal. The number of players and of games in a series are chosen in Settings in the Options menu.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;b&gt;手番&lt;/b&gt;&#x3000;ほかの人のタイルは見えますが、自分のタイルは見えません。自分の番には、自分のタイルにあると思う数を右下のボタンか数字キー 1〜7 で宣言します。持っていれば「当たり」で、そのタイルを場に出します。2、3人なら当たると続けて宣言でき、4、5人ならいつも次の人の番です。&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;b&gt;Your turn.&lt;/b&gt; You see everyone&apos;s tiles but your own. On your turn, declare a number you think is on one of your hidden tiles, with the buttons at the bottom right or the keys 1 to 7. If you hold it, it is a hit and that tile goes to the table. With 2 or 3 players a hit lets you declare again; with 4 or 5 the turn always passes.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;b&gt;得点&lt;/b&gt;&#x3000;タイルを全部場に出した人から順位がつき、そのときまだ全員の手に伏せて残っている数の合計が得点になります。最後の人は 0 点です。ゲームは全員が上がるまで続きます。&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;b&gt;Points.&lt;/b&gt; Whoever has put all their tiles on the table takes the next place and scores the sum of the numbers still hidden in all hands at that moment. The last to finish scores 0. The game goes on until everyone has finished.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;b&gt;推理メモとヒント&lt;/b&gt;&#x3000;「推理メモ」（Ctrl+D）は数ごとに、総数、あなたに見えている枚数（ほかの人の手と場）、見えていない枚数、宣言してはずれたかを表にします。あなたのタイルになりうるのは、見えていない枚数が残っていて、まだはずれていない数だけです。「ヒント」（H）は自分の番に、ありうる数のうち見えていない枚数がいちばん多い数を教えます（同じなら大きい数。伏せたまま残った数は、先に上がった人の得点になるからです）。&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;b&gt;Notes and hint.&lt;/b&gt; Deduction Notes (Ctrl+D) lists for each number its total, the tiles you see (in the other hands and on the table), those still unseen, and whether you declared it and missed. Only a number with tiles still unseen that you have not missed can be on your tiles. Hint (H), on your turn, names the possible number with the most tiles still unseen (the larger on a tie: it scores more).&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;b&gt;次回に引き継ぐ設定&lt;/b&gt;&#x3000;速さ、手番の表示、経過と推理メモの窓が開いていたかとその場所は、次に起動したときも同じです。&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;b&gt;Kept for next time.&lt;/b&gt; The pace, the turn cue, and whether the game log and notes windows were open and where, stay the same at the next start.&lt;/p&gt;</translation>
     </message>
 </context>
 <context>
@@ -149,16 +288,36 @@
         <translation>&amp;Wait for Speech</translation>
     </message>
     <message>
-        <source>場を聞く(&amp;T)</source>
-        <translation>Tell the &amp;Table</translation>
+        <source>同じ配りでもう一度(&amp;P)</source>
+        <translation>Re&amp;play This Deal</translation>
     </message>
     <message>
-        <source>手番と上がりを聞く(&amp;W)</source>
-        <translation>Tell &amp;Whose Turn</translation>
+        <source>番号で配る(&amp;N)…</source>
+        <translation>Play &amp;Deal Number…</translation>
     </message>
     <message>
-        <source>もう一度聞く(&amp;R)</source>
-        <translation>&amp;Repeat the Last Play</translation>
+        <source>成績を元に戻す(&amp;R)</source>
+        <translation>&amp;Restore Record</translation>
+    </message>
+    <message>
+        <source>場を読み上げる(&amp;T)</source>
+        <translation>Read Out the &amp;Table</translation>
+    </message>
+    <message>
+        <source>手番と上がりを読み上げる(&amp;W)</source>
+        <translation>Read Out &amp;Whose Turn</translation>
+    </message>
+    <message>
+        <source>もう一度読み上げる(&amp;R)</source>
+        <translation>&amp;Read Out the Last Play Again</translation>
+    </message>
+    <message>
+        <source>番号で配る</source>
+        <translation>Play Deal Number</translation>
+    </message>
+    <message>
+        <source>配り番号（経過の見出しにある数）:</source>
+        <translation>Deal number (as in the game log&apos;s headings):</translation>
     </message>
 </context>
 <context>
@@ -168,20 +327,12 @@
         <translation>Number</translation>
     </message>
     <message>
-        <source>全部</source>
-        <translation>In all</translation>
-    </message>
-    <message>
         <source>見えている</source>
         <translation>Seen by you</translation>
     </message>
     <message>
         <source>見えていない</source>
         <translation>Still unseen</translation>
-    </message>
-    <message>
-        <source>宣言してはずれ</source>
-        <translation>You missed</translation>
     </message>
     <message>
         <source>はずれ</source>
@@ -201,8 +352,8 @@
     <message numerus="yes">
         <source>あなたの伏せたタイル: %n 枚。ありうる数: %1</source>
         <translation>
-            <numerusform>You have %n hidden tile. It can be: %1</numerusform>
-            <numerusform>You have %n hidden tiles. They can be: %1</numerusform>
+            <numerusform>You have %n hidden tile. Possible numbers: %1</numerusform>
+            <numerusform>You have %n hidden tiles. Possible numbers: %1</numerusform>
         </translation>
     </message>
     <message>
@@ -214,53 +365,65 @@
         <translation>No hint now.</translation>
     </message>
     <message>
-        <source>ヒントはあなたの番に出せます。</source>
-        <translation>A hint is given on your turn only.</translation>
+        <source>総数</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>はずれ（宣言済み）</source>
+        <translation>Missed by you</translation>
+    </message>
+    <message>
+        <source>ヒントは自分の番に使えます。</source>
+        <translation>Hints are available on your turn.</translation>
+    </message>
+    <message>
+        <source>このゲームは終わりました。</source>
+        <translation>This game is over.</translation>
     </message>
     <message numerus="yes">
-        <source>見えていない 1 が %n 枚</source>
+        <source>見えていない1が%n枚</source>
         <translation>
             <numerusform>%n one still unseen</numerusform>
             <numerusform>%n ones still unseen</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>見えていない 2 が %n 枚</source>
+        <source>見えていない2が%n枚</source>
         <translation>
             <numerusform>%n two still unseen</numerusform>
             <numerusform>%n twos still unseen</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>見えていない 3 が %n 枚</source>
+        <source>見えていない3が%n枚</source>
         <translation>
             <numerusform>%n three still unseen</numerusform>
             <numerusform>%n threes still unseen</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>見えていない 4 が %n 枚</source>
+        <source>見えていない4が%n枚</source>
         <translation>
             <numerusform>%n four still unseen</numerusform>
             <numerusform>%n fours still unseen</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>見えていない 5 が %n 枚</source>
+        <source>見えていない5が%n枚</source>
         <translation>
             <numerusform>%n five still unseen</numerusform>
             <numerusform>%n fives still unseen</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>見えていない 6 が %n 枚</source>
+        <source>見えていない6が%n枚</source>
         <translation>
             <numerusform>%n six still unseen</numerusform>
             <numerusform>%n sixes still unseen</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>見えていない 7 が %n 枚</source>
+        <source>見えていない7が%n枚</source>
         <translation>
             <numerusform>%n seven still unseen</numerusform>
             <numerusform>%n sevens still unseen</numerusform>
@@ -296,20 +459,24 @@
 <context>
     <name>kazura::PlayerChoices</name>
     <message>
-        <source>設定ファイル %1 を読めないので、既定の設定で始めます</source>
-        <translation>cannot read the settings file %1; starting with the defaults</translation>
-    </message>
-    <message>
-        <source>設定ファイル %1 が壊れているので、既定の設定で始めます</source>
-        <translation>the settings file %1 is damaged; starting with the defaults</translation>
-    </message>
-    <message>
         <source>設定を保存する場所がありません (HOME が絶対パスではありません)</source>
         <translation>nowhere to save the settings (HOME is not an absolute path)</translation>
     </message>
     <message>
-        <source>設定ファイル %1 に保存できませんでした</source>
-        <translation>could not save the settings file %1</translation>
+        <source>設定ファイル %1 を読めないので、既定の設定で始めます（%2）</source>
+        <translation>cannot read the settings file %1 (%2); starting with the defaults</translation>
+    </message>
+    <message>
+        <source>設定ファイル %1 が壊れているので、既定の設定で始めます（%2）</source>
+        <translation>the settings file %1 is damaged (%2); starting with the defaults</translation>
+    </message>
+    <message>
+        <source>設定ファイル %1 の %2 行目が読めないので、既定の設定で始めます</source>
+        <translation>cannot read line %2 of the settings file %1; starting with the defaults</translation>
+    </message>
+    <message>
+        <source>設定ファイル %1 に保存できませんでした（%2）</source>
+        <translation>could not save the settings file %1 (%2)</translation>
     </message>
 </context>
 <context>
@@ -418,122 +585,6 @@ Try saving again before quitting?</translation>
         <translation>Quit without saving</translation>
     </message>
     <message>
-        <source>空き容量がありません</source>
-        <translation>no space left on the device</translation>
-    </message>
-    <message>
-        <source>ディスクの使用量の上限に達しました</source>
-        <translation>the disk quota is used up</translation>
-    </message>
-    <message>
-        <source>アクセスが許可されていません</source>
-        <translation>permission denied</translation>
-    </message>
-    <message>
-        <source>読み取り専用のファイルシステムです</source>
-        <translation>the file system is read-only</translation>
-    </message>
-    <message>
-        <source>読み書きの途中でエラーが起きました</source>
-        <translation>an input/output error occurred</translation>
-    </message>
-    <message>
-        <source>ファイルまたはフォルダーがありません</source>
-        <translation>no such file or folder</translation>
-    </message>
-    <message>
-        <source>シンボリックリンクが多すぎるか、循環しています</source>
-        <translation>too many symbolic links, or a loop of them</translation>
-    </message>
-    <message>
-        <source>フォルダーです</source>
-        <translation>it is a folder</translation>
-    </message>
-    <message>
-        <source>フォルダーではありません</source>
-        <translation>not a folder</translation>
-    </message>
-    <message>
-        <source>名前が長すぎます</source>
-        <translation>the name is too long</translation>
-    </message>
-    <message>
-        <source>ファイルが大きすぎます</source>
-        <translation>the file is too large</translation>
-    </message>
-    <message>
-        <source>開いているファイルが多すぎます</source>
-        <translation>too many open files</translation>
-    </message>
-    <message>
-        <source>システムのエラー（番号 %1）</source>
-        <translation>system error (number %1)</translation>
-    </message>
-    <message>
-        <source>通常のファイルではありません（パイプやデバイスなど）</source>
-        <translation>not a regular file (a pipe, a device or the like)</translation>
-    </message>
-    <message>
-        <source>同じ名前のフォルダーがあります</source>
-        <translation>a folder has that name</translation>
-    </message>
-    <message>
-        <source>ファイルが読み取り専用です</source>
-        <translation>the file is read-only</translation>
-    </message>
-    <message>
-        <source>ほかのプログラムが成績を保存しています</source>
-        <translation>another program is saving the record</translation>
-    </message>
-    <message>
-        <source>成績を置くフォルダーが決まりません（XDG_DATA_HOME も HOME も絶対パスではありません）</source>
-        <translation>there is no folder to keep the record in (neither XDG_DATA_HOME nor HOME is an absolute path)</translation>
-    </message>
-    <message>
-        <source>Shift_JIS の文字ではないバイトがあります</source>
-        <translation>bytes that are not Shift_JIS text</translation>
-    </message>
-    <message>
-        <source>引用符で始まる文字列が閉じていません</source>
-        <translation>a quoted text is not closed</translation>
-    </message>
-    <message>
-        <source>閉じる引用符の後に文字があります</source>
-        <translation>text after a closing quote</translation>
-    </message>
-    <message>
-        <source>値が 32 個に足りません</source>
-        <translation>fewer than 32 values</translation>
-    </message>
-    <message>
-        <source>値が 32 個より多くあります</source>
-        <translation>more than 32 values</translation>
-    </message>
-    <message>
-        <source>%1 番目の値が平均点の文字列ではありません</source>
-        <translation>value %1 is not an average text</translation>
-    </message>
-    <message>
-        <source>壊れたファイルを %1 として残せませんでした: %2</source>
-        <translation>the damaged file could not be kept as %1: %2</translation>
-    </message>
-    <message>
-        <source>%1: %2</source>
-        <translation>%1: %2</translation>
-    </message>
-    <message>
-        <source>同じ名前のファイルかフォルダーがすでにあります</source>
-        <translation>a file or folder with that name already exists</translation>
-    </message>
-    <message>
-        <source>ファイルかデバイスが使用中です</source>
-        <translation>the file or device is busy</translation>
-    </message>
-    <message>
-        <source>%1 番目の値が整数ではありません</source>
-        <translation>value %1 is not a whole number</translation>
-    </message>
-    <message>
         <source>成績を保存できませんでした。
 
 %1
@@ -620,20 +671,48 @@ The original file is left as it was; the record is saved here from now on.
 %3</translation>
     </message>
     <message>
-        <source>同じ名前のシンボリックリンクがあります</source>
-        <translation>a symbolic link has the file&apos;s name</translation>
+        <source>成績のリセットを保存できませんでした。
+
+%1
+（%2）
+
+成績ファイルはそのままです。リセットは保持し、次の局が終わったら保存します。</source>
+        <translation>The cleared record could not be saved.
+
+%1
+(%2)
+
+The record file is unchanged. The reset is kept and will be saved after the next game.</translation>
     </message>
     <message>
-        <source>ほかのユーザーのフォルダーです。ゲームと成績は自分のフォルダーに置いてください</source>
-        <translation>the folder belongs to another user; keep the game and its record in a folder of your own</translation>
+        <source>成績を元に戻せませんでした。
+
+%1
+（%2）
+
+リセットする前の成績は、このファイルに残してあります。
+%3</source>
+        <translation>The record could not be restored.
+
+%1
+(%2)
+
+The record as it was before it was cleared is kept in this file:
+%3</translation>
     </message>
     <message>
-        <source>ほかのユーザーも書き込めるフォルダーです。自分だけが書き込めるようにしてください（chmod go-w）</source>
-        <translation>other users can write in this folder; make it writable by you alone (chmod go-w)</translation>
-    </message>
-    <message>
-        <source>%1 番目の値が回数と点数から求めた平均点と合いません</source>
-        <translation>value %1 is not the average of the games and points</translation>
+        <source>リセットの後に記録された成績があるので、成績を元に戻しませんでした。
+
+%1
+
+リセットする前の成績は、このファイルに残してあります。
+%2</source>
+        <translation>The record was not restored: games have been recorded in it since it was cleared.
+
+%1
+
+The record as it was before it was cleared is kept in this file:
+%2</translation>
     </message>
 </context>
 <context>
@@ -995,6 +1074,10 @@ player.<byte value="xd"/>
         <translation>Hints are available on your turn</translation>
     </message>
     <message>
+        <source>このゲームは終わりました</source>
+        <translation>This game is over</translation>
+    </message>
+    <message>
         <source>あなたははずれ</source>
         <translation>missed by you</translation>
     </message>
@@ -1039,6 +1122,127 @@ player.<byte value="xd"/>
     <message>
         <source>Ver2  2009年3月14日作成</source>
         <translation>Version 2, 14 March 2009</translation>
+    </message>
+</context>
+<context>
+    <name>kazura::WebPage</name>
+    <message>
+        <source>&lt;p&gt;&lt;b&gt;始める&lt;/b&gt;&#x3000;「ゲーム」の「開始」(N キー) でタイルが配られます。人数と何回戦かは「オプション」の「設定変更」で選びます。&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;b&gt;Starting.&lt;/b&gt; Choose Start in the Game menu (key N) to deal. The number of players and of games in a series are chosen in Settings in the Options menu.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;b&gt;推理メモとヒント&lt;/b&gt;&#x3000;「推理メモ」(D キー) は数ごとに、全部の枚数、あなたに見えている枚数 (ほかの人の手と場)、見えていない枚数、宣言してはずれたかを表にします。見えていない枚数があり、はずれていない数だけが、あなたのタイルでありえます。「ヒント」(H) はあなたの番に、ありうる数のうち見えていない枚数がいちばん多い数を教えます (同じなら小さい数)。&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;b&gt;Notes and hint.&lt;/b&gt; Deduction Notes (key D) lists for each number the tiles in all, those you see (in the other hands and on the table), those still unseen, and whether you declared it and missed. Only a number with tiles still unseen that you have not missed can be on your tiles. Hint (H), on your turn, names the possible number with the most tiles still unseen (the smaller on a tie).&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;b&gt;覚えておくこと&lt;/b&gt;&#x3000;速さ、手番の表示、読み上げを待つか、経過と推理メモが開いていたか、言語は、このブラウザーで次に開いたときも同じです。&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;b&gt;Remembered.&lt;/b&gt; The pace, the turn cue, Wait for Speech, whether the game log and notes were open, and the language stay the same the next time you open the page in this browser.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>言語</source>
+        <translation>Language</translation>
+    </message>
+    <message>
+        <source>日本語</source>
+        <translation>日本語</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation>English</translation>
+    </message>
+    <message>
+        <source>メニュー</source>
+        <translation>Menu</translation>
+    </message>
+    <message>
+        <source>盤面</source>
+        <translation>Board</translation>
+    </message>
+    <message>
+        <source>宣言する数</source>
+        <translation>Number to declare</translation>
+    </message>
+    <message>
+        <source>閉じる</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>キャンセル</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>キー操作(&amp;K)</source>
+        <translation>&amp;Keys</translation>
+    </message>
+    <message>
+        <source>キー操作</source>
+        <translation>Keys</translation>
+    </message>
+    <message>
+        <source>キー</source>
+        <translation>Key</translation>
+    </message>
+    <message>
+        <source>操作</source>
+        <translation>Action</translation>
+    </message>
+    <message>
+        <source>自分の番にその数を宣言する</source>
+        <translation>Declare that number on your turn</translation>
+    </message>
+    <message>
+        <source>ボタンやメニューの間を移動する</source>
+        <translation>Move between the buttons and menus</translation>
+    </message>
+    <message>
+        <source>フォーカスのあるボタンを押す</source>
+        <translation>Press the button that has the focus</translation>
+    </message>
+    <message>
+        <source>開いている窓やメニューを閉じる</source>
+        <translation>Close the open window or menu</translation>
+    </message>
+    <message>
+        <source>メニューを開く</source>
+        <translation>Open a menu</translation>
+    </message>
+    <message>
+        <source>成績を書き出す(&amp;E)</source>
+        <translation>&amp;Export Record</translation>
+    </message>
+    <message>
+        <source>成績を読み込む(&amp;I)</source>
+        <translation>&amp;Import Record</translation>
+    </message>
+    <message>
+        <source>成績ファイルを読み込みました。</source>
+        <translation>The record file has been imported.</translation>
+    </message>
+    <message>
+        <source>成績ファイルを読み込めませんでした。
+
+%1
+（%2）
+
+これまでの成績はそのままです。</source>
+        <translation>The record file could not be imported.
+
+%1
+(%2)
+
+Your record is as it was.</translation>
+    </message>
+    <message>
+        <source>このブラウザーでは成績を保存できません。ゲームはそのまま遊べます。「成績を書き出す」で成績をファイルに残せます。</source>
+        <translation>This browser cannot keep your record. You can play all the same, and Export Record saves your record to a file.</translation>
+    </message>
+    <message>
+        <source>お知らせ</source>
+        <translation>Notice</translation>
     </message>
 </context>
 <context>
@@ -1196,14 +1400,6 @@ player.<byte value="xd"/>
         </translation>
     </message>
     <message>
-        <source>第%1局</source>
-        <translation>Game %1</translation>
-    </message>
-    <message>
-        <source>第%1局（%2局中）</source>
-        <translation>Game %1 of %2</translation>
-    </message>
-    <message>
         <source>%1 → %2</source>
         <translation>%1 — %2</translation>
     </message>
@@ -1220,6 +1416,18 @@ player.<byte value="xd"/>
             <numerusform>%n tile of %1</numerusform>
             <numerusform>%n tiles of %1</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>第%1局&#x3000;配り番号 %2</source>
+        <translation>Game %1 · Deal number %2</translation>
+    </message>
+    <message>
+        <source>第%1局（%2局中）&#x3000;配り番号 %3</source>
+        <translation>Game %1 of %2 · Deal number %3</translation>
+    </message>
+    <message>
+        <source>「%1」は配り番号ではありません。配り番号は 0 から %2 までの整数で、経過の見出しに書いてあります。</source>
+        <translation>“%1” is not a deal number. A deal number is a whole number from 0 to %2, as written in the game log&apos;s headings.</translation>
     </message>
 </context>
 <context>

@@ -106,7 +106,7 @@ def main():
         # Two lines when the human opens (they have not declared yet), more when a computer player does.
         first = [lines.getChildAtIndex(i).name for i in range(min(3, lines.childCount))]
         print("first lines:", first)
-        assert first[0] == "第1局" and "人で開始" in first[1], first
+        assert first[0].startswith("第1局\u3000配り番号 ") and "人で開始" in first[1], first
 
         def press(key, expected):
             before = len(spoken(debug))

@@ -260,7 +260,7 @@ int main(int argc, char** argv)
         const GameState& state = game.state();
         if (declarations == kHintTurn) {
             // The hint: of the numbers they have not missed, the one with most tiles they cannot see (in no other hand,
-            // not on the table), the smaller on a tie.
+            // not on the table), the larger on a tie.
             NumberTable unseen{};
             int number = 0;
             for (int n = 1; n <= kHighestNumber; ++n) {
@@ -269,7 +269,7 @@ int main(int argc, char** argv)
                     for (int slot = 1; slot <= kMaxSlots; ++slot)
                         unseen[n] -= state.hand[p][slot] == n ? 1 : 0;
                 }
-                if ((missed & (1u << n)) == 0 && unseen[n] > 0 && (number == 0 || unseen[n] > unseen[number]))
+                if ((missed & (1u << n)) == 0 && unseen[n] > 0 && (number == 0 || unseen[n] >= unseen[number]))
                     number = n;
             }
             if (number == 0)

@@ -7,8 +7,7 @@
 #include "play/Notes.h"
 #include "play/Questions.h"
 #include "players/HumanPolicy.h"
-
-#include <cstdio>
+#include "players/Simulator.h"
 
 namespace kazura {
 
@@ -25,31 +24,22 @@ public:
 
     void StepShown(const ShownStep& step) override
     {
+        // The trace is the engine's steps as the board shows them; the deal's shuffled deck and opening draw are
+        // not on the board, and the engine keeps them for the whole game.
         std::visit(
             Overloaded{
                 [this](const shown::Deal& deal) {
-                    // The shuffled deck is not on the board; the engine keeps it for the whole game.
-                    Line("game %d players %d opener %d\n", gameNumber, deal.playerCount, game->openerDraw);
-                    out_ += "deal";
-                    for (int i = 1; i <= kTileCount; ++i)
-                        Line(" %d", game->deck[i]);
-                    out_ += '\n';
-                },
-                [this](const step::Declaration& d) { Line("declare %d %d %s\n", d.player, d.number, d.how); },
-                [this](const step::Miss& miss) { Line("miss %d\n", miss.player); },
-                [this](const step::Hit& hit) { Line("hit %d %d %d\n", hit.player, hit.matchingTiles, hit.slot); },
-                [](const step::Reveal&) {},
-                [this](const step::Place& place) {
-                    Line("finish %d %d %d\n", place.player, place.place, place.points);
-                },
-                [this](const step::End& end) {
-                    out_ += "end";
-                    for (int p = 1; p <= end.playerCount; ++p)
-                        Line(" %d", end.points[p]);
-                    out_ += '\n';
+                    AppendTraceLine(
+                        out_,
+                        step::Deal{
+                            deal.playerCount, game->openerDraw, deal.opener, deal.handSize, game->deck, {}, deal.table},
+                        static_cast<std::uint64_t>(gameNumber));
                 },
                 [](const shown::BubblesDown&) {},
                 [](const shown::YourTurn&) {},
+                [this](const auto& engineStep) {
+                    AppendTraceLine(out_, engineStep, static_cast<std::uint64_t>(gameNumber));
+                },
             },
             step);
         const std::size_t before = log->lines().size();
@@ -64,7 +54,7 @@ public:
         out_ += (answer ? "answer " : "say ") + words;
         // The pause that holds the words, when one has started with them.
         if (!answer && clock_.IsActive())
-            Line(" [%d ms]", clock_.Asked());
+            out_ += " [" + std::to_string(clock_.Asked()) + " ms]";
         out_ += '\n';
     }
 
@@ -72,13 +62,6 @@ public:
     void GameEndTold() override { out_ += "game end told\n"; }
 
 private:
-    template <typename... Args> void Line(const char* format, Args... args)
-    {
-        char text[96];
-        const int length = std::snprintf(text, sizeof text, format, args...);
-        out_.append(text, static_cast<std::size_t>(length));
-    }
-
     std::string& out_;
     const ManualClock& clock_;
 };
@@ -92,7 +75,7 @@ std::string Replay(int players, std::uint64_t seed, int games, const Translate& 
     ManualClock clock;
     Recorder recorder(out, clock);
     GameSession session(std::make_unique<SplitMix64>(seed), words, clock, recorder);
-    GameLog log(words, [&] { return std::pair{recorder.gameNumber, games}; });
+    GameLog log(words, [&] { return GameLog::DealInSeries{recorder.gameNumber, games, session.dealNumber()}; });
     recorder.game = &session.game();
     recorder.log = &log;
     session.settings().playerCount = players;

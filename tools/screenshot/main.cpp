@@ -2,6 +2,7 @@
 // usage: kazura-screenshot ja|en OUTPUT_DIR (writes main.png, end.png, settings.png, rules.png, ... there,
 // log-beside-main-ja.png or -en.png: the game log beside the board at the end of a whole game, and
 // notes-beside-main-ja.png or -en.png: the notes beside the board with a hint on the human's turn).
+// kazura-screenshot --screen FILE: a picture of the whole screen of a desktop, as its window manager draws it.
 #include "harness/WindowParts.h"
 #include "tools/screenshot/WindowGallery.h"
 #include "ui/common/Fonts.h"
@@ -11,6 +12,7 @@
 #include <QDir>
 #include <QListView>
 #include <QPainter>
+#include <QScreen>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -24,8 +26,16 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     const QStringList args = QCoreApplication::arguments();
+    if (args.size() == 3 && args[1] == QStringLiteral("--screen")) {
+        QScreen* screen = QGuiApplication::primaryScreen();
+        if (!screen || !screen->grabWindow(0).save(args[2], "PNG")) {
+            std::fprintf(stderr, "cannot write %s\n", qPrintable(args[2]));
+            return 1;
+        }
+        return 0;
+    }
     if (args.size() != 3 || (args[1] != QStringLiteral("ja") && args[1] != QStringLiteral("en"))) {
-        std::fprintf(stderr, "usage: kazura-screenshot ja|en OUTPUT_DIR\n");
+        std::fprintf(stderr, "usage: kazura-screenshot ja|en OUTPUT_DIR, or kazura-screenshot --screen FILE\n");
         return 2;
     }
     InstallLanguage(args[1]);

@@ -5,7 +5,7 @@
 
 namespace kazura {
 
-GameDriver::GameDriver(std::unique_ptr<RandomSource> random, std::unique_ptr<PauseClock> pauses, QObject* parent)
+GameDriver::GameDriver(std::unique_ptr<SplitMix64> random, std::unique_ptr<PauseClock> pauses, QObject* parent)
     : QObject(parent), words_(QtTranslate), pauses_(pauses ? std::move(pauses) : std::make_unique<PauseTimer>())
 {
     if (!random)

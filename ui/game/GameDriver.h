@@ -19,7 +19,7 @@ class GameDriver : public QObject, private PlaybackListener {
 public:
     // random: the game's source of chance, by default one seeded from the clock; pauses: the timer of the pauses
     // between bubbles, by default one that waits as long as the pace asks.
-    explicit GameDriver(std::unique_ptr<RandomSource> random = nullptr, std::unique_ptr<PauseClock> pauses = nullptr,
+    explicit GameDriver(std::unique_ptr<SplitMix64> random = nullptr, std::unique_ptr<PauseClock> pauses = nullptr,
                         QObject* parent = nullptr);
     ~GameDriver() override;
 

@@ -24,7 +24,7 @@ void TellChoicesProblem(const QString& problem)
 
 } // namespace
 
-std::unique_ptr<MainWindow> OpenMainWindow(const QString& languageOverride, std::unique_ptr<RandomSource> random,
+std::unique_ptr<MainWindow> OpenMainWindow(const QString& languageOverride, std::unique_ptr<SplitMix64> random,
                                            const QString& recordFolder, std::unique_ptr<PauseClock> pauses)
 {
     InstallLanguage(UserLanguage(languageOverride));

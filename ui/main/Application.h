@@ -13,7 +13,7 @@ namespace kazura {
 // window the icon, registers the font substitutes, shows the main window. random, recordFolder and pauses: as
 // for MainWindow (by default chance seeded from the clock, the record in its usual place, pauses as paced).
 std::unique_ptr<MainWindow> OpenMainWindow(const QString& languageOverride = {},
-                                           std::unique_ptr<RandomSource> random = nullptr,
+                                           std::unique_ptr<SplitMix64> random = nullptr,
                                            const QString& recordFolder = {},
                                            std::unique_ptr<PauseClock> pauses = nullptr);
 

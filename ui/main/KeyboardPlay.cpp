@@ -1,8 +1,7 @@
-// The game's single keys, taken as key presses in the main window and the windows beside it, and its shortcuts.
+// The game's single keys, taken as key presses in the main window and the windows beside it.
 #include "ui/main/KeyboardPlay.h"
 
 #include <QKeyEvent>
-#include <QShortcut>
 #include <QWidget>
 
 namespace kazura {
@@ -54,15 +53,6 @@ void InstallGameKeys(const GameKeys& keys, QWidget& keysIn)
         if (widget->window() == &keysIn)
             widget->installEventFilter(single);
     }
-    const auto add = [&keysIn](QKeySequence sequence, std::function<void()> handler) {
-        auto* shortcut = new QShortcut(sequence, &keysIn);
-        QObject::connect(shortcut, &QShortcut::activated, &keysIn, std::move(handler));
-    };
-    add(QKeySequence(Qt::CTRL | Qt::Key_N), keys.start);
-    add(QKeySequence(Qt::CTRL | Qt::Key_Q), keys.quit);
-    add(QKeySequence(Qt::Key_F1), keys.rules);
-    add(QKeySequence(Qt::CTRL | Qt::Key_L), keys.log);
-    add(QKeySequence(Qt::CTRL | Qt::Key_D), keys.notes);
 }
 
 } // namespace kazura

@@ -1,5 +1,5 @@
-// The game's keys: 1 to 7 declare, H asks for a hint, T, W and R for the table, whose turn and a repeat, and the
-// shortcuts players of desktop games expect.
+// The game's single keys: 1 to 7 declare, H asks for a hint, T, W and R for the table, whose turn and a repeat.
+// The keys with Ctrl and F1 are the menu items' own, shown beside their captions.
 #pragma once
 
 #include <functional>
@@ -15,18 +15,12 @@ struct GameKeys {
     std::function<void()> table;
     std::function<void()> turn;
     std::function<void()> repeat;
-    std::function<void()> start;
-    std::function<void()> quit;
-    std::function<void()> rules;
-    std::function<void()> log;
-    std::function<void()> notes;
 };
 
-// Number keys (main row and keypad) declare as a click would, H gives a hint, T, W and R answer; Ctrl+N starts a
-// game, Ctrl+Q quits, F1 opens the rules, Ctrl+L the game log, Ctrl+D the notes; in `keysIn`: the main window, or
-// a window beside it that the window manager may give the keyboard (the game log, the notes), whichever of its
-// widgets has the keyboard. The single keys reach a screen reader first, as typing does, so that it stops what it
-// was saying; the menus keep their captions: the keys are not shown there.
+// Number keys (main row and keypad) declare as a click would, H gives a hint, T, W and R answer; in `keysIn`: the
+// main window, or a window beside it that the window manager may give the keyboard (the game log, the notes),
+// whichever of its widgets has the keyboard. They reach a screen reader first, as typing does, so that it stops
+// what it was saying: the menu items that show H, T, W and R take their key only while their menu is open.
 void InstallGameKeys(const GameKeys& keys, QWidget& keysIn);
 
 } // namespace kazura

@@ -27,6 +27,7 @@
 #include <QMenuBar>
 #include <QScreen>
 #include <QTimer>
+#include <QWindow>
 
 #include <algorithm>
 #include <utility>
@@ -51,7 +52,8 @@ MainWindow::MainWindow(std::unique_ptr<GameDriver> game, const QString& recordFo
         game_->words(),
         [this] {
             const int games = game_->session().settings().gamesPerSeries;
-            return std::pair{series_.GameInSeries(game_->session().game().playerCount, games), games};
+            return GameLog::DealInSeries{series_.GameInSeries(game_->session().game().playerCount, games), games,
+                                         game_->session().dealNumber()};
         },
         this);
     notes_ = new NotesModel(*game_, this);
@@ -69,6 +71,7 @@ MainWindow::MainWindow(std::unique_ptr<GameDriver> game, const QString& recordFo
     // as it is, not on a button it calls unavailable; Tab reaches the buttons.
     board_->controls().titleLabel->setFocus(Qt::OtherFocusReason);
     records_.LoadRecords();
+    UpdateRestoreItem();
     // Told once the window is up.
     QTimer::singleShot(0, this, [this] { messages_.ShowProblems(records_); });
     // The layout is fixed: the window keeps the size of its board.
@@ -77,12 +80,28 @@ MainWindow::MainWindow(std::unique_ptr<GameDriver> game, const QString& recordFo
 
 MainWindow::~MainWindow() = default;
 
+namespace {
+
+// A single key shown beside a menu item: the item takes it only while its menu is open, so that everywhere else the
+// key reaches a screen reader first, then the game's own keys (InstallGameKeys).
+void SingleKey(QAction& item, Qt::Key key)
+{
+    item.setShortcut(QKeySequence(key));
+    item.setShortcutContext(Qt::WidgetShortcut);
+}
+
+} // namespace
+
 void MainWindow::CreateMenus()
 {
     QMenuBar* bar = menuBar();
-    const auto addItem = [this](QMenu* menu, const QString& name, const QString& caption, auto handler) {
+    // An item with a key shows it beside its caption, as menus do; a key with Ctrl, or F1, works wherever the item's
+    // window, or a window beside the board, has the keyboard.
+    const auto addItem = [this](QMenu* menu, const QString& name, const QString& caption, auto handler,
+                                QKeySequence key = {}) {
         QAction* action = menu->addAction(caption);
         action->setObjectName(name);
+        action->setShortcut(key);
         connect(action, &QAction::triggered, this, handler);
         return action;
     };
@@ -90,14 +109,23 @@ void MainWindow::CreateMenus()
     QMenu* gameMenu = bar->addMenu(tr("ゲーム(&G)"));
     gameMenu->setObjectName(QStringLiteral("メニューゲーム"));
     gameMenu->setSeparatorsCollapsible(false);
-    addItem(gameMenu, QStringLiteral("メニュー開始"), tr("開始(&S)"), &MainWindow::StartGame);
-    addItem(gameMenu, QStringLiteral("メニュー経過"), tr("経過(&L)"), &MainWindow::ShowGameLog);
-    addItem(gameMenu, QStringLiteral("メニュー推理メモ"), tr("推理メモ(&D)"), [this] { ShowNotes(); });
-    addItem(gameMenu, QStringLiteral("メニューヒント"), tr("ヒント(&H)"), &MainWindow::GiveHint);
+    addItem(gameMenu, QStringLiteral("メニュー開始"), tr("開始(&S)"), &MainWindow::StartGame,
+            QKeySequence(Qt::CTRL | Qt::Key_N));
+    replayItem_ =
+        addItem(gameMenu, QStringLiteral("メニュー同じ配り"), tr("同じ配りでもう一度(&P)"), &MainWindow::ReplayDeal);
+    replayItem_->setEnabled(false);
+    addItem(gameMenu, QStringLiteral("メニュー番号で配る"), tr("番号で配る(&N)…"), &MainWindow::PlayDealNumber);
+    addItem(gameMenu, QStringLiteral("メニュー経過"), tr("経過(&L)"), &MainWindow::ShowGameLog,
+            QKeySequence(Qt::CTRL | Qt::Key_L));
+    addItem(
+        gameMenu, QStringLiteral("メニュー推理メモ"), tr("推理メモ(&D)"), [this] { ShowNotes(); },
+        QKeySequence(Qt::CTRL | Qt::Key_D));
+    SingleKey(*addItem(gameMenu, QStringLiteral("メニューヒント"), tr("ヒント(&H)"), &MainWindow::GiveHint), Qt::Key_H);
     QAction* belowLog = gameMenu->addSeparator();
     belowLog->setObjectName(QStringLiteral("separatorBelowLog"));
     gameMenu->addSeparator()->setObjectName(QStringLiteral("separatorAboveQuit"));
-    addItem(gameMenu, QStringLiteral("メニュー終了"), tr("終了(&X)"), &MainWindow::QuitGame);
+    addItem(gameMenu, QStringLiteral("メニュー終了"), tr("終了(&X)"), &MainWindow::QuitGame,
+            QKeySequence(Qt::CTRL | Qt::Key_Q));
     AddQuestions(*gameMenu, belowLog);
 
     QMenu* options = bar->addMenu(tr("オプション(&O)"));
@@ -114,30 +142,34 @@ void MainWindow::CreateMenus()
     options->addSeparator()->setObjectName(QStringLiteral("separatorBelowRecord"));
     options->addSeparator()->setObjectName(QStringLiteral("separatorAboveClearRecord"));
     addItem(options, QStringLiteral("メニュー成績リセット"), tr("成績リセット(&C)"), &MainWindow::ResetRecordsNow);
+    restoreItem_ = addItem(options, QStringLiteral("メニュー成績を元に戻す"), tr("成績を元に戻す(&R)"),
+                           &MainWindow::RestoreRecordsNow);
 
     QMenu* help = bar->addMenu(tr("ヘルプ(&H)"));
     help->setObjectName(QStringLiteral("メニューヘルプ"));
     help->setSeparatorsCollapsible(false);
     addItem(help, QStringLiteral("メニューガイド"), tr("遊び方ガイド(&G)"), &MainWindow::ShowGuide);
-    addItem(help, QStringLiteral("メニュールール"), tr("ルールの説明(&R)"), &MainWindow::ShowRulesWindow);
+    addItem(help, QStringLiteral("メニュールール"), tr("ルールの説明(&R)"), &MainWindow::ShowRulesWindow,
+            QKeySequence(Qt::Key_F1));
     addItem(help, QStringLiteral("メニュー操作"), tr("操作の説明(&T)"), &MainWindow::ShowOperationWindow);
     addItem(help, QStringLiteral("メニューバージョン"), tr("バージョン情報(&A)"), &MainWindow::ShowVersionWindow);
 }
 
 void MainWindow::AddQuestions(QMenu& menu, QAction* before)
 {
-    // The key is the item's access key too, so the menu teaches it; like the other keys of the window it is not
-    // written beside the item. Each answer is told like a step, from what the board shows.
-    const auto add = [&](const char* name, const QString& caption,
+    // The key is the item's access key too, so the menu teaches it. Each answer is told like a step, from what the
+    // board shows.
+    const auto add = [&](const char* name, const QString& caption, Qt::Key key,
                          std::string (*answer)(const Playback&, const Words&)) {
         auto* action = new QAction(caption, &menu);
         menu.insertAction(before, action);
         action->setObjectName(QString::fromUtf8(name));
+        SingleKey(*action, key);
         connect(action, &QAction::triggered, this, [this, answer] { Ask(answer); });
     };
-    add("メニュー場を聞く", tr("場を聞く(&T)"), &TableAnswer);
-    add("メニュー手番を聞く", tr("手番と上がりを聞く(&W)"), &TurnAnswer);
-    add("メニューもう一度", tr("もう一度聞く(&R)"), &RepeatAnswer);
+    add("メニュー場を聞く", tr("場を読み上げる(&T)"), Qt::Key_T, &TableAnswer);
+    add("メニュー手番を聞く", tr("手番と上がりを読み上げる(&W)"), Qt::Key_W, &TurnAnswer);
+    add("メニューもう一度", tr("もう一度読み上げる(&R)"), Qt::Key_R, &RepeatAnswer);
 }
 
 void MainWindow::Ask(std::string (*answer)(const Playback&, const Words&))
@@ -180,46 +212,197 @@ void MainWindow::AddPaceMenu(QMenu& options)
 void MainWindow::InstallKeys(QWidget& keysIn)
 {
     InstallGameKeys({[this](int number) { Declare(number); }, [this] { GiveHint(); }, [this] { Ask(&TableAnswer); },
-                     [this] { Ask(&TurnAnswer); }, [this] { Ask(&RepeatAnswer); }, [this] { StartGame(); },
-                     [this] { QuitGame(); }, [this] { ShowRulesWindow(); }, [this] { ShowGameLog(); },
-                     [this] { ShowNotes(); }},
+                     [this] { Ask(&TurnAnswer); }, [this] { Ask(&RepeatAnswer); }},
                     keysIn);
+    // A window beside the board takes the menu items' keys with Ctrl and F1 too: the window manager may give it the
+    // keyboard.
+    if (&keysIn == this)
+        return;
+    for (QAction* item : menuBar()->findChildren<QAction*>()) {
+        if (!item->shortcut().isEmpty() && item->shortcutContext() == Qt::WindowShortcut)
+            keysIn.addAction(item);
+    }
 }
 
-void MainWindow::ShowGameLog()
+GameLogWindow& MainWindow::LogWindow()
 {
     if (!logWindow_) {
         logWindow_ = new GameLogWindow(*log_, *this);
         // The window manager may give the log the keyboard: the game's keys work there too.
         InstallKeys(*logWindow_);
     }
-    // Each opening finds the main window where it is now.
-    if (!logWindow_->isVisible())
-        PlaceOffBoard(*logWindow_, *this);
-    logWindow_->show();
-    logWindow_->raise();
-    logWindow_->activateWindow();
+    return *logWindow_;
 }
 
-void MainWindow::ShowNotes(bool activate)
+NotesWindow& MainWindow::NotesWindowMade()
 {
     if (!notesWindow_) {
         notesWindow_ = new NotesWindow(*notes_, *this);
         // The window manager may give the notes the keyboard: the game's keys work there too.
         InstallKeys(*notesWindow_);
     }
+    return *notesWindow_;
+}
+
+void MainWindow::ShowGameLog()
+{
+    OpenBeside(LogWindow(), logPlace_);
+    logWindow_->raise();
+    logWindow_->activateWindow();
+}
+
+void MainWindow::ShowNotes(bool activate)
+{
+    NotesWindowMade();
     if (!notesWindow_->isVisible()) {
-        // Beside the game log when it is open, otherwise off the board where the main window is now.
-        if (logWindow_ && logWindow_->isVisible())
-            PlaceRightOf(*notesWindow_, *logWindow_, *this);
-        else
-            PlaceOffBoard(*notesWindow_, *this);
         notesWindow_->setAttribute(Qt::WA_ShowWithoutActivating, !activate);
-        notesWindow_->show();
+        OpenBeside(*notesWindow_, notesPlace_);
     }
     notesWindow_->raise();
     if (activate)
         notesWindow_->activateWindow();
+}
+
+namespace {
+
+// Runs a function once, when the window it watches is first on the screen.
+class WhenExposed : public QObject {
+public:
+    WhenExposed(QWindow& window, std::function<void()> then) : QObject(&window), then_(std::move(then))
+    {
+        window.installEventFilter(this);
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Expose && static_cast<QWindow*>(watched)->isExposed()) {
+            watched->removeEventFilter(this);
+            // After the exposure itself, once the window stands where it was put.
+            QTimer::singleShot(0, watched, std::move(then_));
+            deleteLater();
+        }
+        return false;
+    }
+
+private:
+    std::function<void()> then_;
+};
+
+} // namespace
+
+bool MainWindow::PlacedByPlayer(const QWidget& window, SidePlace& place) const
+{
+    // Each opening finds the main window where it is now; a window the player moved or sized stays his.
+    if (place.placed.isValid() && QRect(window.frameGeometry().topLeft(), window.size()) != place.placed)
+        place.byPlayer = true;
+    return place.byPlayer;
+}
+
+void MainWindow::OpenBeside(QDialog& window, SidePlace& place)
+{
+    if (window.isVisible())
+        return;
+    if (!PlacedByPlayer(window, place))
+        LayOutBeside(&window);
+    window.show();
+    if (place.decoration)
+        return;
+    // Laid out with the main window's frame: once the window manager has framed this one (and kept it on the
+    // screen), it is laid out again if its frame is another.
+    new WhenExposed(*window.windowHandle(), [this, &window, &place] {
+        const QSize guessed = frameGeometry().size() - size();
+        place.decoration = window.frameGeometry().size() - window.size();
+        if (*place.decoration == guessed || place.byPlayer || !window.isVisible())
+            return;
+        place.placed = QRect(window.frameGeometry().topLeft(), window.size());
+        LayOutBeside(nullptr);
+    });
+}
+
+namespace {
+
+// The width a window beside the board would like, the least it can be given with its text wrapping, and the least
+// height of the game log.
+constexpr int kSideWidth = 440;
+constexpr int kLeastSideWidth = 240;
+constexpr int kLeastLogHeight = 160;
+
+QRect OnScreen(const QWidget& widget) { return QRect(widget.mapToGlobal(QPoint(0, 0)), widget.size()); }
+
+// What the board shows, on screen, whether or not the game on it fills it now: the hands, names, bubbles, badges
+// and points of every player, the table and the number buttons; and the main window's menu bar.
+std::vector<QRect> ShownParts(const QMainWindow& main, const BoardView& board)
+{
+    const BoardView::Controls& c = board.controls();
+    std::vector<QRect> parts{QRect(main.frameGeometry().topLeft(), OnScreen(board).topLeft() - QPoint(0, 1) +
+                                                                       QPoint(main.frameGeometry().width() - 1, 0)),
+                             OnScreen(*c.tableArea), OnScreen(*c.hitOrMissBubble)};
+    QRect buttons;
+    for (const PictureBox* button : c.numberButtons)
+        buttons |= OnScreen(*button);
+    parts.push_back(buttons);
+    for (int p = 1; p <= kMaxPlayers; ++p) {
+        QRect row;
+        for (int s = 1; s <= kMaxSlots; ++s)
+            row |= OnScreen(*c.handPlaces[HandPlaceIndex(p, s)]);
+        parts.push_back(row);
+        for (const QWidget* part : std::initializer_list<const QWidget*>{
+                 c.nameLabels[p - 1], c.declarationBubbles[p - 1], c.placeBadges[p - 1], c.pointsLabels[p - 1]})
+            parts.push_back(OnScreen(*part));
+    }
+    return parts;
+}
+
+} // namespace
+
+void MainWindow::LayOutBeside(QDialog* opening)
+{
+    const QScreen* screen = this->screen();
+    if (!screen)
+        return;
+    // Before it is first shown a window has no frame yet: it gets the main window's.
+    const QSize mainDecoration = frameGeometry().size() - size();
+    struct Laid {
+        QDialog* window;
+        SidePlace* place;
+    };
+    std::vector<Laid> laid;
+    std::vector<SideWindow> wishes;
+    std::vector<QRect> taken;
+    const auto add = [&](QDialog* window, SidePlace& place, SideWindow wish) {
+        if (!window || (window != opening && !window->isVisible()))
+            return;
+        if (window != opening && PlacedByPlayer(*window, place)) {
+            taken.push_back(window->frameGeometry());
+            return;
+        }
+        laid.push_back({window, &place});
+        wishes.push_back(std::move(wish));
+    };
+    const QSize logDecoration = logPlace_.decoration.value_or(mainDecoration);
+    add(logWindow_, logPlace_,
+        {QSize(kSideWidth, height()) + logDecoration, QSize(kLeastSideWidth, kLeastLogHeight) + logDecoration, {}});
+    const NotesWindow* notes = notesWindow_;
+    const QSize notesDecoration = notesPlace_.decoration.value_or(mainDecoration);
+    add(notesWindow_, notesPlace_,
+        {QSize(kSideWidth, 0) + notesDecoration, QSize(kLeastSideWidth, 0) + notesDecoration,
+         [notes, notesDecoration](int width) {
+             return notes->HeightForWidth(width - notesDecoration.width()) + notesDecoration.height();
+         }});
+    const SidePlaces places =
+        PlaceBesideBoard(screen->availableGeometry(), frameGeometry(), wishes, taken, ShownParts(*this, *board_));
+    // No side of the main window had room where it was: it moves toward an edge of the screen.
+    if (places.mainTopLeft != frameGeometry().topLeft())
+        move(places.mainTopLeft);
+    for (std::size_t i = 0; i < laid.size(); ++i) {
+        const QRect frame = places.frames[i];
+        SidePlace& place = *laid[i].place;
+        const QSize client = frame.size() - place.decoration.value_or(mainDecoration);
+        laid[i].window->resize(client);
+        laid[i].window->move(frame.topLeft());
+        place.placed = QRect(frame.topLeft(), client);
+        place.byPlayer = false;
+    }
 }
 
 void MainWindow::GiveHint()
@@ -240,16 +423,25 @@ PlayerChoices::Window WindowChoice(const QWidget* window)
     return {window->isVisible(), window->geometry()};
 }
 
-// Puts a window back where the player left it, if that is still on a screen.
+// Puts a window back where the player left it, if it still fits a screen there.
 bool RestorePlace(QWidget& window, const QRect& geometry)
 {
-    if (!geometry.isValid() || !QGuiApplication::screenAt(geometry.center()))
+    if (!FitsAScreen(geometry))
         return false;
     window.setGeometry(geometry);
     return true;
 }
 
 } // namespace
+
+void MainWindow::WhenOnScreen(std::function<void()> then)
+{
+    QWindow* window = windowHandle();
+    if (!window || window->isExposed())
+        then();
+    else
+        new WhenExposed(*window, std::move(then));
+}
 
 PlayerChoices MainWindow::Choices() const
 {
@@ -263,6 +455,8 @@ PlayerChoices MainWindow::Choices() const
 
 void MainWindow::ApplyChoices(const PlayerChoices& choices)
 {
+    // The windows beside the board come back once the main window stands where the window manager put it.
+    WhenOnScreen([this, choices] { ReopenBeside(choices); });
     if (IsPace(choices.pace)) {
         for (QAction* pace : findChildren<QAction*>()) {
             if (pace->objectName().startsWith(QStringLiteral("メニュー速さ")) && pace->isCheckable() &&
@@ -271,37 +465,60 @@ void MainWindow::ApplyChoices(const PlayerChoices& choices)
         }
     }
     findChild<QAction*>(QStringLiteral("メニュー手番"))->setChecked(choices.turnCue);
+}
+
+void MainWindow::ReopenBeside(const PlayerChoices& choices)
+{
+    // Each window where the player left it, unless that covers the main window now; then laid out beside it.
+    const auto restore = [this](QDialog& window, SidePlace& place, const QRect& geometry) {
+        if (RestorePlace(window, geometry) && !geometry.intersects(frameGeometry())) {
+            place.placed = {};
+            place.byPlayer = true;
+        }
+    };
     if (choices.log.open) {
+        restore(LogWindow(), logPlace_, choices.log.geometry);
         ShowGameLog();
-        RestorePlace(*logWindow_, choices.log.geometry);
     }
     if (choices.notes.open) {
+        restore(NotesWindowMade(), notesPlace_, choices.notes.geometry);
         ShowNotes();
-        RestorePlace(*notesWindow_, choices.notes.geometry);
     }
     // The keyboard starts on the board, as without them.
     if (choices.log.open || choices.notes.open)
         activateWindow();
 }
 
-void MainWindow::StartGame()
+void MainWindow::StartGame() { Deal(); }
+
+void MainWindow::ReplayDeal()
+{
+    if (game_->board().dealt())
+        Deal(game_->session().dealNumber(), game_->session().game().playerCount);
+}
+
+void MainWindow::Deal(std::optional<std::uint64_t> number, int playerCount)
 {
     // Whatever the old game still had to show is dropped before the new deal and any message about the record.
     game_->session().playback().Abandon();
     records_.LoadRecords();
     messages_.ShowProblems(records_);
-    game_->session().StartGame();
+    if (number)
+        game_->session().StartDeal(*number, playerCount);
+    else
+        game_->session().StartGame();
+    replayItem_->setEnabled(true);
 }
 
 void MainWindow::QuitGame()
 {
-    // Quitting closes every window, and closing the main window asks again: the windows are told of as they
-    // stood at the first asking.
+    // Quitting closes every window, and closing the main window comes back here: the windows are told of as
+    // they stood, and the player is asked about unsaved results, at the first asking only.
     if (!quitAsked_) {
         quitAsked_ = true;
         emit quitting();
+        messages_.OfferSaveBeforeQuit(records_);
     }
-    messages_.OfferSaveBeforeQuit(records_);
     QApplication::quit();
 }
 
@@ -314,6 +531,7 @@ void MainWindow::EndGameShown()
     const GameState& game = game_->session().game();
     records_.UpdateRecords(game.playerCount, game.place[kHuman], game.points[kHuman]);
     records_.SaveRecords();
+    UpdateRestoreItem();
     seriesGameToShow_ = 0;
     if (const int games = game_->session().settings().gamesPerSeries; games != 1)
         seriesGameToShow_ = series_.RecordSeriesGame(game.playerCount, game.points, game.place, games);
@@ -363,8 +581,18 @@ void MainWindow::ShowRecordWindow()
 void MainWindow::ResetRecordsNow()
 {
     records_.ResetRecords();
+    UpdateRestoreItem();
     messages_.ShowProblems(records_);
 }
+
+void MainWindow::RestoreRecordsNow()
+{
+    records_.RestoreRecords();
+    UpdateRestoreItem();
+    messages_.ShowProblems(records_);
+}
+
+void MainWindow::UpdateRestoreItem() { restoreItem_->setEnabled(records_.restorable()); }
 
 void MainWindow::closeEvent(QCloseEvent* event)
 {

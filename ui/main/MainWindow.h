@@ -9,7 +9,10 @@
 
 #include <QMainWindow>
 
+#include <cstdint>
+#include <functional>
 #include <memory>
+#include <optional>
 
 class QDialog;
 class QMenu;
@@ -47,12 +50,20 @@ protected:
 private:
     // Menu, key and button handlers.
     void StartGame();
+    // Deals the game on the board again, for as many players; or a deal whose number the player types in.
+    void ReplayDeal();
+    void PlayDealNumber();
+    // Starts a game: the session's next deal, or the deal of the given number for `playerCount` players.
+    void Deal(std::optional<std::uint64_t> number = std::nullopt, int playerCount = 0);
     void QuitGame();
     // The human declares number 1 to 7 (a number button or key); ignored unless he may now.
     void Declare(int number);
     void ShowSettingsDialog();
     void ShowRecordWindow();
     void ResetRecordsNow();
+    void RestoreRecordsNow();
+    // Restore Record is offered while the record before the last clear can come back.
+    void UpdateRestoreItem();
     void ShowRulesWindow();
     void ShowOperationWindow();
     void ShowVersionWindow();
@@ -62,6 +73,27 @@ private:
     // Opens the deduction notes beside the main window (or brings them to the front), taking the keyboard
     // when `activate`.
     void ShowNotes(bool activate = true);
+    // The windows beside the board, made at their first opening.
+    GameLogWindow& LogWindow();
+    NotesWindow& NotesWindowMade();
+    // Where the program put a window beside the board: its frame's corner and its client size. A window found
+    // elsewhere was moved or sized by the player, and stays his.
+    struct SidePlace {
+        QRect placed;
+        bool byPlayer = false;
+        // The window manager's frame around it, known once it has been on the screen.
+        std::optional<QSize> decoration;
+    };
+    bool PlacedByPlayer(const QWidget& window, SidePlace& place) const;
+    // Shows a window beside the board: where the player put it, or laid out with the others the program placed.
+    void OpenBeside(QDialog& window, SidePlace& place);
+    // Lays out `opening` and every open window beside the board that stands where the program put it, clear of
+    // the main window, moving that toward an edge of the screen when no side has room.
+    void LayOutBeside(QDialog* opening);
+    // The log and the notes as the player left them at the last quit.
+    void ReopenBeside(const PlayerChoices& choices);
+    // Runs `then` now if the main window is on the screen, otherwise once it is.
+    void WhenOnScreen(std::function<void()> then);
     // Names a number the human's tiles may bear and why, in the notes and to a screen reader; otherwise says that
     // it waits for his turn.
     void GiveHint();
@@ -90,6 +122,10 @@ private:
     GameLogWindow* logWindow_ = nullptr;
     NotesModel* notes_ = nullptr;
     NotesWindow* notesWindow_ = nullptr;
+    SidePlace logPlace_;
+    SidePlace notesPlace_;
+    QAction* replayItem_ = nullptr;
+    QAction* restoreItem_ = nullptr;
     bool quitAsked_ = false;
     // The game of the series whose window waits for the end to be told; 0 for none.
     int seriesGameToShow_ = 0;

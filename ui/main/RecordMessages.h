@@ -27,10 +27,6 @@ public:
     // chooses to quit without saving.
     void OfferSaveBeforeQuit(RecordBook& book);
 
-    // Why the record could not be read or written, in the window's language.
-    static QString Reason(const RecordReason& reason);
-    // An error number the system gave, in the window's language.
-    static QString SystemReason(int number);
     // The message for a problem.
     static QString Text(const RecordProblem& problem);
     // The question before quitting with unsaved results.

@@ -60,8 +60,8 @@ RecordWindow::RecordWindow(const RecordStatistics& stats, int playerCount, QWidg
         }
         pointsCells[r] =
             ResultsLabel(this, NumberText(stats.recordPoints[slot]), 7440, RowTop(r), 1575, kHeight, kPoints, true);
-        averageCells[r] =
-            ResultsLabel(this, AverageShown(stats.recordAverage[slot]), 9240, RowTop(r), 1335, kHeight, kPoints, true);
+        averageCells[r] = ResultsLabel(this, AverageShown(QString::fromStdString(stats.recordAverage[slot])), 9240,
+                                       RowTop(r), 1335, kHeight, kPoints, true);
     }
     lines[5] = ResultsLine(this, 360, 10680, 240);
     for (int i = 0; i < 5; ++i)

@@ -21,6 +21,26 @@ void NotesModel::Show(const ShownStep& step)
 
 QString NotesModel::Summary() const { return Text(Notes(game_.board()).Summary(game_.words())); }
 
+QStringList NotesModel::LongestSummaries() const
+{
+    const Words& words = game_.words();
+    return {Text(words.NotesNotDealt()), Text(words.NotesSummary(kMaxSlots, {1, 2, 3, 4, 5, 6, 7}))};
+}
+
+QStringList NotesModel::LongestHints() const
+{
+    const Words& words = game_.words();
+    QStringList hints{Text(words.NoHint()), Text(words.HintOnYourTurn()), Text(words.HintAfterEnd())};
+    for (int number = 1; number <= kHighestNumber; ++number)
+        hints << Text(words.Hint(number, number));
+    return hints;
+}
+
+QString NotesModel::WidestCell(int column) const
+{
+    return column == Notes::MissedColumn ? Text(game_.words().MissedCell()) : QStringLiteral("7");
+}
+
 QVariant NotesModel::data(const QModelIndex& index, int role) const
 {
     if (!index.isValid())

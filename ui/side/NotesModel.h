@@ -18,6 +18,11 @@ public:
 
     // Below the table: his hidden tiles and the numbers they can still be.
     QString Summary() const;
+    // The longest texts the line below the table and the hint can hold, for the room they need.
+    QStringList LongestSummaries() const;
+    QStringList LongestHints() const;
+    // The widest text a cell of the column can hold.
+    QString WidestCell(int column) const;
 
     int rowCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : kHighestNumber; }
     int columnCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : Notes::kColumns; }

@@ -1,5 +1,5 @@
-// Taking the record's lock without ever blocking on, or being fed by, whatever was planted at its name.
-#include "records/RecordLock.h"
+// Taking a file's lock without ever blocking on, or being fed by, whatever was planted at its name.
+#include "records/FileLock.h"
 
 #include <QFile>
 
@@ -28,17 +28,16 @@ RecordReason Refused(mode_t mode, const QString& file)
 
 } // namespace
 
-RecordLock::Try RecordLock::TryOnce(RecordReason& reason)
+FileLock::Try FileLock::TryOnce(RecordReason& reason)
 {
-    const QByteArray name = QFile::encodeName(path_);
     struct stat there {};
     // Refused before it is opened: opening a pipe could block, a device could have effects of its own.
-    if (::lstat(name.constData(), &there) == 0 && !S_ISREG(there.st_mode)) {
+    if (::fstatat(folder_, name_.constData(), &there, AT_SYMLINK_NOFOLLOW) == 0 && !S_ISREG(there.st_mode)) {
         reason = Refused(there.st_mode, path_);
         return Try::Failed;
     }
     const int file =
-        ::open(name.constData(), O_RDONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0600);
+        ::openat(folder_, name_.constData(), O_RDONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0600);
     if (file < 0) {
         reason = errno == ELOOP ? Refused(S_IFLNK, path_) : RecordReason(RecordReason::Code::System, errno, path_);
         return Try::Failed;
@@ -58,7 +57,7 @@ RecordLock::Try RecordLock::TryOnce(RecordReason& reason)
         return Try::Failed;
     }
     // The program that held it may have removed the file while this one waited: a lock on it guards nothing.
-    if (::lstat(name.constData(), &there) != 0 || !SameFile(there, opened)) {
+    if (::fstatat(folder_, name_.constData(), &there, AT_SYMLINK_NOFOLLOW) != 0 || !SameFile(there, opened)) {
         ::close(file);
         return Try::Moved;
     }
@@ -66,10 +65,16 @@ RecordLock::Try RecordLock::TryOnce(RecordReason& reason)
     return Try::Taken;
 }
 
-bool RecordLock::Take(const QString& path, int waitMilliseconds, RecordReason& reason)
+bool FileLock::Take(const PlayerFolder& folder, const QString& name, int waitMilliseconds, RecordReason& reason)
 {
     Release();
-    path_ = path;
+    name_ = QFile::encodeName(name);
+    path_ = folder.path() + name;
+    folder_ = ::fcntl(folder.descriptor(), F_DUPFD_CLOEXEC, 0);
+    if (folder_ < 0) {
+        reason = {RecordReason::Code::System, errno, path_};
+        return false;
+    }
     using Clock = std::chrono::steady_clock;
     const Clock::time_point until = Clock::now() + std::chrono::milliseconds(waitMilliseconds);
     for (int moved = 0;;) {
@@ -77,6 +82,7 @@ bool RecordLock::Take(const QString& path, int waitMilliseconds, RecordReason& r
         case Try::Taken:
             return true;
         case Try::Failed:
+            Release();
             return false;
         case Try::Moved:
             if (++moved < 100)
@@ -87,24 +93,30 @@ bool RecordLock::Take(const QString& path, int waitMilliseconds, RecordReason& r
         }
         if (Clock::now() >= until) {
             reason = {RecordReason::Code::LockHeld, 0, path_};
+            Release();
             return false;
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
 }
 
-void RecordLock::Release()
+void FileLock::Release()
 {
-    if (file_ < 0)
-        return;
-    // Removed while still held, so that a program that opened it meanwhile sees that it is gone and tries again.
-    const QByteArray name = QFile::encodeName(path_);
-    struct stat mine {};
-    struct stat there {};
-    if (::fstat(file_, &mine) == 0 && ::lstat(name.constData(), &there) == 0 && SameFile(mine, there))
-        ::unlink(name.constData());
-    ::close(file_);
-    file_ = -1;
+    if (file_ >= 0) {
+        // Removed while still held, so that a program that opened it meanwhile sees that it is gone and tries
+        // again.
+        struct stat mine {};
+        struct stat there {};
+        if (::fstat(file_, &mine) == 0 && ::fstatat(folder_, name_.constData(), &there, AT_SYMLINK_NOFOLLOW) == 0 &&
+            SameFile(mine, there))
+            ::unlinkat(folder_, name_.constData(), 0);
+        ::close(file_);
+        file_ = -1;
+    }
+    if (folder_ >= 0) {
+        ::close(folder_);
+        folder_ = -1;
+    }
 }
 
 } // namespace kazura
