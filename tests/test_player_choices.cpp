@@ -281,8 +281,8 @@ private slots:
     void theFileAsItWasAlwaysWritten()
     {
         const QByteArray written = "[General]\npace=250\nturnCue=true\n\n"
-                                   "[log]\ngeometry=20, 30, 380, 400\nopen=true\n\n"
-                                   "[notes]\ngeometry=420, 40, 300, 280\nopen=false\n";
+                                   "[log]\ngeometry=1100, 30, 380, 400\nopen=true\n\n"
+                                   "[notes]\ngeometry=1500, 40, 380, 420\nopen=false\n";
         QCOMPARE(FormatChoices(AllChanged()), written);
         int badLine = -1;
         QCOMPARE(ParseChoices(written, badLine), AllChanged());

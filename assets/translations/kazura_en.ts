@@ -1127,16 +1127,16 @@ player.<byte value="xd"/>
 <context>
     <name>kazura::WebPage</name>
     <message>
-        <source>&lt;p&gt;&lt;b&gt;始める&lt;/b&gt;&#x3000;「ゲーム」の「開始」(N キー) でタイルが配られます。人数と何回戦かは「オプション」の「設定変更」で選びます。&lt;/p&gt;</source>
+        <source>&lt;p&gt;&lt;b&gt;始める&lt;/b&gt;&#x3000;「ゲーム」の「開始」（N キー）でタイルが配られます。人数と何回戦かは「オプション」の「設定変更」で選びます。&lt;/p&gt;</source>
         <translation>&lt;p&gt;&lt;b&gt;Starting.&lt;/b&gt; Choose Start in the Game menu (key N) to deal. The number of players and of games in a series are chosen in Settings in the Options menu.&lt;/p&gt;</translation>
     </message>
     <message>
-        <source>&lt;p&gt;&lt;b&gt;推理メモとヒント&lt;/b&gt;&#x3000;「推理メモ」(D キー) は数ごとに、全部の枚数、あなたに見えている枚数 (ほかの人の手と場)、見えていない枚数、宣言してはずれたかを表にします。見えていない枚数があり、はずれていない数だけが、あなたのタイルでありえます。「ヒント」(H) はあなたの番に、ありうる数のうち見えていない枚数がいちばん多い数を教えます (同じなら小さい数)。&lt;/p&gt;</source>
-        <translation>&lt;p&gt;&lt;b&gt;Notes and hint.&lt;/b&gt; Deduction Notes (key D) lists for each number the tiles in all, those you see (in the other hands and on the table), those still unseen, and whether you declared it and missed. Only a number with tiles still unseen that you have not missed can be on your tiles. Hint (H), on your turn, names the possible number with the most tiles still unseen (the smaller on a tie).&lt;/p&gt;</translation>
+        <source>&lt;p&gt;&lt;b&gt;推理メモとヒント&lt;/b&gt;&#x3000;「推理メモ」（D キー）は数ごとに、総数、あなたに見えている枚数（ほかの人の手と場）、見えていない枚数、宣言してはずれたかを表にします。あなたのタイルになりうるのは、見えていない枚数が残っていて、まだはずれていない数だけです。「ヒント」（H）は自分の番に、ありうる数のうち見えていない枚数がいちばん多い数を教えます（同じなら大きい数。伏せたまま残った数は、先に上がった人の得点になるからです）。&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;b&gt;Notes and hint.&lt;/b&gt; Deduction Notes (key D) lists for each number its total, the tiles you see (in the other hands and on the table), those still unseen, and whether you declared it and missed. Only a number with tiles still unseen that you have not missed can be on your tiles. Hint (H), on your turn, names the possible number with the most tiles still unseen (the larger on a tie: it scores more).&lt;/p&gt;</translation>
     </message>
     <message>
-        <source>&lt;p&gt;&lt;b&gt;覚えておくこと&lt;/b&gt;&#x3000;速さ、手番の表示、読み上げを待つか、経過と推理メモが開いていたか、言語は、このブラウザーで次に開いたときも同じです。&lt;/p&gt;</source>
-        <translation>&lt;p&gt;&lt;b&gt;Remembered.&lt;/b&gt; The pace, the turn cue, Wait for Speech, whether the game log and notes were open, and the language stay the same the next time you open the page in this browser.&lt;/p&gt;</translation>
+        <source>&lt;p&gt;&lt;b&gt;次回に引き継ぐ設定&lt;/b&gt;&#x3000;速さ、手番の表示、読み上げを待つか、経過と推理メモが開いていたか、言語は、このブラウザーで次に開いたときも同じです。&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;b&gt;Kept for next time.&lt;/b&gt; The pace, the turn cue, Wait for Speech, whether the game log and notes were open, and the language stay the same the next time you open the page in this browser.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>言語</source>
