@@ -264,7 +264,7 @@ private slots:
         told.clear();
         QTest::keyClick(log, Qt::Key_T);
         QVERIFY(!told.isEmpty() && told.last()[1].toBool());
-        QVERIFY(told.last()[0].toString().startsWith(QStringLiteral("場: ")));
+        QVERIFY(told.last()[0].toString().startsWith(QStringLiteral("場に")));
         QTest::keyClick(log, Qt::Key_D, Qt::ControlModifier);
         QVERIFY(NotesWindowOf(*window) && NotesWindowOf(*window)->isVisible());
     }
