@@ -458,20 +458,25 @@ def Synthesized():
         return []
 
 
-def ReachedOpenJTalk(told):
-    """Each Japanese notification reached Open JTalk as the game wrote it (speech-dispatcher folds full-width
-    letters and spaces to plain ones, as NFKC does): a mark named would add its name, the English voice would have
-    spelled it in Latin letters and never handed it over."""
+def ReachedOpenJTalk(told, timed):
+    """Each Japanese notification of the rounds at the default pace reached Open JTalk as the game wrote it
+    (speech-dispatcher folds full-width letters and spaces to plain ones, as NFKC does): a mark named would add its
+    name, the English voice would have spelled it in Latin letters and never handed it over. At the fastest pace a
+    notification may be cut by the next before it is synthesized; those are counted, not held."""
     def plain(text):
         return " ".join(unicodedata.normalize("NFKC", text).split())
 
     handed = {plain(text) for text in Synthesized()}
-    missing = [text for text in dict.fromkeys(told) if plain(text) not in handed]
+    paced = [text for round in timed for _, text, _ in round[3]]
+    assert paced, "no round at the default pace to compare with what Open JTalk was handed"
+    missing = [text for text in dict.fromkeys(paced) if plain(text) not in handed]
     assert not missing, "not handed to Open JTalk as written (a mark named, or read by another voice): %r; " \
         "what it was handed: %r" % (missing[:5], Synthesized()[-20:])
     latin = [text for text in told if re.search("[A-Za-z]", text)]
     assert not latin, "Japanese notifications with Latin letters, which Open JTalk spells: %r" % latin[:5]
-    print("all %d notifications reached Open JTalk as written" % len(told))
+    reached = sum(plain(text) in handed for text in dict.fromkeys(told))
+    print("the %d notifications of the paced rounds reached Open JTalk as written (%d of the game's %d)" %
+          (len(paced), reached, len(dict.fromkeys(told))))
 
 
 def Start(command, env, **kwargs):
@@ -609,7 +614,7 @@ def Run(game, tool, language, players, rounds, logs):
         assert heard == told, "heard, in order:\n%s\nexpected:\n%s" % ("\n".join(heard), "\n".join(told))
         print("heard %d notifications of %d steps in order, none twice" % (len(told), len(expected)))
         if language == "ja":
-            ReachedOpenJTalk(told)
+            ReachedOpenJTalk(told, timed)
         assert log.output.played(), "no sound reached the session's speech output (speech-sink.log)"
         return 0
     finally:

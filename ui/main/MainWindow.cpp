@@ -80,18 +80,6 @@ MainWindow::MainWindow(std::unique_ptr<GameDriver> game, const QString& recordFo
 
 MainWindow::~MainWindow() = default;
 
-namespace {
-
-// A single key shown beside a menu item: the item takes it only while its menu is open, so that everywhere else the
-// key reaches a screen reader first, then the game's own keys (InstallGameKeys).
-void SingleKey(QAction& item, Qt::Key key)
-{
-    item.setShortcut(QKeySequence(key));
-    item.setShortcutContext(Qt::WidgetShortcut);
-}
-
-} // namespace
-
 void MainWindow::CreateMenus()
 {
     QMenuBar* bar = menuBar();
@@ -120,13 +108,25 @@ void MainWindow::CreateMenus()
     addItem(
         gameMenu, QStringLiteral("メニュー推理メモ"), tr("推理メモ(&D)"), [this] { ShowNotes(); },
         QKeySequence(Qt::CTRL | Qt::Key_D));
-    SingleKey(*addItem(gameMenu, QStringLiteral("メニューヒント"), tr("ヒント(&H)"), &MainWindow::GiveHint), Qt::Key_H);
+    QAction* hint = addItem(gameMenu, QStringLiteral("メニューヒント"), tr("ヒント(&H)"), &MainWindow::GiveHint);
     QAction* belowLog = gameMenu->addSeparator();
     belowLog->setObjectName(QStringLiteral("separatorBelowLog"));
     gameMenu->addSeparator()->setObjectName(QStringLiteral("separatorAboveQuit"));
     addItem(gameMenu, QStringLiteral("メニュー終了"), tr("終了(&X)"), &MainWindow::QuitGame,
             QKeySequence(Qt::CTRL | Qt::Key_Q));
-    AddQuestions(*gameMenu, belowLog);
+    const std::vector<QAction*> questions = AddQuestions(*gameMenu, belowLog);
+    // The single keys are the items' own only while their menu is open, and shown there: everywhere else a key
+    // reaches a screen reader first, then the game's own keys (InstallGameKeys), which a shortcut would not let it.
+    const std::vector<std::pair<QAction*, Qt::Key>> singleKeys{
+        {hint, Qt::Key_H}, {questions[0], Qt::Key_T}, {questions[1], Qt::Key_W}, {questions[2], Qt::Key_R}};
+    connect(gameMenu, &QMenu::aboutToShow, this, [singleKeys] {
+        for (const auto& [item, key] : singleKeys)
+            item->setShortcut(QKeySequence(key));
+    });
+    connect(gameMenu, &QMenu::aboutToHide, this, [singleKeys] {
+        for (const auto& [item, key] : singleKeys)
+            item->setShortcut(QKeySequence());
+    });
 
     QMenu* options = bar->addMenu(tr("オプション(&O)"));
     options->setObjectName(QStringLiteral("メニューオプション"));
@@ -155,21 +155,23 @@ void MainWindow::CreateMenus()
     addItem(help, QStringLiteral("メニューバージョン"), tr("バージョン情報(&A)"), &MainWindow::ShowVersionWindow);
 }
 
-void MainWindow::AddQuestions(QMenu& menu, QAction* before)
+std::vector<QAction*> MainWindow::AddQuestions(QMenu& menu, QAction* before)
 {
     // The key is the item's access key too, so the menu teaches it. Each answer is told like a step, from what the
     // board shows.
-    const auto add = [&](const char* name, const QString& caption, Qt::Key key,
+    std::vector<QAction*> items;
+    const auto add = [&](const char* name, const QString& caption,
                          std::string (*answer)(const Playback&, const Words&)) {
         auto* action = new QAction(caption, &menu);
         menu.insertAction(before, action);
         action->setObjectName(QString::fromUtf8(name));
-        SingleKey(*action, key);
         connect(action, &QAction::triggered, this, [this, answer] { Ask(answer); });
+        items.push_back(action);
     };
-    add("メニュー場を聞く", tr("場を読み上げる(&T)"), Qt::Key_T, &TableAnswer);
-    add("メニュー手番を聞く", tr("手番と上がりを読み上げる(&W)"), Qt::Key_W, &TurnAnswer);
-    add("メニューもう一度", tr("もう一度読み上げる(&R)"), Qt::Key_R, &RepeatAnswer);
+    add("メニュー場を聞く", tr("場を読み上げる(&T)"), &TableAnswer);
+    add("メニュー手番を聞く", tr("手番と上がりを読み上げる(&W)"), &TurnAnswer);
+    add("メニューもう一度", tr("もう一度読み上げる(&R)"), &RepeatAnswer);
+    return items;
 }
 
 void MainWindow::Ask(std::string (*answer)(const Playback&, const Words&))
@@ -219,7 +221,7 @@ void MainWindow::InstallKeys(QWidget& keysIn)
     if (&keysIn == this)
         return;
     for (QAction* item : menuBar()->findChildren<QAction*>()) {
-        if (!item->shortcut().isEmpty() && item->shortcutContext() == Qt::WindowShortcut)
+        if (!item->shortcut().isEmpty())
             keysIn.addAction(item);
     }
 }

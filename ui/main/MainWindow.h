@@ -13,6 +13,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 class QDialog;
 class QMenu;
@@ -102,7 +103,8 @@ private:
 
     void CreateMenus();
     void AddPaceMenu(QMenu& options);
-    void AddQuestions(QMenu& game, QAction* before);
+    // Adds the items T, W and R to the game menu, and gives them in that order.
+    std::vector<QAction*> AddQuestions(QMenu& game, QAction* before);
     void InstallKeys(QWidget& keysIn);
     // Shows a window modally; the running sequence waits until it is closed.
     int RunModal(QDialog& dialog);
