@@ -14,7 +14,7 @@ GameLog::Change GameLog::Add(const ShownStep& step)
     };
     const auto ownLine = [this, &step] {
         open_.player = 0;
-        Append(words_.Told(step));
+        Append(words_.Written(step));
         return Change::Added;
     };
     return std::visit(

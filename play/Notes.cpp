@@ -45,6 +45,16 @@ std::string Notes::Cell(int number, Column column, const Words& words) const
     }
 }
 
+std::string Notes::CellSpoken(int number, Column column, const Words& words) const
+{
+    if (column == NumberColumn || column == InAllColumn)
+        return words.NotesCellSpoken(column, InAll(number), false);
+    if (!dealt())
+        return {};
+    const int count = column == SeenColumn ? Seen(number) : column == UnseenColumn ? Unseen(number) : 0;
+    return words.NotesCellSpoken(column, count, Missed(number));
+}
+
 std::string Notes::Summary(const Words& words) const
 {
     if (!dealt())

@@ -33,6 +33,8 @@ public:
 
     // A cell of the table, as written; empty for none.
     std::string Cell(int number, Column column, const Words& words) const;
+    // A cell as a screen reader says it, with its column, so that a row read whole names them: "見えている2枚".
+    std::string CellSpoken(int number, Column column, const Words& words) const;
     // Below the table: his hidden tiles and the numbers they can still be.
     std::string Summary(const Words& words) const;
     // The hint for the position shown, or why there is none.

@@ -34,12 +34,12 @@ void Playback::Take(const Step& step) { steps_.push_back(step); }
 void Playback::Show(const ShownStep& step)
 {
     board_.Show(step);
-    if (const std::string text = words_.Told(step); !text.empty()) {
-        // A declaration or a deal starts the scene that a repeat tells again.
-        if (std::holds_alternative<step::Declaration>(step) || std::holds_alternative<shown::Deal>(step))
-            scene_.clear();
+    // The human's declaration, or a deal, starts the stretch that a repeat tells again.
+    const auto* declaration = std::get_if<step::Declaration>(&step);
+    if ((declaration && declaration->player == kHuman) || std::holds_alternative<shown::Deal>(step))
+        scene_.clear();
+    if (const std::string text = words_.Told(step); !text.empty())
         Tell(text);
-    }
     listener_.StepShown(step);
 }
 
@@ -55,7 +55,7 @@ void Playback::Notify()
         return;
     const std::string words = words_.Joined(pending_);
     pending_.clear();
-    listener_.Told(words, false);
+    listener_.Told(Words::Notice(words), false);
 }
 
 int Playback::PauseLengthAfter(const ShownStep& step) const
@@ -120,6 +120,9 @@ void Playback::Abandon()
     bubbleUp_ = false;
     heldRemaining_ = -1;
     turnToTell_ = false;
+    // Nothing of the old game is told or repeated once it is dropped.
+    pending_.clear();
+    scene_.clear();
     Show(shown::BubblesDown{});
     if (endUntold)
         listener_.GameEndTold();
@@ -153,6 +156,6 @@ void Playback::Say(const std::string& text)
         Notify();
 }
 
-void Playback::Answer(const std::string& text) { listener_.Told(text, true); }
+void Playback::Answer(const std::string& text) { listener_.Told(Words::Notice(text), true); }
 
 } // namespace kazura

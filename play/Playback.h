@@ -33,8 +33,8 @@ public:
     virtual ~PlaybackListener() = default;
     // A step is shown: the board has taken it.
     virtual void StepShown(const ShownStep& step) = 0;
-    // Words to hand to assistive technology now as one notification: the steps shown together up to a pause, a
-    // hint, or (`answer`) the answer to a question, told on its own.
+    // Words for the ear to hand to assistive technology now as one notification (Words::Notice): the steps shown
+    // together up to a pause, a hint, or (`answer`) the answer to a question, told on its own.
     virtual void Told(const std::string& /*words*/, bool /*answer*/) {}
     // The end of the game is on the board: the records and the series are kept now.
     virtual void GameEnded() {}
@@ -71,11 +71,12 @@ public:
     void Hold();
     void Resume();
 
-    // Words that are no step of play of their own (a hint), told the same way and repeated with the last scene.
+    // Words that are no step of play of their own (a hint), told the same way and repeated with the stretch.
     void Say(const std::string& text);
     // The answer to a player's question, told at once as a notification of its own.
     void Answer(const std::string& text);
-    // The last declaration as told from its start (or the deal), with what followed it; empty before any.
+    // Everything told since the human's last declaration (or the deal), up to his turn: what a repeat tells again
+    // when a screen reader was cut short; empty before any deal and once a game is dropped.
     std::string LastScene() const { return words_.Joined(scene_); }
 
 private:
@@ -105,7 +106,7 @@ private:
     // The human is told it is his turn once the playback has caught up, unless the last step ended the game or
     // the deal already told him.
     bool turnToTell_ = false;
-    // The words told since the last notification, and since the last declaration or deal.
+    // The words told since the last notification, and since the human's last declaration or the deal.
     std::vector<std::string> pending_;
     std::vector<std::string> scene_;
 };

@@ -9,7 +9,7 @@ namespace kazura {
 
 std::string TableAnswer(const Playback& playback, const Words& words)
 {
-    return words.TableContents(playback.board().table());
+    return words.TableSpoken(playback.board().table());
 }
 
 std::string TurnAnswer(const Playback& playback, const Words& words)
@@ -46,6 +46,17 @@ std::string RepeatAnswer(const Playback& playback, const Words& words)
 std::string HintAnswer(const Playback& playback, const Words& words)
 {
     // Only on his turn is the board he deduces from the one he declares on.
+    if (playback.board().over())
+        return words.HintAfterEndSpoken();
+    if (!playback.HumanMayDeclare())
+        return words.HintOnYourTurnSpoken();
+    const Notes notes(playback.board());
+    const int number = notes.HintNumber();
+    return number == 0 ? words.NoHintSpoken() : words.HintSpoken(number, notes.Unseen(number));
+}
+
+std::string HintShown(const Playback& playback, const Words& words)
+{
     if (playback.board().over())
         return words.HintAfterEnd();
     return playback.HumanMayDeclare() ? Notes(playback.board()).HintText(words) : words.HintOnYourTurn();

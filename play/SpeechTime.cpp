@@ -9,13 +9,15 @@ namespace kazura {
 
 namespace {
 
-// A screen reader's default rate, as Orca speaks at its default settings through speech-dispatcher and espeak-ng
-// (measured with the Orca test's speech output): morae a second in Japanese, characters a second otherwise.
-constexpr int kMoraePerSecond = 6;
-constexpr int kCharactersPerSecond = 10;
-// Each notification starts after a breath: the reader's pause between utterances, its synthesizer's start and
-// the silence it puts before and after the words.
-constexpr int kStartOfSpeech = 800;
+// A screen reader's default rate, measured with Orca at its default settings through speech-dispatcher with the
+// sound a player hears (the Orca test's speech output): Japanese as Open JTalk says it (its silence before and
+// after the words cut, as docs/speech-dispatcher/open-jtalk-generic.conf has it), in morae a second; anything
+// else as espeak-ng says it, in characters a second. Counted in tenths, so that a kanji can be a mora and a half.
+constexpr int kMoraePerSecond = 7;
+constexpr int kCharactersPerSecond = 15;
+// Each notification starts after a breath: the reader's turn from one utterance to the next, and its
+// synthesizer's start (Open JTalk, a process of its own, makes the whole utterance before it plays).
+constexpr int kStartOfSpeech = 300;
 
 // The code points of UTF-8 text; a malformed byte counts as one character.
 std::u32string CodePoints(std::string_view text)
@@ -74,19 +76,39 @@ int SpokenMark(char32_t c, bool japanese)
     }
 }
 
+// Tenths of a mora in Japanese text.
 int Morae(char32_t c)
 {
     if (const int spoken = SpokenMark(c, true); spoken > 0)
-        return spoken;
+        return spoken * 10;
     if (IsKana(c))
-        return IsSmallKana(c) ? 0 : 1;
-    // A kanji is read in about two morae; so is a digit ("ろく") or a letter's name ("エー").
-    if (IsIdeograph(c) || IsLetterOrNumber(c))
-        return 2;
+        return IsSmallKana(c) ? 0 : 10;
+    // A space is a pause the length of two morae and a half.
+    if (c == U' ' || c == U'　')
+        return 25;
+    // A kanji is read in one or two morae (当 ア, 番 バン).
+    if (IsIdeograph(c))
+        return 15;
+    // A digit ("ロク") or a letter's name ("エー").
+    if (IsLetterOrNumber(c))
+        return 20;
     // A punctuation mark is a short breath.
     if (IsPunctuation(c))
-        return 1;
+        return 10;
     return 0;
+}
+
+// Tenths of a character in any other text: a digit is said as a word ("seven"), a comma and a full stop are
+// pauses, a mark said as a word counts as its name.
+int Characters(char32_t c)
+{
+    if (c >= U'0' && c <= U'9')
+        return 30;
+    if (c == U',')
+        return 60;
+    if (c == U'.' || c == U'!' || c == U'?')
+        return 70;
+    return 10 + 10 * SpokenMark(c, false);
 }
 
 bool InRange(char32_t c, char32_t first, char32_t last) { return c >= first && c <= last; }
@@ -129,16 +151,11 @@ int WordsTime(std::string_view text)
     const std::u32string characters = CodePoints(text);
     const bool japanese =
         std::any_of(characters.begin(), characters.end(), [](char32_t c) { return IsKana(c) || IsIdeograph(c); });
-    if (!japanese) {
-        std::int64_t spoken = static_cast<std::int64_t>(characters.size());
-        for (const char32_t c : characters)
-            spoken += SpokenMark(c, false);
-        return static_cast<int>((spoken * 1000 + kCharactersPerSecond - 1) / kCharactersPerSecond);
-    }
-    int morae = 0;
+    std::int64_t tenths = 0;
     for (const char32_t c : characters)
-        morae += Morae(c);
-    return (morae * 1000 + kMoraePerSecond - 1) / kMoraePerSecond;
+        tenths += japanese ? Morae(c) : Characters(c);
+    const int rate = japanese ? kMoraePerSecond : kCharactersPerSecond;
+    return static_cast<int>((tenths * 100 + rate - 1) / rate);
 }
 
 int PauseForSpeech(std::string_view told, int pauseLength)

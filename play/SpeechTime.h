@@ -5,11 +5,13 @@
 
 namespace kazura {
 
-// The time a screen reader at its default rate takes to say a text as one notification: 0.8 s to start (the
-// pause between utterances and the synthesizer's start, silence before and after), then the words.
+// The time a screen reader at its default rate takes to say a text as one notification: 0.3 s to start (the turn
+// from one utterance to the next and the synthesizer's start), then the words.
 int SpeakingTime(std::string_view text);
-// The time of the words alone: Japanese at 6 morae a second, anything else at 10 characters a second; a mark
-// that a screen reader says as a word (a colon, a bracket; in Japanese also 、 and 。) counts as that word.
+// The time of the words alone as heard: Japanese at 7 morae a second (a kana one, a small kana none, a kanji one
+// and a half, a digit or a letter two, a space two and a half for the pause it makes), anything else at 15
+// characters a second (a digit three, a comma six and a full stop seven for their pauses); a mark that a screen
+// reader says as a word (a colon, a bracket; in Japanese also 、 and 。) counts as that word.
 int WordsTime(std::string_view text);
 
 // The pause that leaves time to hear `told` at a pace whose pause is `pauseLength`: the default rate at the

@@ -22,7 +22,7 @@ std::string Words::PlayerName(int player) const
     }
 }
 
-std::string Words::Told(const ShownStep& step) const
+std::string Words::Written(const ShownStep& step) const
 {
     return std::visit(
         Overloaded{
@@ -34,7 +34,7 @@ std::string Words::Told(const ShownStep& step) const
                     Arg(translate("kazura::Words", "%n人で開始。%1", nullptr, deal.playerCount), {next});
                 // The deal also tells what it laid on the table, when it laid anything.
                 if (std::any_of(deal.table.begin() + 1, deal.table.end(), [](int n) { return n > 0; }))
-                    return Joined({started, TableContents(deal.table)});
+                    return WrittenJoined({started, TableContents(deal.table)});
                 return started;
             },
             [this](const step::Declaration& declaration) { return Declared(declaration.player, declaration.number); },
@@ -66,7 +66,7 @@ std::string Words::Told(const ShownStep& step) const
         step);
 }
 
-std::string Words::Joined(const std::vector<std::string>& sentences) const
+std::string Words::WrittenJoined(const std::vector<std::string>& sentences) const
 {
     const std::string between = translate("kazura::Words", "。");
     std::string joined;
@@ -296,14 +296,15 @@ std::string Words::ShowingYourDeclaration() const { return translate("kazura::Qu
 
 std::string Words::Finished(int player, int place) const
 {
-    return Arg(translate("kazura::Questions", "%1 %2"), {PlayerName(player), Place(place)});
+    return Arg(translate("kazura::Questions", "%1 %2"), {SpokenName(player), Place(place)});
 }
 
 std::string Words::TurnAnswer(const std::string& turn, int hiddenTiles, const std::vector<std::string>& finished) const
 {
-    const std::string places = finished.empty() ? translate("kazura::Questions", "上がりはまだなし")
-                                                : Arg(translate("kazura::Questions", "上がり: %1"), {List(finished)});
-    return Arg(translate("kazura::Questions", "%1。伏せ%n枚。%2", nullptr, hiddenTiles), {turn, places});
+    const std::string places = finished.empty()
+                                   ? translate("kazura::Questions", "上がりはまだなし")
+                                   : Arg(translate("kazura::Questions", "上がり　%1"), {SpokenList(finished)});
+    return Arg(translate("kazura::Questions", "%1　伏せ%n枚　%2", nullptr, hiddenTiles), {turn, places});
 }
 
 } // namespace kazura

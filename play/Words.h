@@ -26,10 +26,17 @@ public:
     // Player p's name, as every window writes it: "ＹＯＵ", "Ａ".
     std::string PlayerName(int player) const;
 
-    // A step as it is told, one sentence; empty for a step that is not told.
+    // A step as it is told to a screen reader, one sentence for the ear: who, which number, hit or miss, which
+    // tile goes to the table, places, points, whose turn, in few syllables and without a mark that a screen
+    // reader names aloud ("Ａは6", "A, 6"); empty for a step that is not told.
     std::string Told(const ShownStep& step) const;
     // Sentences told together, as one notification.
     std::string Joined(const std::vector<std::string>& sentences) const;
+    // Words as handed to a screen reader in a notification of their own: they end with a space, since a screen
+    // reader puts a full stop after a final letter or digit to pause on, which a Japanese voice says aloud.
+    static std::string Notice(std::string words) { return words.empty() ? words : words + ' '; }
+    // A step as the game log writes it on a line of its own (the deal, a place, the end): "Ａが1位で上がり".
+    std::string Written(const ShownStep& step) const;
 
     // A number as the declaration bubbles write it: "ろく".
     std::string Reading(int number) const;
@@ -76,10 +83,23 @@ public:
     // "3 fives still unseen", the number in digits.
     std::string UnseenText(int number, int count) const;
 
+    // What the human hears as his name: "あなた", "You"; the others' names as written.
+    std::string SpokenName(int player) const;
+    // Every number on the table with its count, for the ear: "場に　1が1枚　5が3枚".
+    std::string TableSpoken(const NumberTable& faceUpPerNumber) const;
+    // The hint, or why there is none, for the ear: "ヒントは7　見えていない7が3枚", "Hint, 7. 3 still unseen".
+    std::string HintSpoken(int number, int unseen) const;
+    std::string NoHintSpoken() const;
+    std::string HintOnYourTurnSpoken() const;
+    std::string HintAfterEndSpoken() const;
+    // A cell of the notes as a screen reader reads it in its row, with its column: "見えていない2枚"; empty for
+    // an empty cell.
+    std::string NotesCellSpoken(int column, int count, bool missed) const;
+
     // What was typed for a deal number and is none; the typed text is quoted as it was.
     std::string NotADealNumber(const std::string& typed) const;
 
-    // The answers to the player's questions.
+    // The answers to the player's questions, for the ear.
     std::string NoGameYet() const;
     std::string NothingYet() const;
     std::string TurnAnswer(const std::string& turn, int hiddenTiles, const std::vector<std::string>& finished) const;
@@ -90,6 +110,8 @@ public:
 
 private:
     std::string List(const std::vector<std::string>& items) const;
+    std::string WrittenJoined(const std::vector<std::string>& sentences) const;
+    std::string SpokenList(const std::vector<std::string>& items) const;
 
     Translate translate_;
 };

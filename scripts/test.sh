@@ -17,15 +17,19 @@ export QT_QPA_PLATFORM=offscreen
 # lintian, dpkg-dev and file for the package test, which makes the package and checks it; the second face the
 # package accepts for the titles, in which the windows are laid out too (package/Fonts.cmake); setfacl (acl) for the
 # folders that an access control list shares with another user; and emscripten, Node and Chromium for the core
-# built to WebAssembly and the web page's tests (npm only where Node came without it).
+# built to WebAssembly and the web page's tests (npm only where Node came without it). Japanese is heard with
+# Open JTalk, as docs/speech-dispatcher/open-jtalk-generic.conf sets it up: its voice is in Debian's contrib area,
+# which contrib.sh lets apt find first (sox trims its silences, aplay plays it).
 testPackages=(
     clang-format desktop-file-utils appstream groff-base locales
     xvfb xauth dbus at-spi2-core python3-pyatspi openbox xdotool x11-utils orca
-    speech-dispatcher speech-dispatcher-espeak-ng speech-dispatcher-audio-plugins libasound2
+    speech-dispatcher speech-dispatcher-espeak-ng speech-dispatcher-audio-plugins libasound2 alsa-utils
+    open-jtalk open-jtalk-mecab-naist-jdic hts-voice-nitech-jp-atr503-m001 sox
     lintian dpkg-dev file fonts-texgyre acl
     emscripten nodejs chromium
 )
 command -v npm >/dev/null || testPackages+=(npm)
+bash "$root/scripts/contrib.sh" hts-voice-nitech-jp-atr503-m001
 
 # The web page's build and test tools, pinned by its lock file (web/package-lock.json); installed again only when
 # the lock file changed.

@@ -110,40 +110,38 @@ QStringList ExpectedAnnouncements(const std::vector<std::optional<Step>>& steps)
             continue;
         }
         const Step& step = *steps[i];
-        const auto who = [](int player) { return kNames[player - 1]; };
+        const auto who = [](int player) { return player == 1 ? QStringLiteral("あなた") : kNames[player - 1]; };
         if (const auto* deal = std::get_if<step::Deal>(&step)) {
             const bool humanOpens = i + 1 < steps.size() && !steps[i + 1];
-            QString words = QStringLiteral("%1人で開始。%2")
-                                .arg(deal->playerCount)
-                                .arg(humanOpens ? QStringLiteral("あなたの番") : who(deal->opener) + "から");
-            // In the same sentence, what the deal laid on the table, when it laid anything.
+            QString words = QStringLiteral("%1人で開始").arg(deal->playerCount);
+            // In the same sentence, what the deal laid on the table, when it laid anything; a computer player's
+            // declaration that follows names the opener.
             QStringList table;
             for (int n = 1; n <= 7; ++n) {
                 if (deal->table[n] > 0)
                     table << QStringLiteral("%1が%2枚").arg(n).arg(deal->table[n]);
             }
             if (!table.isEmpty())
-                words += "。場: " + table.join("、");
+                words += "　場に　" + table.join("　");
+            if (humanOpens)
+                words += "　あなたの番";
             said << words;
             if (humanOpens)
                 ++i;
         } else if (const auto* d = std::get_if<step::Declaration>(&step)) {
-            said << who(d->player) + ": " + kReadings[d->number - 1];
-        } else if (const auto* miss = std::get_if<step::Miss>(&step)) {
-            // Hit or miss says whose; a hit says which tile goes to the table, in the same sentence.
-            said << who(miss->player) + ": はずれ";
+            said << QStringLiteral("%1は%2").arg(who(d->player)).arg(d->number);
+        } else if (std::holds_alternative<step::Miss>(step)) {
+            said << "はずれ";
         } else if (const auto* hit = std::get_if<step::Hit>(&step)) {
-            said << QStringLiteral("%1: 当たり、%1の%2枚目（%3）が場へ")
-                        .arg(who(hit->player))
-                        .arg(hit->slot)
-                        .arg(hit->number);
+            // A hit says which tile goes to the table.
+            said << QStringLiteral("%1枚目が当たり").arg(hit->slot);
         } else if (const auto* place = std::get_if<step::Place>(&step)) {
             said << QStringLiteral("%1が%2位で上がり").arg(who(place->player)).arg(place->place);
         } else if (const auto* end = std::get_if<step::End>(&step)) {
             QStringList each;
             for (int p = 1; p <= end->playerCount; ++p)
-                each << QStringLiteral("%1 %2点").arg(kNames[p - 1]).arg(end->points[p]);
-            said << "終了。" + each.join("、");
+                each << QStringLiteral("%1%2点").arg(who(p)).arg(end->points[p]);
+            said << "終了　" + each.join("　");
         }
     }
     return said;
@@ -304,7 +302,7 @@ private slots:
         QCOMPARE(last->role(), QAccessible::Notification);
         QCOMPARE(last->text(QAccessible::Name), notified.last());
         QVERIFY(!last->state().invisible);
-        QVERIFY(notified.last().contains(QStringLiteral("位で上がり。終了。")));
+        QVERIFY(notified.last().contains(QStringLiteral("位で上がり　終了　")));
         QAccessible::installUpdateHandler(previous);
         announcements = nullptr;
 
@@ -323,10 +321,15 @@ private slots:
         QCOMPARE(game.state().points, State(*window).points);
         const QStringList expected = ExpectedAnnouncements(log.steps);
         QVERIFY(expected.size() > 10);
-        if (QAccessible::isActive()) // the events carry the steps shown together, one sentence each
-            QCOMPARE(heard.join(u'。'), expected.join(u'。'));
-        else
+        if (QAccessible::isActive()) { // the events carry the steps shown together, ending with a space
+            for (QString& notification : heard) {
+                QVERIFY2(notification.endsWith(u' '), qPrintable(notification));
+                notification.chop(1);
+            }
+            QCOMPARE(heard.join(u'　'), expected.join(u'　'));
+        } else {
             QCOMPARE(heard, expected);
+        }
     }
 
     // The status object keeps the latest 32 notifications for a screen reader that reads late, oldest going
@@ -346,30 +349,38 @@ private slots:
         QCOMPARE(kept.last(), QStringLiteral("answer 40"));
     }
 
-    // The keyboard lands on a results table's first cell when the window opens; the arrows move it one cell,
-    // Home and End to the row's ends, with Ctrl to the table's corners, never off the table; the cell it is
-    // on is the table's focused child. Escape still closes the window.
+    // The keyboard lands on the first cell of the record's row for the number of players the next game is
+    // dealt for when the window opens; the arrows move it one cell, Home and End to the row's ends, with Ctrl to
+    // the table's corners, never off the table; the cell it is on is the table's focused child. An empty cell
+    // says nothing, so that a row read whole names only what it holds, and hands a screen reader its column's
+    // header for when it is reached alone. Escape still closes the window.
     void resultsTableTakesTheKeyboard_data()
     {
+        QTest::addColumn<int>("players");
         QTest::addColumn<QList<int>>("keys");
         QTest::addColumn<int>("row");
         QTest::addColumn<int>("column");
         QTest::addColumn<QString>("cell");
-        QTest::newRow("opening") << QList<int>{} << 0 << 0 << "0";
-        QTest::newRow("right") << QList<int>{Qt::Key_Right} << 0 << 1 << "空欄";
-        QTest::newRow("down twice") << QList<int>{Qt::Key_Down, Qt::Key_Down} << 2 << 0 << "4";
-        QTest::newRow("end") << QList<int>{Qt::Key_Down, Qt::Key_Down, Qt::Key_End} << 2 << 7 << "6点";
-        QTest::newRow("not off the right") << QList<int>(9, Qt::Key_Right) << 0 << 7 << "空欄";
-        QTest::newRow("not off the bottom") << QList<int>(5, Qt::Key_Down) << 3 << 0 << "0";
-        QTest::newRow("not off the top") << QList<int>{Qt::Key_Down, Qt::Key_Up, Qt::Key_Up} << 0 << 0 << "0";
-        QTest::newRow("ctrl+end, home") << QList<int>{(Qt::Key_End | Qt::ControlModifier).toCombined(), Qt::Key_Home}
+        QTest::newRow("opening") << 2 << QList<int>{} << 0 << 0 << "0";
+        QTest::newRow("opening for 4 players") << 4 << QList<int>{} << 2 << 0 << "4";
+        QTest::newRow("opening for 5 players") << 5 << QList<int>{} << 3 << 0 << "0";
+        QTest::newRow("right") << 2 << QList<int>{Qt::Key_Right} << 0 << 1 << "";
+        QTest::newRow("down twice") << 2 << QList<int>{Qt::Key_Down, Qt::Key_Down} << 2 << 0 << "4";
+        QTest::newRow("end") << 2 << QList<int>{Qt::Key_Down, Qt::Key_Down, Qt::Key_End} << 2 << 7 << "6点";
+        QTest::newRow("not off the right") << 2 << QList<int>(9, Qt::Key_Right) << 0 << 7 << "";
+        QTest::newRow("not off the bottom") << 2 << QList<int>(5, Qt::Key_Down) << 3 << 0 << "0";
+        QTest::newRow("not off the top") << 2 << QList<int>{Qt::Key_Down, Qt::Key_Up, Qt::Key_Up} << 0 << 0 << "0";
+        QTest::newRow("ctrl+end, home") << 2
+                                        << QList<int>{(Qt::Key_End | Qt::ControlModifier).toCombined(), Qt::Key_Home}
                                         << 3 << 0 << "0";
-        QTest::newRow("ctrl+home") << QList<int>{(Qt::Key_End | Qt::ControlModifier).toCombined(),
+        QTest::newRow("ctrl+home") << 2
+                                   << QList<int>{(Qt::Key_End | Qt::ControlModifier).toCombined(),
                                                  (Qt::Key_Home | Qt::ControlModifier).toCombined()}
                                    << 0 << 0 << "0";
     }
     void resultsTableTakesTheKeyboard()
     {
+        QFETCH(int, players);
         QFETCH(QList<int>, keys);
         QFETCH(int, row);
         QFETCH(int, column);
@@ -378,7 +389,7 @@ private slots:
         stats.recordGames[3] = 4;
         stats.recordPoints[3] = 24;
         stats.recordAverage[3] = " 6点";
-        RecordWindow window(stats);
+        RecordWindow window(stats, players);
         window.show();
         QVERIFY(QTest::qWaitForWindowActive(&window));
         QWidget* keyboard = window.focusWidget();
@@ -393,6 +404,7 @@ private slots:
         QVERIFY(focused);
         QCOMPARE(focused, table->tableInterface()->cellAt(row, column + 1));
         QCOMPARE(focused->text(QAccessible::Name).section(u' ', 1), cell);
+        QCOMPARE(focused->tableCellInterface()->columnHeaderCells().size(), cell.isEmpty() ? 1 : 0);
         QVERIFY(focused->state().focused);
         QCOMPARE(window.focusWidget(), keyboard);
         QTest::keyClick(keyboard, Qt::Key_Escape);
@@ -432,8 +444,8 @@ private slots:
         QVERIFY(controls.playerOptions[0]->isChecked());
     }
 
-    // Both results windows are tables: rows and columns with headers, every cell named, an empty cell as
-    // "空欄"; the window itself keeps its look and its dialog role.
+    // Both results windows are tables: rows and columns with headers, every cell that shows something
+    // named, an empty cell not; the window itself keeps its look and its dialog role.
     void resultsWindowsAreTables_data()
     {
         QTest::addColumn<bool>("series");
@@ -448,7 +460,7 @@ private slots:
         QTest::newRow("record: first places") << false << 1 << 1 << "1"
                                               << "１位"
                                               << "３人";
-        QTest::newRow("record: no second place") << false << 1 << 2 << "空欄"
+        QTest::newRow("record: no second place") << false << 1 << 2 << ""
                                                  << "２位"
                                                  << "３人";
         QTest::newRow("record: third places") << false << 1 << 3 << "2"
@@ -460,7 +472,7 @@ private slots:
         QTest::newRow("record: average") << false << 1 << 7 << "10点"
                                          << "平均得点"
                                          << "３人";
-        QTest::newRow("record: empty average") << false << 3 << 7 << "空欄"
+        QTest::newRow("record: empty average") << false << 3 << 7 << ""
                                                << "平均得点"
                                                << "５人";
         QTest::newRow("series: game 2") << true << 2 << 1 << "0点 3位"
@@ -524,14 +536,15 @@ private slots:
         QAccessibleInterface* at = grid->cellAt(row, column + 1);
         QVERIFY(at);
         QCOMPARE(at->role(), QAccessible::Cell);
-        // A cell says its column first: a screen reader reading a whole row says no headers of its own.
-        QCOMPARE(at->text(QAccessible::Name), columnHeader + " " + cell);
+        // A cell says its column first: a screen reader reading a whole row says no headers of its own; an empty
+        // cell says nothing.
+        QCOMPARE(at->text(QAccessible::Name), cell.isEmpty() ? QString() : columnHeader + " " + cell);
         QCOMPARE(table->indexOfChild(at) >= 0, true);
         QCOMPARE(table->child(table->indexOfChild(at)), at);
         QAccessibleTableCellInterface* place = at->tableCellInterface();
         QCOMPARE(place->rowIndex(), row);
         QCOMPARE(place->columnIndex(), column + 1);
-        QVERIFY(place->columnHeaderCells().isEmpty()); // not said twice
+        QCOMPARE(place->columnHeaderCells().size(), cell.isEmpty() ? 1 : 0); // not said twice
         QCOMPARE(grid->cellAt(row, column + 1), at);
         QCOMPARE(table->child(column)->role(), QAccessible::ColumnHeader);
         QCOMPARE(table->child(column)->text(QAccessible::Name), columnHeader);
@@ -541,10 +554,13 @@ private slots:
         QCOMPARE(grid->rowDescription(row), rowHeader);
         QVERIFY(!at->rect().isEmpty());
 
-        // Every cell has a name; the children are the headers and the cells, nothing else.
+        // Every header and every cell that shows something has a name; the children are the headers and the
+        // cells, nothing else.
         QCOMPARE(table->childCount(), grid->columnCount() - 1 + grid->rowCount() * grid->columnCount());
-        for (int i = 0; i < table->childCount(); ++i)
-            QVERIFY(!table->child(i)->text(QAccessible::Name).isEmpty());
+        for (int i = 0; i < table->childCount(); ++i) {
+            QAccessibleInterface* child = table->child(i);
+            QVERIFY(child->role() == QAccessible::Cell || !child->text(QAccessible::Name).isEmpty());
+        }
     }
 };
 

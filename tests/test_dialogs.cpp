@@ -524,8 +524,9 @@ private slots:
             QVERIFY(!picture->accessibleName().isEmpty());
     }
 
-    // The guide opens with the keyboard in its page, which a screen reader reads as text: how points are
-    // scored, the notes and the hint's rule; the picture of the board is named; Escape closes it.
+    // The guide opens with the keyboard in its page, which a screen reader reads as text, line by line as the
+    // arrow keys move an unseen caret: how points are scored, the notes and the hint's rule; the picture of the
+    // board is named; Escape closes it.
     void guideReadsAndCloses()
     {
         auto main = MakeWindow(1);
@@ -539,6 +540,14 @@ private slots:
             QVERIFY(!guide.picture->accessibleName().isEmpty());
             // Every line is in view: one page, nothing to scroll.
             QCOMPARE(guide.text->verticalScrollBar()->maximum(), 0);
+            QCOMPARE(page->textInterface()->cursorPosition(), 0);
+            int start = -1, end = -1;
+            const QString firstLine = page->textInterface()->textAtOffset(0, QAccessible::LineBoundary, &start, &end);
+            QTest::keyClick(guide.text, Qt::Key_Down);
+            QCOMPARE(page->textInterface()->cursorPosition(), end);
+            const QString nextLine = page->textInterface()->textAtOffset(page->textInterface()->cursorPosition(),
+                                                                         QAccessible::LineBoundary, &start, &end);
+            QVERIFY2(!nextLine.trimmed().isEmpty() && nextLine != firstLine, qPrintable(firstLine + u'|' + nextLine));
             QTest::keyClick(guide.text, Qt::Key_Escape);
             QVERIFY(!guide.isVisible());
         });

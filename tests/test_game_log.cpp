@@ -41,8 +41,8 @@ QStringList ExpectedLines(const std::vector<Step>& steps, const Words& words, st
         if (const auto* deal = std::get_if<step::Deal>(&step)) {
             const auto* next = i + 1 < steps.size() ? std::get_if<step::Declaration>(&steps[i + 1]) : nullptr;
             lines << Text(
-                words.Told(shown::Deal{deal->playerCount, next ? next->player : kHuman, deal->handSize,
-                                       HumanHandView(deal->hand, deal->playerCount, deal->handSize), deal->table}));
+                words.Written(shown::Deal{deal->playerCount, next ? next->player : kHuman, deal->handSize,
+                                          HumanHandView(deal->hand, deal->playerCount, deal->handSize), deal->table}));
         } else if (const auto* d = std::get_if<step::Declaration>(&step)) {
             lines << kNames[d->player - 1] + ": " + QString::number(d->number);
             atPauses << lines;
@@ -58,7 +58,7 @@ QStringList ExpectedLines(const std::vector<Step>& steps, const Words& words, st
         } else if (const auto* place = std::get_if<step::Place>(&step)) {
             lines << QStringLiteral("%1が%2位で上がり").arg(kNames[place->player - 1]).arg(place->place);
         } else if (const auto* end = std::get_if<step::End>(&step)) {
-            lines << Text(words.Told(*end));
+            lines << Text(words.Written(*end));
             // The end holds the board while its words are heard.
             atPauses << lines;
         }

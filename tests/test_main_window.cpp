@@ -226,7 +226,8 @@ private slots:
             {"設定変更(&N)", "-", "速さ(&P)", "手番を表示(&T)", "-", "成績表示(&M)", "-", "-", "成績リセット(&C)",
              "成績を元に戻す(&R)"},
             {"遊び方ガイド(&G)", "ルールの説明(&R)", "操作の説明(&T)", "バージョン情報(&A)"}};
-        // The keys written beside the items, as menus write them; the captions stay as they are.
+        // The keys written beside the items while their menu is open, as menus write them; the captions stay as
+        // they are. The single keys are the items' only then: elsewhere they reach a screen reader first.
         const QStringList keys[3] = {{"Ctrl+N", "", "", "Ctrl+L", "Ctrl+D", "H", "T", "W", "R", "", "", "Ctrl+Q"},
                                      {"", "", "", "", "", "", "", "", "", ""},
                                      {"", "F1", "", ""}};
@@ -239,13 +240,19 @@ private slots:
             QVERIFY(!menu->separatorsCollapsible());
             QStringList captions;
             QStringList shown;
+            menu->popup(window->mapToGlobal(QPoint(0, 0)));
+            QTRY_VERIFY(menu->isVisible());
             for (QAction* item : menu->actions()) {
                 captions << (item->isSeparator() ? QStringLiteral("-") : item->text());
                 shown << item->shortcut().toString(QKeySequence::PortableText);
                 QCOMPARE(item->isEnabled(), !disabled.contains(item->text()));
             }
+            menu->hide();
             QCOMPARE(captions, expected[m]);
             QCOMPARE(shown, keys[m]);
+            for (QAction* item : menu->actions())
+                QVERIFY(item->shortcut().isEmpty() || item->shortcut()[0].keyboardModifiers() != Qt::NoModifier ||
+                        item->shortcut()[0].key() == Qt::Key_F1);
         }
     }
 
@@ -264,7 +271,7 @@ private slots:
         told.clear();
         QTest::keyClick(log, Qt::Key_T);
         QVERIFY(!told.isEmpty() && told.last()[1].toBool());
-        QVERIFY(told.last()[0].toString().startsWith(QStringLiteral("場: ")));
+        QVERIFY(told.last()[0].toString().startsWith(QStringLiteral("場に")));
         QTest::keyClick(log, Qt::Key_D, Qt::ControlModifier);
         QVERIFY(NotesWindowOf(*window) && NotesWindowOf(*window)->isVisible());
     }

@@ -196,7 +196,7 @@ private slots:
         QVERIFY(!notYet.isEmpty());
         QVERIFY(!notYet.contains(QStringLiteral("ヒント:")));
         QVERIFY(!told.isEmpty() || told.wait(1000));
-        QVERIFY(told.last().first().toString().contains(notYet));
+        QCOMPARE(told.last().first().toString(), QStringLiteral("ヒントは自分の番に使えます "));
 
         window.pauses->setLength(0);
         QVERIFY(StartUntilHumanMayDeclare(*window, [&] { StartGame(*window); }));
@@ -209,8 +209,13 @@ private slots:
         const QString expected =
             QStringLiteral("ヒント: %1（見えていない%1が%2枚）").arg(number).arg(counted.Unseen(number));
         QCOMPARE(hint->text(), expected);
+        // Told once, for the ear; the window's hint line is a status line to a screen reader, which does not read
+        // it again with the window's labels.
         QVERIFY(!told.isEmpty() || told.wait(1000));
-        QVERIFY(told.last().first().toString().endsWith(expected));
+        QCOMPARE(told.size(), 1);
+        QCOMPARE(told.last().first().toString(),
+                 QStringLiteral("ヒントは%1　見えていない%1が%2枚 ").arg(number).arg(counted.Unseen(number)));
+        QCOMPARE(QAccessible::queryAccessibleInterface(hint)->role(), QAccessible::StatusBar);
         // With the keyboard in the notes, the number keys still declare.
         QApplication::setActiveWindow(notes);
         const int declared = State(*window).declarationsMade[kHuman];
@@ -250,9 +255,16 @@ private slots:
             for (QAccessibleInterface* cell : header)
                 QAccessible::deleteAccessibleInterface(QAccessible::registerAccessibleInterface(cell));
             QCOMPARE(headerName, headers[3]);
+            // Each cell says its column, so that a row read whole on Up or Down names them; an empty cell
+            // (nothing missed) says nothing.
             QCOMPARE(cells->cellAt(row, Notes::UnseenColumn)->text(QAccessible::Name),
-                     QString::number(counted.Unseen(row + 1)));
+                     QStringLiteral("見えていない%1枚").arg(counted.Unseen(row + 1)));
+            QCOMPARE(cells->cellAt(row, Notes::SeenColumn)->text(QAccessible::Name),
+                     QStringLiteral("見えている%1枚").arg(counted.Seen(row + 1)));
+            QCOMPARE(cells->cellAt(row, Notes::InAllColumn)->text(QAccessible::Name),
+                     QStringLiteral("全部で%1枚").arg(row + 1));
             QCOMPARE(cells->cellAt(row, Notes::NumberColumn)->text(QAccessible::Name), QString::number(row + 1));
+            QCOMPARE(cells->cellAt(row, Notes::MissedColumn)->text(QAccessible::Name), QString());
         }
         for (int c = 0; c < 5; ++c)
             QCOMPARE(cells->columnDescription(c), headers[c]);

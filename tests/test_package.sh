@@ -113,6 +113,10 @@ for path in /usr/games/kazura /usr/share/applications/io.github.kazura_game.kazu
     /usr/share/lintian/overrides/kazura; do
     printf '%s\n' "${paths[@]}" | grep -qx "$path" || fail "the package lacks $path"
 done
+# The Japanese voice a screen reader speaks with: suggested, with its speech-dispatcher configuration as an example.
+grep -q '^Suggests: .*hts-voice-nitech-jp-atr503-m001' <<<"$control" || fail "Suggests lacks the Japanese voice"
+printf '%s\n' "${paths[@]}" | grep -qx /usr/share/doc/kazura/examples/open-jtalk-generic.conf ||
+    fail "the package lacks the Japanese voice's example configuration"
 new=()
 for path in "${paths[@]}"; do
     [ -e "$path" ] || new+=("$path")

@@ -93,14 +93,13 @@ private slots:
         QVERIFY(s.clock.IsActive());
         QCOMPARE(s.clock.Asked(), 1000);
         QCOMPARE(s.listener.events.size(), 1);
-        QVERIFY(s.listener.events[0].startsWith(QStringLiteral("say 5人で開始。Ａから。場: ")));
-        QVERIFY(s.listener.events[0].endsWith(QStringLiteral("。Ａ: ") + QString::fromStdString(s.words.Reading(
-                                                                             s.session.board().Declared(kHuman + 1)))));
+        QVERIFY(s.listener.events[0].startsWith(QStringLiteral("say 5人で開始　場に　")));
+        QVERIFY(s.listener.events[0].endsWith(QStringLiteral("　Ａは%1 ").arg(s.session.board().Declared(kHuman + 1))));
         QVERIFY(!s.session.playback().HumanMayDeclare());
         QVERIFY(!s.session.Declare(1));
         QVERIFY(s.clock.RunOut());
         QCOMPARE(s.listener.events.mid(s.listener.events.size() - 3),
-                 QStringList({"your turn", "say あなたの番", "caught up"}));
+                 QStringList({"your turn", "say あなたの番 ", "caught up"}));
         QVERIFY(s.session.playback().HumanMayDeclare());
         QCOMPARE(s.session.board().Declaring(), kHuman + 4);
     }
@@ -149,7 +148,7 @@ private slots:
         QVERIFY(s.clock.IsActive());
         QCOMPARE(s.listener.events[s.listener.events.size() - 2], QStringLiteral("ended"));
         QVERIFY(s.listener.events.last().startsWith(QStringLiteral("say ")));
-        QVERIFY(s.listener.events.last().contains(QStringLiteral("終了。")));
+        QVERIFY(s.listener.events.last().contains(QStringLiteral("終了　")));
         s.session.playback().Abandon();
         QCOMPARE(s.listener.events.last(), QStringLiteral("end told"));
         QVERIFY(!s.clock.IsActive());
@@ -195,7 +194,8 @@ private slots:
                                 (notes.Unseen(n) == notes.Unseen(hint) && n <= hint));
                         ties += n != hint && notes.Possible(n) && notes.Unseen(n) == notes.Unseen(hint) ? 1 : 0;
                     }
-                    QCOMPARE(HintAnswer(s.session.playback(), s.words), s.words.Hint(hint, notes.Unseen(hint)));
+                    QCOMPARE(HintShown(s.session.playback(), s.words), s.words.Hint(hint, notes.Unseen(hint)));
+                    QCOMPARE(HintAnswer(s.session.playback(), s.words), s.words.HintSpoken(hint, notes.Unseen(hint)));
                     ++hints;
                     const int number = 1 + static_cast<int>(choice.bounded(7));
                     if (state.hiddenTally[kHuman][number] == 0)
@@ -208,16 +208,20 @@ private slots:
         QVERIFY(ties > 500);
     }
 
-    // The hint and the answer to H as the player reads them: the number in digits, not its reading; after the end
-    // H says the game is over, and before his turn that a hint waits for it.
+    // The hint and the answer to H as the player reads and hears them: the number in digits, not its reading;
+    // after the end H says the game is over, and before his turn that a hint waits for it.
     void hintWordsAndWhenTheyCome()
     {
         const Words words;
         QCOMPARE(QString::fromStdString(words.Hint(7, 3)), QStringLiteral("ヒント: 7（見えていない7が3枚）"));
         QCOMPARE(QString::fromStdString(words.Hint(2, 1)), QStringLiteral("ヒント: 2（見えていない2が1枚）"));
         Session s(3, 2);
-        const auto hint = [&s] { return QString::fromStdString(HintAnswer(s.session.playback(), s.words)); };
-        QCOMPARE(hint(), QStringLiteral("ヒントは自分の番に使えます。"));
+        const auto shown = [&s] { return QString::fromStdString(HintShown(s.session.playback(), s.words)); };
+        const auto heard = [&s] { return QString::fromStdString(HintAnswer(s.session.playback(), s.words)); };
+        const auto both = [&](const char* written, const char* spoken) {
+            return shown() == QString::fromUtf8(written) && heard() == QString::fromUtf8(spoken);
+        };
+        QVERIFY(both("ヒントは自分の番に使えます。", "ヒントは自分の番に使えます"));
         s.session.StartGame();
         HumanPolicy human;
         for (int declarations = 0; !s.session.board().over(); ++declarations) {
@@ -225,14 +229,15 @@ private slots:
             QVERIFY(s.clock.RunOut());
             if (s.session.board().over())
                 break;
-            QVERIFY(hint().startsWith(QStringLiteral("ヒント: ")));
+            QVERIFY(shown().startsWith(QStringLiteral("ヒント: ")));
+            QVERIFY(heard().startsWith(QStringLiteral("ヒントは")) && !heard().contains(u'（'));
             QVERIFY(s.session.Declare(human.Next(s.session.game())));
             if (s.clock.IsActive())
-                QCOMPARE(hint(), QStringLiteral("ヒントは自分の番に使えます。"));
+                QVERIFY(both("ヒントは自分の番に使えます。", "ヒントは自分の番に使えます"));
         }
-        QCOMPARE(hint(), QStringLiteral("このゲームは終わりました。"));
+        QVERIFY(both("このゲームは終わりました。", "このゲームは終わりました"));
         QVERIFY(s.clock.RunOut());
-        QCOMPARE(hint(), QStringLiteral("このゲームは終わりました。"));
+        QVERIFY(both("このゲームは終わりました。", "このゲームは終わりました"));
     }
 
     // A deal's number is the seed its draws come from: the session's first deal is its seed, and the deal of a

@@ -210,23 +210,24 @@ private slots:
         QVERIFY(window->findChild<QAction*>(QStringLiteral("メニュー速さふつう"))->isChecked());
     }
 
-    // The speaking time of a notification at a screen reader's default rate: 0.8 s to start, then 10
-    // characters a second, or in Japanese 6 morae a second (a kana one, a small kana none, a kanji, digit or
-    // letter two, a punctuation mark one); a mark said as a word counts as its name ("colon", テン).
+    // The speaking time of a notification at a screen reader's default rate: 0.3 s to start, then in English 15
+    // characters a second (a digit three, a comma six, a full stop seven), in Japanese 7 morae a second (a kana
+    // one, a small kana none, a kanji one and a half, a digit or letter two, a space two and a half); a mark said
+    // as a word counts as its name ("colon", テン).
     void speakingTime_data()
     {
         QTest::addColumn<QString>("text");
         QTest::addColumn<int>("milliseconds");
         QTest::newRow("nothing") << "" << 0;
-        QTest::newRow("English, the colon said") << "A's tile 1, a 6, goes to the table. B: six." << 800 + 4900;
-        QTest::newRow("English step") << "A: six." << 800 + 1300;
-        QTest::newRow("English semicolon and brackets") << "hit; (a)" << 800 + 3600;
-        QTest::newRow("kana, a letter and a colon") << "Ａ: ろく" << 800 + 1167;
-        QTest::newRow("small kana join") << "きゅう" << 800 + 334;
-        QTest::newRow("kanji") << "当たり" << 800 + 667;
-        QTest::newRow("letters and digits in Japanese") << "ＹＯＵ 3枚目" << 800 + 2000;
-        QTest::newRow("Japanese marks said as words") << "当たり、Ｂの3枚目（7）が場へ" << 800 + 4834;
-        QTest::newRow("Japanese full stop") << "はずれ。" << 800 + 834;
+        QTest::newRow("English declaration") << "A, 6" << 300 + 734;
+        QTest::newRow("English, the colon said") << "A's tile 1, a 6, goes to the table. B: six." << 300 + 5000;
+        QTest::newRow("English semicolon and brackets") << "hit; (a)" << 300 + 2400;
+        QTest::newRow("Japanese declaration") << "Ａは6" << 300 + 715;
+        QTest::newRow("small kana join") << "きゅう" << 300 + 286;
+        QTest::newRow("kanji") << "当たり" << 300 + 500;
+        QTest::newRow("a space is a pause") << "当たり　2枚目" << 300 + 1572;
+        QTest::newRow("Japanese marks said as words") << "Ａ: ろく" << 300 + 1358;
+        QTest::newRow("Japanese full stop") << "はずれ。" << 300 + 715;
     }
     void speakingTime()
     {
@@ -279,7 +280,8 @@ private slots:
         QVERIFY(pauses.size() > 20);
         qint64 board = 0, speech = 0, longer = 0;
         for (int i = 0; i < pauses.size(); ++i) {
-            const int needed = SpeakingTime(told[i].toStdString());
+            // The notification ends with a space that no voice says.
+            const int needed = SpeakingTime(told[i].trimmed().toStdString());
             QVERIFY2(pauses[i] >= kPause, qPrintable(told[i]));
             if (forSpeech || i == pauses.size() - 1)
                 QVERIFY2(pauses[i] >= needed && pauses[i] <= std::max(kPause, needed + 1), qPrintable(told[i]));
@@ -298,22 +300,24 @@ private slots:
         }
     }
 
-    // The choice follows a screen reader as it comes and goes; the player may change it either way after.
-    void speechPaceFollowsAScreenReader()
+    // Accessibility turned on (by a magnifier, an on-screen keyboard, a test tool) is no screen reader: the
+    // choice stays as it was, and the player may change it either way. Its following a screen reader that starts
+    // and stops (AT-SPI's ScreenReaderEnabled) is checked on the real accessibility bus (tests/atspi/tree_check.py).
+    void speechPaceIsNotAccessibility()
     {
         MainWindow window(std::make_unique<GameDriver>(std::make_unique<SplitMix64>(1)), TestRecordFolder());
         const Playback& playback = GameOf(window).playback();
         QAction* choice = window.findChild<QAction*>(QStringLiteral("メニュー速さ読み上げ"));
         QCOMPARE(choice->text(), QStringLiteral("読み上げを待つ(&W)"));
         QAccessible::setActive(true);
-        QVERIFY(choice->isChecked());
+        QVERIFY(!choice->isChecked());
+        QVERIFY(!playback.pacedForSpeech());
+        choice->trigger();
         QVERIFY(playback.pacedForSpeech());
+        QAccessible::setActive(false);
+        QVERIFY(choice->isChecked());
         choice->trigger();
         QVERIFY(!playback.pacedForSpeech());
-        QAccessible::setActive(false);
-        QVERIFY(!choice->isChecked());
-        choice->trigger();
-        QVERIFY(playback.pacedForSpeech());
         QCOMPARE(playback.pace(), 1000);
     }
 

@@ -263,8 +263,10 @@ private slots:
         QCOMPARE(gamesKeptWhenTold, 1);
         // The end's pause lasts as long as its words take to say, longer than the pace.
         QVERIFY(pauses.IsActive());
-        QVERIFY2(pauses.Asked() >= SpeakingTime(endWords.toStdString()), qPrintable(endWords));
-        QVERIFY(SpeakingTime(endWords.toStdString()) > GameOf(window).playback().pace());
+        // The space that ends a notification is not heard.
+        const std::string heard = endWords.trimmed().toStdString();
+        QVERIFY2(pauses.Asked() >= SpeakingTime(heard), qPrintable(endWords));
+        QVERIFY(SpeakingTime(heard) > GameOf(window).playback().pace());
         if (startDuringTheWait) {
             StartGame(window);
         } else {

@@ -1,7 +1,11 @@
 // The English translation and the choice of language: every window in both languages keeps its texts inside
 // their controls, the English windows carry no Japanese, Qt's own texts and the pictures follow the language.
+#include "harness/ManualClock.h"
 #include "harness/WindowParts.h"
+#include "play/GameSession.h"
+#include "play/Questions.h"
 #include "play/Words.h"
+#include "players/HumanPolicy.h"
 #include "tools/screenshot/WindowGallery.h"
 #include "ui/common/FileReasons.h"
 #include "ui/common/Fonts.h"
@@ -304,20 +308,29 @@ private slots:
         both("column", 5, 3, "場 5: 3枚", "Table: 3 tiles numbered 5");
         both("tile", 1, 3, "ＹＯＵ 3枚目 伏せ", "Your tile 3: face down");
         both("tile", 2, 2, "Ａ 2枚目 5", "A's tile 2: 5");
-        both("finish", 1, 3, "ＹＯＵが3位で上がり", "You finish in 3rd place");
-        both("finish", 2, 1, "Ａが1位で上がり", "A finishes in 1st place");
-        both("finish", 5, 2, "Ｄが2位で上がり", "D finishes in 2nd place");
-        both("hit told", 1, 3, "ＹＯＵ: 当たり、ＹＯＵの3枚目（5）が場へ",
-             "YOU: hit; your tile 3, a 5, goes to the table");
-        both("hit told", 3, 1, "Ｂ: 当たり、Ｂの1枚目（5）が場へ", "B: hit; B's tile 1, a 5, goes to the table");
-        both("miss told", 5, 0, "Ｄ: はずれ", "D: miss");
+        // Told, for the ear: no mark a screen reader names; English puts a comma after a letter's name.
+        both("finish told", 1, 3, "あなたが3位で上がり", "You finish in 3rd place");
+        both("finish told", 2, 1, "Ａが1位で上がり", "A, 1st place");
+        both("finish told", 5, 2, "Ｄが2位で上がり", "D, 2nd place");
+        both("hit told", 1, 3, "3枚目が当たり", "Hit, tile 3");
+        both("miss told", 5, 0, "はずれ", "Miss");
+        both("points told", 1, 1, "終了　あなた1点　Ａ0点", "Game over. You, 1 point, A, 0 points");
+        both("deal told", 2, 3, "3人で開始", "New game, 3 players");
+        both("deal told", 1, 2, "2人で開始　あなたの番", "New game, 2 players. Your turn");
+        both("hint told", 5, 3, "ヒントは5　見えていない5が3枚", "Hint, 5. 3 still unseen");
+        both("notes cell", 1, 2, "全部で2枚", "2 in all");
+        both("notes cell", 3, 0, "見えていない0枚", "0 unseen");
+        // Written in the log and the windows, numbers in digits.
+        both("finish logged", 1, 3, "ＹＯＵが3位で上がり", "You finish in 3rd place");
+        both("finish logged", 2, 1, "Ａが1位で上がり", "A finishes in 1st place");
+        both("finish logged", 5, 2, "Ｄが2位で上がり", "D finishes in 2nd place");
         both("hit logged", 5, 3, "Ｄ: 5 → 当たり、Ｄの3枚目（5）が場へ",
              "D: 5 — hit; D's tile 3, a 5, goes to the table");
         both("miss logged", 1, 0, "ＹＯＵ: 5 → はずれ", "YOU: 5 — miss");
         both("heading", 3, 2, "第2局（3局中）　配り番号 20261212", "Game 2 of 3 · Deal number 20261212");
         both("heading", 1, 1, "第1局　配り番号 20261212", "Game 1 · Deal number 20261212");
-        both("points told", 1, 1, "終了。ＹＯＵ 1点、Ａ 0点", "Game over. YOU: 1 pt, A: 0 pts");
-        both("deal", 2, 3, "3人で開始。Ａから", "New game with 3 players. A goes first");
+        both("points logged", 1, 1, "終了。ＹＯＵ 1点、Ａ 0点", "Game over. YOU: 1 pt, A: 0 pts");
+        both("deal logged", 2, 3, "3人で開始。Ａから", "New game with 3 players. A goes first");
         both("hint", 5, 3, "ヒント: 5（見えていない5が3枚）", "Hint: 5 (3 fives still unseen)");
         both("hint", 6, 1, "ヒント: 6（見えていない6が1枚）", "Hint: 6 (1 six still unseen)");
         both("hint", 7, 3, "ヒント: 7（見えていない7が3枚）", "Hint: 7 (3 sevens still unseen)");
@@ -328,6 +341,57 @@ private slots:
         both("hint words", 0, 0, "ヒントは自分の番に使えます。 このゲームは終わりました。",
              "Hints are available on your turn. This game is over.");
     }
+    // Over whole seeded games in both languages, everything told to a screen reader (the steps, T, W and R, the
+    // hint) is made for the ear: no mark that a screen reader names at its default punctuation level, and a space
+    // at the end, so that it adds no full stop of its own; the game log keeps its written sentences.
+    void spokenWordsNameNoMark_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::newRow("Japanese") << "ja";
+        QTest::newRow("English") << "en";
+    }
+    void spokenWordsNameNoMark()
+    {
+        QFETCH(QString, language);
+        InstallLanguage(language);
+        struct Listener final : PlaybackListener {
+            QStringList all;
+            void StepShown(const ShownStep&) override {}
+            void Told(const std::string& words, bool) override { all << QString::fromStdString(words); }
+        };
+        const Words words(QtTranslate);
+        static const QRegularExpression named(QStringLiteral("[:;()、（）。：；]"));
+        int said = 0;
+        for (int players = 2; players <= 5; ++players) {
+            ManualClock clock;
+            Listener told;
+            GameSession session(std::make_unique<SplitMix64>(players), words, clock, told);
+            session.settings().playerCount = players;
+            session.playback().SetPacedForSpeech(true);
+            session.StartGame();
+            HumanPolicy human;
+            for (int declarations = 0; declarations < 500 && !session.board().over(); ++declarations) {
+                QVERIFY(clock.RunOut());
+                if (session.board().over())
+                    break;
+                for (auto answer : {&TableAnswer, &TurnAnswer, &RepeatAnswer, &HintAnswer})
+                    session.playback().Answer(answer(session.playback(), words));
+                session.Declare(human.Next(session.game()));
+            }
+            QVERIFY(session.board().over());
+            session.playback().Answer(TurnAnswer(session.playback(), words));
+            for (const QString& text : told.all) {
+                QVERIFY2(!text.contains(named), qPrintable(text));
+                QVERIFY2(text.endsWith(u' ') && !text.endsWith(QStringLiteral("  ")), qPrintable(text));
+            }
+            said += told.all.size();
+        }
+        QVERIFY(said > 100);
+        // The written forms keep their marks: "場: ", "Table: ".
+        QVERIFY(QString::fromStdString(words.TableContents(NumberTable{0, 1})).contains(u':'));
+        InstallLanguage(QStringLiteral("ja"));
+    }
+
     // A record with no games keeps no average: the window shows nothing there rather than cut a character.
     void averageWithoutNumberShownAsStored()
     {
@@ -358,8 +422,10 @@ private slots:
             told = words.ColumnName(player, count);
         else if (kind == QStringLiteral("tile"))
             told = words.TileName(player, count, player == 1 ? 0 : 5);
-        else if (kind == QStringLiteral("finish"))
+        else if (kind == QStringLiteral("finish told"))
             told = words.Told(step::Place{player, count, 0});
+        else if (kind == QStringLiteral("finish logged"))
+            told = words.Written(step::Place{player, count, 0});
         else if (kind == QStringLiteral("hit told"))
             told = words.Told(step::Hit{player, 5, 1, count});
         else if (kind == QStringLiteral("miss told"))
@@ -372,10 +438,18 @@ private slots:
             told = words.Heading(count, player, 20261212);
         else if (kind == QStringLiteral("points told"))
             told = words.Told(step::End{PlayerTable{0, count, 0}, 2});
-        else if (kind == QStringLiteral("deal"))
+        else if (kind == QStringLiteral("points logged"))
+            told = words.Written(step::End{PlayerTable{0, count, 0}, 2});
+        else if (kind == QStringLiteral("deal told"))
             told = words.Told(shown::Deal{count, player, 0, {}, {}});
+        else if (kind == QStringLiteral("deal logged"))
+            told = words.Written(shown::Deal{count, player, 0, {}, {}});
         else if (kind == QStringLiteral("hint"))
             told = words.Hint(player, count);
+        else if (kind == QStringLiteral("hint told"))
+            told = words.HintSpoken(player, count);
+        else if (kind == QStringLiteral("notes cell"))
+            told = words.NotesCellSpoken(player, count, false);
         else if (kind == QStringLiteral("notes summary"))
             told = words.NotesSummary(count, {3, 4});
         else if (kind == QStringLiteral("notes headers"))

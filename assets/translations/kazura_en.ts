@@ -542,18 +542,18 @@
     </message>
     <message>
         <source>%1 %2</source>
-        <translation>%1 %2</translation>
+        <translation>%1, %2</translation>
     </message>
     <message>
         <source>上がりはまだなし</source>
         <translation>No one has finished yet</translation>
     </message>
     <message>
-        <source>上がり: %1</source>
-        <translation>Finished: %1</translation>
+        <source>上がり&#x3000;%1</source>
+        <translation>Finished, %1</translation>
     </message>
     <message numerus="yes">
-        <source>%1。伏せ%n枚。%2</source>
+        <source>%1&#x3000;伏せ%n枚&#x3000;%2</source>
         <translation>
             <numerusform>%1. You have %n hidden tile. %2</numerusform>
             <numerusform>%1. You have %n hidden tiles. %2</numerusform>
@@ -771,13 +771,6 @@ The record as it was before it was cleared is kept in this file:
     <message>
         <source>、</source>
         <translation>, </translation>
-    </message>
-</context>
-<context>
-    <name>kazura::ResultsTable</name>
-    <message>
-        <source>空欄</source>
-        <translation>empty</translation>
     </message>
 </context>
 <context>
@@ -1027,6 +1020,93 @@ player.<byte value="xd"/>
     <message>
         <source>プレイ回数</source>
         <translation>Games in a series</translation>
+    </message>
+</context>
+<context>
+    <name>kazura::Spoken</name>
+    <message>
+        <source>あなた</source>
+        <translation>You</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n人で開始</source>
+        <translation>
+            <numerusform>New game, %n player</numerusform>
+            <numerusform>New game, %n players</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1は%2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>あなたが%1で上がり</source>
+        <translation>You finish in %1</translation>
+    </message>
+    <message>
+        <source>%1が%2で上がり</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>終了&#x3000;%1</source>
+        <translation>Game over. %1</translation>
+    </message>
+    <message>
+        <source>&#x3000;</source>
+        <comment>between sentences</comment>
+        <translation>. </translation>
+    </message>
+    <message>
+        <source>&#x3000;</source>
+        <comment>between items</comment>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>場に&#x3000;%1</source>
+        <translation>Table, %1</translation>
+    </message>
+    <message>
+        <source>ヒントはありません</source>
+        <translation>No hint now</translation>
+    </message>
+    <message>
+        <source>ヒントは自分の番に使えます</source>
+        <translation>Hints are available on your turn</translation>
+    </message>
+    <message>
+        <source>このゲームは終わりました</source>
+        <translation>This game is over</translation>
+    </message>
+    <message>
+        <source>あなたははずれ</source>
+        <translation>missed by you</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1%n点</source>
+        <translation>
+            <numerusform>%1, %n point</numerusform>
+            <numerusform>%1, %n points</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>ヒントは%1&#x3000;見えていない%1が%2枚</source>
+        <translation>Hint, %1. %2 still unseen</translation>
+    </message>
+    <message>
+        <source>全部で%1枚</source>
+        <translation>%1 in all</translation>
+    </message>
+    <message>
+        <source>見えている%1枚</source>
+        <translation>%1 seen</translation>
+    </message>
+    <message>
+        <source>見えていない%1枚</source>
+        <translation>%1 unseen</translation>
+    </message>
+    <message>
+        <source>%1枚目が当たり</source>
+        <translation>Hit, tile %1</translation>
     </message>
 </context>
 <context>

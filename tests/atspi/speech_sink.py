@@ -1,11 +1,14 @@
 #!/usr/bin/env python3
-"""A sound card of its own for the desktop tests: reads the WAV stream that ALSA's file plugin pipes into it and
-takes the samples no faster than they would play, so that speech-dispatcher, and Orca waiting on it, keep the
-pace they have with a player's speakers. The sound itself goes nowhere. Started by ALSA, once per opening of the
-test session's default device (see session.sh). Each opening adds lines to speech-sink.log in the session's
-logs: that it plays, how much it played when the device closes, or why it could not; and for each piece of
-sound, "sound START END", when it plays on the system's monotonic clock (the one time.monotonic() reads in
-every process), so that a check can tell when each utterance was heard and for how long."""
+"""A sound card of its own for the desktop tests: reads the WAV stream that ALSA's file plugin writes into a named
+pipe and takes the samples no faster than they would play, so that speech-dispatcher, and Orca waiting on it, keep
+the pace they have with a player's speakers. The sound itself goes nowhere. Started once by session.sh, it serves
+every opening of the session's default device in turn, so an opening costs no more than a sound card's would (a
+synthesizer run per utterance opens it once an utterance). Each opening adds lines to speech-sink.log in the session's logs, every time on the system's monotonic clock (the
+one time.monotonic() reads in every process): "opened T" as it opens; for each piece of sound that can be heard,
+"sound START END" as it plays (silence plays too, at the same pace, but is no piece: a voice's silence before and
+after its words, or an output kept open, is not heard); and when the device closes, "closed T" with how much it
+played, or why it could not."""
+import array
 import fcntl
 import os
 import struct
@@ -14,6 +17,9 @@ import time
 
 F_SETPIPE_SZ = 1031  # Linux: the pipe holds one page, so what ALSA has written is heard within ~0.1 s
 HEADER = 44
+# A sample this far from zero is heard (1/256 of full scale, about -48 dB); quieter ones are the silence a
+# synthesizer writes before and after its words.
+AUDIBLE = 128
 
 
 def Report(line):
@@ -21,9 +27,21 @@ def Report(line):
         log.write(line + "\n")
 
 
-def Play():
+def Audible(chunk, bits, frame):
+    """The bytes of a chunk from its first to its last sample that can be heard, (first, end), or None: for 16-bit
+    little-endian samples; any other format counts as heard throughout."""
+    if bits != 16 or sys.byteorder != "little":
+        return (0, len(chunk))
+    samples = array.array("h")
+    samples.frombytes(chunk[:len(chunk) - len(chunk) % 2])
+    loud = [i for i, s in enumerate(samples) if s > AUDIBLE or s < -AUDIBLE]
+    if not loud:
+        return None
+    return (loud[0] * 2 // frame * frame, (loud[-1] * 2 // frame + 1) * frame)
+
+
+def Play(stream):
     """Plays the stream out; returns what it did, or raises ValueError with why it could not."""
-    stream = sys.stdin.buffer
     try:
         fcntl.fcntl(stream.fileno(), F_SETPIPE_SZ, 4096)
     except OSError:
@@ -39,29 +57,39 @@ def Play():
     if bytesPerSecond <= 0:
         raise ValueError("no sample rate in the header")
     Report("playing at %d Hz" % rate)
-    # When the sound written so far has played out; silence in between does not count as playing.
+    # When the sound written so far has played out.
     playedOut = time.monotonic()
-    played = 0
+    played = heard = 0
     while True:
         chunk = stream.read1(4096)
         if not chunk:
-            return "played %.2f s of sound at %d Hz" % (played / bytesPerSecond, rate)
+            return "played %.2f s of sound at %d Hz, %.2f s of it heard" % (
+                played / bytesPerSecond, rate, heard / bytesPerSecond)
         played += len(chunk)
         now = time.monotonic()
         start = max(playedOut, now)
         playedOut = start + len(chunk) / bytesPerSecond
-        Report("sound %.3f %.3f" % (start, playedOut))
+        span = Audible(chunk, bits, channels * bits // 8)
+        if span:
+            heard += span[1] - span[0]
+            Report("sound %.3f %.3f" % (start + span[0] / bytesPerSecond, start + span[1] / bytesPerSecond))
         if playedOut > now:
             time.sleep(playedOut - now)
 
 
 def main():
-    try:
-        Report(Play())
-        return 0
-    except Exception as error:
-        Report("error: %s" % error)
-        return 1
+    """Usage: speech_sink.py PIPE: serves each opening of the device, until the session ends it."""
+    while True:
+        # Opening a named pipe waits for its writer: the device opening.
+        with open(sys.argv[1], "rb") as stream:
+            Report("opened %.3f" % time.monotonic())
+            try:
+                Report("closed %.3f: %s" % (time.monotonic(), Play(stream)))
+            except Exception as error:
+                Report("error: %s" % error)
+                # Whatever is left of this opening goes nowhere.
+                while stream.read(65536):
+                    pass
 
 
 if __name__ == "__main__":

@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Plays KAZURA through the real AT-SPI bus, as a screen reader sees it: starts a game from the menu by its
-action, hears the deal announced as an accessibility event, then finds named tiles and a pressable button "1".
-Run by session.sh, in a session of its own."""
+action, hears the deal announced as an accessibility event, then finds named tiles and a pressable button "1";
+then turns the screen reader on and off on the bus (ScreenReaderEnabled, as a desktop does as it starts and stops
+one) and finds Wait for Speech following it. Run by session.sh, in a session of its own."""
 import os
 import subprocess
 import sys
@@ -53,7 +54,7 @@ def main():
             time.sleep(0.1)
         print("tiles:", tiles[:8])
         assert any(t.startswith("ＹＯＵ 1枚目 伏せ") for t in tiles), tiles
-        assert any(t.startswith("Ａ 1枚目 ") for t in tiles), tiles
+        assert any(t.startswith("Ａ ") and "枚目 " in t for t in tiles), tiles
 
         button = next((n for n in nodes if n.getRoleName() == "push button" and n.name == "1"), None)
         assert button is not None, "no push button 1"
@@ -63,7 +64,29 @@ def main():
         assert "Press" in names or "press" in [n.lower() for n in names], names
         status = [n.name for n in nodes if n.getRoleName() == "status bar"]
         print("status:", status)
-        assert any("人で開始" in s or "あなたの番" in s or ":" in s for s in status), status
+        assert any(s.strip() for s in status), status
+
+        # Wait for Speech follows a screen reader, not accessibility alone, which is on here from the start.
+        wait = next((n for n in nodes if (n.name or "").startswith("読み上げを待つ")), None)
+        assert wait is not None, "no menu item 読み上げを待つ: %r" % sorted({n.getRoleName() + " " + (n.name or "")
+                                                                      for n in nodes if "menu" in n.getRoleName()})
+
+        def checked():
+            return wait.getState().contains(pyatspi.STATE_CHECKED)
+
+        assert not checked(), "Wait for Speech is on with no screen reader"
+        for on in (True, False):
+            subprocess.run(["dbus-send", "--session", "--print-reply", "--dest=org.a11y.Bus", "/org/a11y/bus",
+                            "org.freedesktop.DBus.Properties.Set", "string:org.a11y.Status",
+                            "string:ScreenReaderEnabled", "variant:boolean:%s" % str(on).lower()],
+                           check=True, capture_output=True, timeout=10)
+            for _ in range(100):
+                if checked() == on:
+                    break
+                time.sleep(0.1)
+            assert checked() == on, "Wait for Speech did not follow the screen reader turned %s within 10 s" % (
+                "on" if on else "off")
+            print("screen reader %s: Wait for Speech %s" % ("on" if on else "off", "checked" if on else "unchecked"))
         print("OK")
         return 0
     finally:

@@ -1,12 +1,14 @@
 // Prints what a screen reader must hear in a seeded game, written out here word for word from the engine's own
 // steps, never through the game's windows: a change in how the game words a step makes the Orca test fail.
-// Lines: "say TEXT" for each notification (the steps the board shows together, up to a bubble's pause),
+// Lines: "say TEXT" for each notification (the steps the board shows together, up to a bubble's pause), followed
+// by "words MS", the time the game's speaking-time rule gives its words, which the test holds to what is heard;
 // "hint TEXT" for the hint asked at the human's third turn, "ask T|W|R TEXT" for the answers to the questions at
 // each of the human's turns and after the game (W only during it), and "key N" where the human declares N.
 // Usage: expected_speech PLAYERS SEED LANGUAGE
 #include "engine/Game.h"
 #include "engine/GameObserver.h"
 #include "engine/RandomSource.h"
+#include "play/SpeechTime.h"
 #include "players/ComputerPlayers.h"
 #include "players/HumanPolicy.h"
 
@@ -20,28 +22,18 @@ using namespace kazura;
 
 namespace {
 
-// The game's words in each language, as the player hears them.
+// The game's words in each language, as the player hears them: put together with spaces (Japanese) or commas and
+// full stops (English), never with a mark a screen reader names.
 struct Words {
     const char* name[kMaxPlayers + 1];
-    const char* reading[kHighestNumber + 1];
     const char* place[kMaxPlayers + 1];
-    const char* plural[kHighestNumber + 1]; // English names of several tiles of a number
-    const char* sentence;                   // between the sentences of one notification
-    const char* list;                       // between the items of a list
+    const char* sentence; // between the sentences of one notification
+    const char* list;     // between the items of a list
 };
 
-const Words kJapanese{{"", "ＹＯＵ", "Ａ", "Ｂ", "Ｃ", "Ｄ"},
-                      {"", "いち", "に", "さん", "し", "ご", "ろく", "しち"},
-                      {"", "1位", "2位", "3位", "4位", "5位"},
-                      {},
-                      "。",
-                      "、"};
-const Words kEnglish{{"", "YOU", "A", "B", "C", "D"},
-                     {"", "one", "two", "three", "four", "five", "six", "seven"},
-                     {"", "1st place", "2nd place", "3rd place", "4th place", "5th place"},
-                     {"", "ones", "twos", "threes", "fours", "fives", "sixes", "sevens"},
-                     ". ",
-                     ", "};
+const Words kJapanese{{"", "あなた", "Ａ", "Ｂ", "Ｃ", "Ｄ"}, {"", "1位", "2位", "3位", "4位", "5位"}, "　", "　"};
+const Words kEnglish{
+    {"", "You", "A", "B", "C", "D"}, {"", "1st place", "2nd place", "3rd place", "4th place", "5th place"}, ". ", ", "};
 
 std::string Join(const std::vector<std::string>& parts, const char* between)
 {
@@ -80,42 +72,46 @@ public:
                 each.push_back(ja_ ? std::to_string(n) + "が" + count + "枚"
                                    : count + (table[n] == 1 ? " tile of " : " tiles of ") + std::to_string(n));
         }
-        return (ja_ ? "場: " : "Table: ") + (each.empty() ? std::string(ja_ ? "なし" : "empty") : Join(each, w_.list));
+        return (ja_ ? "場に　" : "Table, ") +
+               (each.empty() ? std::string(ja_ ? "なし" : "empty") : Join(each, w_.list));
     }
 
     std::string YourTurn() const { return ja_ ? "あなたの番" : "Your turn"; }
 
+    // The deal, with the table when it lays tiles there; the human is told when he opens, a computer player's
+    // first declaration follows at once.
     std::string Deal(const step::Deal& deal, int opener) const
     {
         const std::string players = std::to_string(deal.playerCount);
-        std::string text = ja_ ? players + "人で開始。" : "New game with " + players + " players. ";
-        text += opener == kHuman ? YourTurn() : ja_ ? std::string(Name(opener)) + "から" : Name(opener) + " goes first";
+        std::vector<std::string> said{ja_ ? players + "人で開始" : "New game, " + players + " players"};
         bool laid = false;
         for (int n = 1; n <= kHighestNumber; ++n)
             laid = laid || deal.table[n] > 0;
-        return laid ? text + w_.sentence + Table(deal.table) : text;
+        if (laid)
+            said.push_back(Table(deal.table));
+        if (opener == kHuman)
+            said.push_back(YourTurn());
+        return Join(said, w_.sentence);
     }
 
-    std::string Declaration(const step::Declaration& d) const { return Name(d.player) + ": " + w_.reading[d.number]; }
+    std::string Declaration(const step::Declaration& d) const
+    {
+        return Name(d.player) + (ja_ ? "は" : ", ") + std::to_string(d.number);
+    }
 
-    std::string Miss(const step::Miss& m) const { return Name(m.player) + ": " + (ja_ ? "はずれ" : "miss"); }
+    std::string Miss(const step::Miss&) const { return ja_ ? "はずれ" : "Miss"; }
 
-    // A hit tells the tile that goes to the table with it.
+    // A hit tells which of the player's tiles goes to the table.
     std::string Hit(const step::Hit& h) const
     {
-        const std::string s = std::to_string(h.slot), n = std::to_string(h.number);
-        if (ja_)
-            return Name(h.player) + ": 当たり、" + Name(h.player) + "の" + s + "枚目（" + n + "）が場へ";
-        const std::string whose = h.player == kHuman ? "your tile " : Name(h.player) + "'s tile ";
-        return Name(h.player) + ": hit; " + whose + s + ", a " + n + ", goes to the table";
+        return (ja_ ? std::to_string(h.slot) + "枚目が当たり" : "Hit, tile " + std::to_string(h.slot));
     }
 
     std::string Finish(const step::Place& p) const
     {
         if (ja_)
             return Name(p.player) + "が" + w_.place[p.place] + "で上がり";
-        return (p.player == kHuman ? std::string("You finish in ") : Name(p.player) + " finishes in ") +
-               w_.place[p.place];
+        return (p.player == kHuman ? std::string("You finish in ") : Name(p.player) + ", ") + w_.place[p.place];
     }
 
     std::string Points(const step::End& s) const
@@ -123,19 +119,17 @@ public:
         std::vector<std::string> each;
         for (int p = 1; p <= s.playerCount; ++p) {
             const std::string points = std::to_string(s.points[p]);
-            each.push_back(ja_ ? Name(p) + " " + points + "点"
-                               : Name(p) + ": " + points + (s.points[p] == 1 ? " pt" : " pts"));
+            each.push_back(ja_ ? Name(p) + points + "点"
+                               : Name(p) + ", " + points + (s.points[p] == 1 ? " point" : " points"));
         }
-        return (ja_ ? "終了。" : "Game over. ") + Join(each, w_.list);
+        return (ja_ ? "終了　" : "Game over. ") + Join(each, w_.list);
     }
 
     std::string Hint(int number, int unseen) const
     {
         const std::string n = std::to_string(number), u = std::to_string(unseen);
-        if (ja_)
-            return std::string("ヒント: ") + n + "（見えていない" + n + "が" + u + "枚）";
-        return std::string("Hint: ") + n + " (" + u + " " + (unseen == 1 ? w_.reading[number] : w_.plural[number]) +
-               " still unseen)";
+        return ja_ ? "ヒントは" + n + "　見えていない" + n + "が" + u + "枚"
+                   : "Hint, " + n + ". " + u + " still unseen";
     }
 
     // W at the human's turn: their hidden tiles and the places so far.
@@ -145,15 +139,15 @@ public:
         for (int rank = 1; rank <= kMaxPlayers; ++rank) {
             for (int p = 1; p <= kMaxPlayers; ++p) {
                 if (place[p] == rank)
-                    finished.push_back(Name(p) + (ja_ ? " " : " ") + w_.place[rank]);
+                    finished.push_back(Name(p) + (ja_ ? " " : ", ") + w_.place[rank]);
             }
         }
         const std::string h = std::to_string(hidden);
         if (ja_)
-            return YourTurn() + "。伏せ" + h + "枚。" +
-                   (finished.empty() ? std::string("上がりはまだなし") : "上がり: " + Join(finished, w_.list));
+            return YourTurn() + "　伏せ" + h + "枚　" +
+                   (finished.empty() ? std::string("上がりはまだなし") : "上がり　" + Join(finished, w_.list));
         return YourTurn() + ". You have " + h + (hidden == 1 ? " hidden tile. " : " hidden tiles. ") +
-               (finished.empty() ? std::string("No one has finished yet") : "Finished: " + Join(finished, w_.list));
+               (finished.empty() ? std::string("No one has finished yet") : "Finished, " + Join(finished, w_.list));
     }
 
     const char* sentence() const { return w_.sentence; }
@@ -182,7 +176,7 @@ public:
                                turnTold_ = first == nullptr;
                            },
                            [&](const step::Declaration& d) {
-                               Add(speech_.Declaration(d), true);
+                               Add(speech_.Declaration(d), d.player == kHuman);
                                Notify();
                            },
                            [&](const step::Miss& m) {
@@ -209,12 +203,12 @@ public:
         }
     }
 
-    // The last declaration (or the deal) with all that followed it, as R repeats it.
+    // Everything told since the human's last declaration (or the deal), as R repeats it.
     std::string Scene() const { return Join(scene_, speech_.sentence()); }
     void Also(const std::string& text) { scene_.push_back(text); }
 
 private:
-    // A declaration or a deal starts the scene R repeats.
+    // The human's declaration or a deal starts the stretch R repeats.
     void Add(const std::string& text, bool startsScene)
     {
         if (startsScene)
@@ -224,8 +218,10 @@ private:
     }
     void Notify()
     {
-        if (!pending_.empty())
-            std::printf("say %s\n", Join(pending_, speech_.sentence()).c_str());
+        if (!pending_.empty()) {
+            const std::string said = Join(pending_, speech_.sentence());
+            std::printf("say %s\nwords %d\n", said.c_str(), WordsTime(said));
+        }
         pending_.clear();
     }
 

@@ -152,7 +152,7 @@ void ForEachSecondaryWindow(MainWindow& main, const std::function<void(const QSt
                                   {4, 1, 38}, {5, 5, 0}, {5, 1, 57}, {5, 2, 100}, {5, 3, 9}};
         for (const auto& game : results)
             stats.UpdateRecords(game[0], game[1], game[2]);
-        RecordWindow window(stats, &main);
+        RecordWindow window(stats, 2, &main);
         shown(QStringLiteral("record"), window);
     }
     {

@@ -47,6 +47,10 @@ GuideWindow::GuideWindow(QWidget& main) : QDialog(&main)
         tr("<p><b>次回に引き継ぐ設定</b>　速さ、手番の表示、経過と推理メモの窓が開いていたかとその場所は、次に"
            "起動したときも同じです。</p>")};
     text->setHtml(sections.join(QString()));
+    // The keyboard moves an unseen caret, so a screen reader reads the page line by line with the arrows.
+    text->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
+    text->setCursorWidth(0);
+    text->setTabChangesFocus(true);
     text->setFocus();
     PlaceBesideMain(*this, main);
 }

@@ -83,8 +83,8 @@ MainWindow::~MainWindow() = default;
 void MainWindow::CreateMenus()
 {
     QMenuBar* bar = menuBar();
-    // An item with a key shows it beside its caption, as menus do; the key works wherever the item's window, or a
-    // window beside the board, has the keyboard.
+    // An item with a key shows it beside its caption, as menus do; a key with Ctrl, or F1, works wherever the item's
+    // window, or a window beside the board, has the keyboard.
     const auto addItem = [this](QMenu* menu, const QString& name, const QString& caption, auto handler,
                                 QKeySequence key = {}) {
         QAction* action = menu->addAction(caption);
@@ -108,14 +108,25 @@ void MainWindow::CreateMenus()
     addItem(
         gameMenu, QStringLiteral("メニュー推理メモ"), tr("推理メモ(&D)"), [this] { ShowNotes(); },
         QKeySequence(Qt::CTRL | Qt::Key_D));
-    addItem(gameMenu, QStringLiteral("メニューヒント"), tr("ヒント(&H)"), &MainWindow::GiveHint,
-            QKeySequence(Qt::Key_H));
+    QAction* hint = addItem(gameMenu, QStringLiteral("メニューヒント"), tr("ヒント(&H)"), &MainWindow::GiveHint);
     QAction* belowLog = gameMenu->addSeparator();
     belowLog->setObjectName(QStringLiteral("separatorBelowLog"));
     gameMenu->addSeparator()->setObjectName(QStringLiteral("separatorAboveQuit"));
     addItem(gameMenu, QStringLiteral("メニュー終了"), tr("終了(&X)"), &MainWindow::QuitGame,
             QKeySequence(Qt::CTRL | Qt::Key_Q));
-    AddQuestions(*gameMenu, belowLog);
+    const std::vector<QAction*> questions = AddQuestions(*gameMenu, belowLog);
+    // The single keys are the items' own only while their menu is open, and shown there: everywhere else a key
+    // reaches a screen reader first, then the game's own keys (InstallGameKeys), which a shortcut would not let it.
+    const std::vector<std::pair<QAction*, Qt::Key>> singleKeys{
+        {hint, Qt::Key_H}, {questions[0], Qt::Key_T}, {questions[1], Qt::Key_W}, {questions[2], Qt::Key_R}};
+    connect(gameMenu, &QMenu::aboutToShow, this, [singleKeys] {
+        for (const auto& [item, key] : singleKeys)
+            item->setShortcut(QKeySequence(key));
+    });
+    connect(gameMenu, &QMenu::aboutToHide, this, [singleKeys] {
+        for (const auto& [item, key] : singleKeys)
+            item->setShortcut(QKeySequence());
+    });
 
     QMenu* options = bar->addMenu(tr("オプション(&O)"));
     options->setObjectName(QStringLiteral("メニューオプション"));
@@ -144,22 +155,28 @@ void MainWindow::CreateMenus()
     addItem(help, QStringLiteral("メニューバージョン"), tr("バージョン情報(&A)"), &MainWindow::ShowVersionWindow);
 }
 
-void MainWindow::AddQuestions(QMenu& menu, QAction* before)
+std::vector<QAction*> MainWindow::AddQuestions(QMenu& menu, QAction* before)
 {
     // The key is the item's access key too, so the menu teaches it. Each answer is told like a step, from what the
     // board shows.
-    const auto add = [&](const char* name, const QString& caption, Qt::Key key,
+    std::vector<QAction*> items;
+    const auto add = [&](const char* name, const QString& caption,
                          std::string (*answer)(const Playback&, const Words&)) {
         auto* action = new QAction(caption, &menu);
         menu.insertAction(before, action);
         action->setObjectName(QString::fromUtf8(name));
-        action->setShortcut(QKeySequence(key));
-        connect(action, &QAction::triggered, this,
-                [this, answer] { game_->session().playback().Answer(answer(game_->playback(), game_->words())); });
+        connect(action, &QAction::triggered, this, [this, answer] { Ask(answer); });
+        items.push_back(action);
     };
-    add("メニュー場を聞く", tr("場を読み上げる(&T)"), Qt::Key_T, &TableAnswer);
-    add("メニュー手番を聞く", tr("手番と上がりを読み上げる(&W)"), Qt::Key_W, &TurnAnswer);
-    add("メニューもう一度", tr("もう一度読み上げる(&R)"), Qt::Key_R, &RepeatAnswer);
+    add("メニュー場を聞く", tr("場を読み上げる(&T)"), &TableAnswer);
+    add("メニュー手番を聞く", tr("手番と上がりを読み上げる(&W)"), &TurnAnswer);
+    add("メニューもう一度", tr("もう一度読み上げる(&R)"), &RepeatAnswer);
+    return items;
+}
+
+void MainWindow::Ask(std::string (*answer)(const Playback&, const Words&))
+{
+    game_->session().playback().Answer(answer(game_->playback(), game_->words()));
 }
 
 void MainWindow::AddPaceMenu(QMenu& options)
@@ -196,8 +213,11 @@ void MainWindow::AddPaceMenu(QMenu& options)
 
 void MainWindow::InstallKeys(QWidget& keysIn)
 {
-    InstallNumberKeys([this](int number) { Declare(number); }, keysIn);
-    // A window beside the board takes the menu items' keys too: the window manager may give it the keyboard.
+    InstallGameKeys({[this](int number) { Declare(number); }, [this] { GiveHint(); }, [this] { Ask(&TableAnswer); },
+                     [this] { Ask(&TurnAnswer); }, [this] { Ask(&RepeatAnswer); }},
+                    keysIn);
+    // A window beside the board takes the menu items' keys with Ctrl and F1 too: the window manager may give it the
+    // keyboard.
     if (&keysIn == this)
         return;
     for (QAction* item : menuBar()->findChildren<QAction*>()) {
@@ -389,11 +409,10 @@ void MainWindow::LayOutBeside(QDialog* opening)
 
 void MainWindow::GiveHint()
 {
-    const QString text = Text(HintAnswer(game_->playback(), game_->words()));
-    // The keyboard stays with the number buttons.
+    // The keyboard stays where it is.
     ShowNotes(false);
-    notesWindow_->ShowHint(text);
-    game_->session().playback().Say(text.toStdString());
+    notesWindow_->ShowHint(Text(HintShown(game_->playback(), game_->words())));
+    game_->session().playback().Say(HintAnswer(game_->playback(), game_->words()));
 }
 
 namespace {
@@ -556,7 +575,7 @@ int MainWindow::RunMessageBox(QDialog& box)
 
 void MainWindow::ShowRecordWindow()
 {
-    RecordWindow window(records_.stats(), this);
+    RecordWindow window(records_.stats(), game_->session().settings().playerCount, this);
     PlaceBesideMain(window, *this);
     RunModal(window);
 }

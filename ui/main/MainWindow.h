@@ -13,6 +13,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 class QDialog;
 class QMenu;
@@ -97,10 +98,13 @@ private:
     // Names a number the human's tiles may bear and why, in the notes and to a screen reader; otherwise says that
     // it waits for his turn.
     void GiveHint();
+    // Tells the answer to one of the player's questions (T, W, R).
+    void Ask(std::string (*answer)(const Playback&, const Words&));
 
     void CreateMenus();
     void AddPaceMenu(QMenu& options);
-    void AddQuestions(QMenu& game, QAction* before);
+    // Adds the items T, W and R to the game menu, and gives them in that order.
+    std::vector<QAction*> AddQuestions(QMenu& game, QAction* before);
     void InstallKeys(QWidget& keysIn);
     // Shows a window modally; the running sequence waits until it is closed.
     int RunModal(QDialog& dialog);

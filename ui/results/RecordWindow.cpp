@@ -26,7 +26,7 @@ int RowTop(int row) { return 1560 + 960 * row; }
 
 } // namespace
 
-RecordWindow::RecordWindow(const RecordStatistics& stats, QWidget* parent) : QDialog(parent)
+RecordWindow::RecordWindow(const RecordStatistics& stats, int playerCount, QWidget* parent) : QDialog(parent)
 {
     SetUpResultsWindow(*this, 10965, 5310, ResultsKind::Record);
 
@@ -93,10 +93,11 @@ RecordWindow::RecordWindow(const RecordStatistics& stats, QWidget* parent) : QDi
             played << tr("%1で%n回", nullptr, games).arg(playerCountLabels[r]->text());
     }
     const QString summary = played.isEmpty() ? tr("成績: まだ記録なし") : tr("成績: %1").arg(played.join(tr("、")));
-    new ResultsTable(*this, summary, playersHeader->text(),
-                     {gamesHeader, placeHeaders[0], placeHeaders[1], placeHeaders[2], placeHeaders[3], placeHeaders[4],
-                      pointsHeader, averageHeader},
-                     QList<QLabel*>(playerCountLabels.begin(), playerCountLabels.end()), cells);
+    auto* table = new ResultsTable(*this, summary, playersHeader->text(),
+                                   {gamesHeader, placeHeaders[0], placeHeaders[1], placeHeaders[2], placeHeaders[3],
+                                    placeHeaders[4], pointsHeader, averageHeader},
+                                   QList<QLabel*>(playerCountLabels.begin(), playerCountLabels.end()), cells);
+    table->StartAt(playerCount - 2);
 }
 
 } // namespace kazura

@@ -12,7 +12,8 @@ class RecordWindow : public QDialog {
 
 public:
     // Its labels are named for what they hold: "gamesCell" + row 0 to 3, "placeCell" + 5 × row + column, ...
-    explicit RecordWindow(const RecordStatistics& stats, QWidget* parent = nullptr);
+    // The keyboard starts on the row of `playerCount` players, the number the next game is dealt for.
+    explicit RecordWindow(const RecordStatistics& stats, int playerCount = 2, QWidget* parent = nullptr);
 };
 
 } // namespace kazura

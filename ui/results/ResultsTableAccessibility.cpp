@@ -230,16 +230,21 @@ QString ItemAccessible::text(QAccessible::Text t) const
         return {};
     if (role_ == QAccessible::ColumnHeader)
         return table_.data().ColumnName(column_);
-    // A cell says its column's name first: a screen reader that reads a whole row says no headers.
+    const QString text = table_.data().CellText(labels_);
+    // A cell says its column's name first: a screen reader that reads a whole row says no headers. An empty cell
+    // says nothing, so a row read whole names only what it holds.
     if (role_ == QAccessible::Cell)
-        return table_.data().ColumnName(column_) + u' ' + table_.data().CellText(labels_);
-    return table_.data().CellText(labels_);
+        return text.isEmpty() ? QString() : table_.data().ColumnName(column_) + u' ' + text;
+    return text;
 }
 
 QList<QAccessibleInterface*> ItemAccessible::columnHeaderCells() const
 {
-    // The cell's name carries its column's, so it is not said twice.
-    return {};
+    // The cell's name carries its column's, so it is not said twice; an empty cell reached on its own has its
+    // header said for it.
+    if (role_ != QAccessible::Cell || !table_.data().CellText(labels_).isEmpty())
+        return {};
+    return {table_.child(column_)};
 }
 
 QList<QAccessibleInterface*> ItemAccessible::rowHeaderCells() const
@@ -377,7 +382,9 @@ QString ResultsTable::CellText(const QList<QLabel*>& labels) const
         if (!text.isEmpty())
             texts << text;
     }
-    return texts.isEmpty() ? tr("空欄") : texts.join(u' ');
+    return texts.join(u' ');
 }
+
+void ResultsTable::StartAt(int row) { row_ = std::clamp(row, 0, static_cast<int>(rowHeaders.size()) - 1); }
 
 } // namespace kazura

@@ -37,8 +37,11 @@ public:
     // The spoken name of column header c.
     QString ColumnName(int column) const;
 
-    // What a cell reads: its labels' texts, or "空欄" when they show nothing.
+    // What a cell reads: its labels' texts; empty when they show nothing.
     QString CellText(const QList<QLabel*>& labels) const;
+
+    // The keyboard starts on the first cell of `row` rather than of the first row.
+    void StartAt(int row);
 
     // The cell the keyboard is on.
     int currentRow() const { return row_; }

@@ -43,11 +43,21 @@ QString NotesModel::WidestCell(int column) const
 
 QVariant NotesModel::data(const QModelIndex& index, int role) const
 {
-    if (!index.isValid() || (role != Qt::DisplayRole && role != Qt::TextAlignmentRole))
+    if (!index.isValid())
         return {};
-    if (role == Qt::TextAlignmentRole)
+    const Notes notes(game_.board());
+    const auto column = static_cast<Notes::Column>(index.column());
+    switch (role) {
+    case Qt::TextAlignmentRole:
         return int(Qt::AlignCenter);
-    return Text(Notes(game_.board()).Cell(index.row() + 1, static_cast<Notes::Column>(index.column()), game_.words()));
+    case Qt::DisplayRole:
+        return Text(notes.Cell(index.row() + 1, column, game_.words()));
+    case Qt::AccessibleTextRole:
+        // A row read whole names each column; an empty cell says nothing.
+        return Text(notes.CellSpoken(index.row() + 1, column, game_.words()));
+    default:
+        return {};
+    }
 }
 
 QVariant NotesModel::headerData(int section, Qt::Orientation orientation, int role) const

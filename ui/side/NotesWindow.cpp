@@ -6,6 +6,7 @@
 #include "ui/common/WindowLook.h"
 #include "ui/side/NotesModel.h"
 
+#include <QAccessibleWidget>
 #include <QHeaderView>
 #include <QLabel>
 #include <QResizeEvent>
@@ -20,8 +21,26 @@
 
 namespace kazura {
 
+namespace {
+
+// The hint line is a status line to a screen reader: the hint is told as it is given, so a screen reader that
+// reads the window's labels as it opens says it no second time.
+QAccessibleInterface* HintLineFactory(const QString&, QObject* object)
+{
+    if (auto* label = qobject_cast<QLabel*>(object); label && label->objectName() == QLatin1String("NotesHint"))
+        return new QAccessibleWidget(label, QAccessible::StatusBar);
+    return nullptr;
+}
+
+} // namespace
+
 NotesWindow::NotesWindow(NotesModel& notes, QWidget& main) : QDialog(&main), notes_(notes)
 {
+    static const bool installed = [] {
+        QAccessible::installFactory(HintLineFactory);
+        return true;
+    }();
+    Q_UNUSED(installed);
     setObjectName(QStringLiteral("NotesWindow"));
     setWindowFlags(kDialogFlags);
     setWindowTitle(tr("KAZURA推理メモ"));
