@@ -177,10 +177,6 @@
         <translation>&lt;p&gt;&lt;b&gt;Playing on.&lt;/b&gt; In a series, a results window opens after each game. Close it and choose Start for the next game.&lt;/p&gt;</translation>
     </message>
     <message>
-        <source>&lt;p&gt;&lt;b&gt;始める&lt;/b&gt;&#x3000;「ゲーム」の「開始」（Ctrl+N）でタイルが配られます。人数と何回戦かは「オプション」の「設定変更」で選びます。&lt;/p&gt;</source>
-        <translation>&lt;p&gt;&lt;b&gt;Starting.&lt;/b&gt; Choose Start in the Game menu (Ctrl+N) to deal. The number of players and of games in a series are chosen in Settings in the Options menu.&lt;/p&gt;</translation>
-    </message>
-    <message>
         <source>&lt;p&gt;&lt;b&gt;手番&lt;/b&gt;&#x3000;ほかの人のタイルは見えますが、自分のタイルは見えません。自分の番には、自分のタイルにあると思う数を右下のボタンか数字キー 1〜7 で宣言します。持っていれば「当たり」で、そのタイルを場に出します。2、3人なら当たると続けて宣言でき、4、5人ならいつも次の人の番です。&lt;/p&gt;</source>
         <translation>&lt;p&gt;&lt;b&gt;Your turn.&lt;/b&gt; You see everyone&apos;s tiles but your own. On your turn, declare a number you think is on one of your hidden tiles, with the buttons at the bottom right or the keys 1 to 7. If you hold it, it is a hit and that tile goes to the table. With 2 or 3 players a hit lets you declare again; with 4 or 5 the turn always passes.&lt;/p&gt;</translation>
     </message>
@@ -189,12 +185,16 @@
         <translation>&lt;p&gt;&lt;b&gt;Points.&lt;/b&gt; Whoever has put all their tiles on the table takes the next place and scores the sum of the numbers still hidden in all hands at that moment. The last to finish scores 0. The game goes on until everyone has finished.&lt;/p&gt;</translation>
     </message>
     <message>
-        <source>&lt;p&gt;&lt;b&gt;推理メモとヒント&lt;/b&gt;&#x3000;「推理メモ」（Ctrl+D）は数ごとに、総数、あなたに見えている枚数（ほかの人の手と場）、見えていない枚数、宣言してはずれたかを表にします。あなたのタイルになりうるのは、見えていない枚数が残っていて、まだはずれていない数だけです。「ヒント」（H）は自分の番に、ありうる数のうち見えていない枚数がいちばん多い数を教えます（同じなら大きい数。伏せたまま残った数は、先に上がった人の得点になるからです）。&lt;/p&gt;</source>
-        <translation>&lt;p&gt;&lt;b&gt;Notes and hint.&lt;/b&gt; Deduction Notes (Ctrl+D) lists for each number its total, the tiles you see (in the other hands and on the table), those still unseen, and whether you declared it and missed. Only a number with tiles still unseen that you have not missed can be on your tiles. Hint (H), on your turn, names the possible number with the most tiles still unseen (the larger on a tie: it scores more).&lt;/p&gt;</translation>
-    </message>
-    <message>
         <source>&lt;p&gt;&lt;b&gt;次回に引き継ぐ設定&lt;/b&gt;&#x3000;速さ、手番の表示、経過と推理メモの窓が開いていたかとその場所は、次に起動したときも同じです。&lt;/p&gt;</source>
         <translation>&lt;p&gt;&lt;b&gt;Kept for next time.&lt;/b&gt; The pace, the turn cue, and whether the game log and notes windows were open and where, stay the same at the next start.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;b&gt;推理メモとヒント&lt;/b&gt;&#x3000;「推理メモ」（%1）は数ごとに、総数、あなたに見えている枚数（ほかの人の手と場）、見えていない枚数、宣言してはずれたかを表にします。あなたのタイルになりうるのは、見えていない枚数が残っていて、まだはずれていない数だけです。「ヒント」（%2）は自分の番に、ありうる数のうち見えていない枚数がいちばん多い数を教えます（同じなら大きい数。伏せたまま残った数は、先に上がった人の得点になるからです）。&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;b&gt;Notes and hint.&lt;/b&gt; Deduction Notes (%1) lists for each number its total, the tiles you see (in the other hands and on the table), those still unseen, and whether you declared it and missed. Only a number with tiles still unseen that you have not missed can be on your tiles. Hint (%2), on your turn, names the possible number with the most tiles still unseen (the larger on a tie: it scores more).&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;b&gt;始める&lt;/b&gt;&#x3000;「ゲーム」の「開始」（%1）でタイルが配られます。人数と何回戦かは「オプション」の「設定変更」で選びます。&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;b&gt;Starting.&lt;/b&gt; Choose Start in the Game menu (%1) to deal. The number of players and of games in a series are chosen in Settings in the Options menu.&lt;/p&gt;</translation>
     </message>
 </context>
 <context>
@@ -1127,14 +1127,6 @@ player.<byte value="xd"/>
 <context>
     <name>kazura::WebPage</name>
     <message>
-        <source>&lt;p&gt;&lt;b&gt;始める&lt;/b&gt;&#x3000;「ゲーム」の「開始」（N キー）でタイルが配られます。人数と何回戦かは「オプション」の「設定変更」で選びます。&lt;/p&gt;</source>
-        <translation>&lt;p&gt;&lt;b&gt;Starting.&lt;/b&gt; Choose Start in the Game menu (key N) to deal. The number of players and of games in a series are chosen in Settings in the Options menu.&lt;/p&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;p&gt;&lt;b&gt;推理メモとヒント&lt;/b&gt;&#x3000;「推理メモ」（D キー）は数ごとに、総数、あなたに見えている枚数（ほかの人の手と場）、見えていない枚数、宣言してはずれたかを表にします。あなたのタイルになりうるのは、見えていない枚数が残っていて、まだはずれていない数だけです。「ヒント」（H）は自分の番に、ありうる数のうち見えていない枚数がいちばん多い数を教えます（同じなら大きい数。伏せたまま残った数は、先に上がった人の得点になるからです）。&lt;/p&gt;</source>
-        <translation>&lt;p&gt;&lt;b&gt;Notes and hint.&lt;/b&gt; Deduction Notes (key D) lists for each number its total, the tiles you see (in the other hands and on the table), those still unseen, and whether you declared it and missed. Only a number with tiles still unseen that you have not missed can be on your tiles. Hint (H), on your turn, names the possible number with the most tiles still unseen (the larger on a tie: it scores more).&lt;/p&gt;</translation>
-    </message>
-    <message>
         <source>&lt;p&gt;&lt;b&gt;次回に引き継ぐ設定&lt;/b&gt;&#x3000;速さ、手番の表示、読み上げを待つか、経過と推理メモが開いていたか、言語は、このブラウザーで次に開いたときも同じです。&lt;/p&gt;</source>
         <translation>&lt;p&gt;&lt;b&gt;Kept for next time.&lt;/b&gt; The pace, the turn cue, Wait for Speech, whether the game log and notes were open, and the language stay the same the next time you open the page in this browser.&lt;/p&gt;</translation>
     </message>
@@ -1243,6 +1235,10 @@ Your record is as it was.</translation>
     <message>
         <source>お知らせ</source>
         <translation>Notice</translation>
+    </message>
+    <message>
+        <source>%1 キー</source>
+        <translation>key %1</translation>
     </message>
 </context>
 <context>

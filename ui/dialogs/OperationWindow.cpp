@@ -1,11 +1,13 @@
 // The operation window's one picture.
 #include "ui/dialogs/OperationWindow.h"
 
+#include "play/HelpTexts.h"
 #include "ui/common/Language.h"
 #include "ui/common/Layout.h"
 #include "ui/common/Placement.h"
 #include "ui/common/WindowLook.h"
 #include "ui/dialogs/HelpPicture.h"
+#include "ui/game/QtWords.h"
 
 #include <QListWidget>
 #include <QRegularExpression>
@@ -18,10 +20,7 @@ OperationWindow::OperationWindow(QWidget& main) : QDialog(&main)
     picture =
         new HelpPicture(WrittenPicture(QStringLiteral("help/operation")), layout::TwipRect(360, 360, 6135, 5535), this);
     picture->setAccessibleName(tr("操作の説明の絵"));
-    picture->setAccessibleDescription(
-        tr("上の段は相手のタイル、中央の緑は場のタイル。自分のタイルは下の段に伏せて表示され、"
-           "すべて無くなると順位・得点表示。宣言時は右下の１から７のボタンを押す。"
-           "宣言した数字は名前の横に出て、当たれば当たりと表示される。"));
+    picture->setAccessibleDescription(Text(OperationText(QtTranslate)));
     // The callouts as a list, one sentence each.
     picture
         ->AddReading(picture->accessibleDescription().split(QRegularExpression(QStringLiteral("(?<=[。.])\\s*")),

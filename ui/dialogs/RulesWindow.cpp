@@ -2,12 +2,14 @@
 #include "ui/dialogs/RulesWindow.h"
 
 #include "engine/GameTables.h"
+#include "play/HelpTexts.h"
 #include "ui/common/Fonts.h"
 #include "ui/common/Language.h"
 #include "ui/common/Layout.h"
 #include "ui/common/Placement.h"
 #include "ui/common/WindowLook.h"
 #include "ui/dialogs/HelpPicture.h"
+#include "ui/game/QtWords.h"
 
 #include <QLabel>
 #include <QTextBlock>
@@ -22,21 +24,6 @@ using layout::TwipRect;
 namespace {
 
 const QColor kBackground(255, 255, 192);
-
-// Each line ends with CR LF, the last one too.
-const char* const kText1 = QT_TRANSLATE_NOOP("kazura::RulesWindow", "原作ゲームの考案者に感謝。\r\n"
-                                                                    "自分のタイルの数字を推理して\r\n"
-                                                                    "宣言し、当たれば捨てることが\r\n"
-                                                                    "できる。一番早く自分のタイルを\r\n"
-                                                                    "すべて捨てた人の勝ち。\r\n");
-const char* const kText2 = QT_TRANSLATE_NOOP("kazura::RulesWindow", "２，３人の場合：タイルを捨てる\r\n"
-                                                                    "ことができたら、続けて自分の\r\n"
-                                                                    "番を行うことができる。\r\n"
-                                                                    "４，５人の場合：タイルを捨てら\r\n"
-                                                                    "れても捨てられなくても、次の\r\n"
-                                                                    "人の番になる。\r\n");
-const char* const kText3 = QT_TRANSLATE_NOOP("kazura::RulesWindow", "タイルは、１が１枚、２が２枚、…\r\n"
-                                                                    "７が７枚と数字＝枚数である。\r\n");
 
 // A read-only text box in the window's colour; its lines are broken where the text breaks them, and each
 // line is as high as the font's size, so the listed lines fit their box.
@@ -82,9 +69,10 @@ RulesWindow::RulesWindow(QWidget& main) : QDialog(&main)
     SetUpWindow(*this, tr("ルールの説明"), 10590, 7605, kBackground);
     titleLabel = MakeLabel(this, QStringLiteral("KAZURA"), TwipRect(840, 240, 3495, 855), Qt::black,
                            QColor(255, 255, 0), ScriptFont(36));
-    progressText = MakeTextBox(this, tr(kText1), TwipRect(240, 1320, 5295, 1935), tr("ゲームの進め方"));
-    turnsText = MakeTextBox(this, tr(kText2), TwipRect(240, 3720, 5055, 2295), tr("人数による手番の違い"));
-    tilesText = MakeTextBox(this, tr(kText3), TwipRect(240, 6120, 5055, 855), tr("タイルの枚数"));
+    const std::array<std::string, 3> texts = RulesTexts(QtTranslate);
+    progressText = MakeTextBox(this, Text(texts[0]), TwipRect(240, 1320, 5295, 1935), tr("ゲームの進め方"));
+    turnsText = MakeTextBox(this, Text(texts[1]), TwipRect(240, 3720, 5055, 2295), tr("人数による手番の違い"));
+    tilesText = MakeTextBox(this, Text(texts[2]), TwipRect(240, 6120, 5055, 855), tr("タイルの枚数"));
     gameSetPicture = new HelpPicture(QStringLiteral(":/help/gameset"), TwipRect(5760, 240, 4500, 3000), this);
     gameSetPicture->setAccessibleName(tr("ゲームセットの絵"));
     gameSetPicture->setAccessibleDescription(tr("1から7までの数字のタイル28枚と、それを立てる台"));

@@ -4,6 +4,7 @@
 #include "engine/GameObserver.h"
 #include "play/GameLog.h"
 #include "play/GameSession.h"
+#include "play/HelpTexts.h"
 #include "play/Notes.h"
 #include "play/Questions.h"
 #include "players/Simulator.h"
@@ -437,6 +438,20 @@ EMSCRIPTEN_KEEPALIVE const char* kz_setup_table()
             .Value(FaceDownByPlayers(players))
             .Close(']');
     return Returned(json.Close(']').text());
+}
+// The help windows' texts in the window's language, naming the page's keys:
+// {"guide": [five paragraphs], "rules": [three texts], "operation": "..."}.
+EMSCRIPTEN_KEEPALIVE const char* kz_help(const char* startKey, const char* notesKey, const char* hintKey)
+{
+    Json json;
+    json.Open('{').Key("guide").Open('[');
+    for (const std::string& paragraph : GuideParagraphs(Lookup, {startKey, notesKey, hintKey}))
+        json.Value(paragraph);
+    json.Close(']').Key("rules").Open('[');
+    for (const std::string& text : RulesTexts(Lookup))
+        json.Value(text);
+    json.Close(']').Key("operation").Value(OperationText(Lookup));
+    return Returned(json.Close('}').text());
 }
 EMSCRIPTEN_KEEPALIVE const char* kz_board() { return Returned(face->BoardJson()); }
 EMSCRIPTEN_KEEPALIVE const char* kz_notes() { return Returned(face->NotesJson()); }

@@ -53,6 +53,11 @@ export interface SeriesState {
     games: number;
     rows: { name: string; points: number[]; places: number[]; total: number; rank: number }[];
 }
+export interface HelpTexts {
+    guide: string[];
+    rules: string[];
+    operation: string;
+}
 export interface RecordRow {
     players: number;
     games: number;
@@ -71,6 +76,14 @@ export class Core {
         return new Core(m);
     }
 
+    // A copy of a text in the core's memory, ended by a NUL; the caller frees it.
+    private cString(text: string): number {
+        const bytes = new TextEncoder().encode(text);
+        const pointer = this.m._malloc(bytes.length + 1);
+        this.m.HEAPU8.set(bytes, pointer);
+        this.m.HEAPU8[pointer + bytes.length] = 0;
+        return pointer;
+    }
     private json<T>(pointer: number): T {
         return JSON.parse(this.m.UTF8ToString(pointer)) as T;
     }
@@ -140,6 +153,14 @@ export class Core {
     }
     setupTable(): number[][] {
         return this.json(this.m._kz_setup_table());
+    }
+    // The help windows' texts in the window's language, naming the page's keys for starting a game, the notes
+    // and the hint.
+    help(startKey: string, notesKey: string, hintKey: string): HelpTexts {
+        const keys = [startKey, notesKey, hintKey].map((key) => this.cString(key));
+        const texts = this.json<HelpTexts>(this.m._kz_help(...keys));
+        keys.forEach((pointer) => this.m._free(pointer));
+        return texts;
     }
     // Reads a record file's bytes: the damage found (0 for none) and the value it is in. A damaged file replaces
     // the record held only when `evenDamaged`.

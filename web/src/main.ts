@@ -519,6 +519,14 @@ export async function startPage(options: PageOptions = {}): Promise<{ core: Core
             else if (item.dataset.html !== undefined) item.innerHTML = value;
             else item.textContent = value;
         }
+        // The help windows' texts are the core's, with the page's keys.
+        const help = core.help(arg(tr(Help.letterKey), 'N'), arg(tr(Help.letterKey), 'D'), 'H');
+        for (const item of document.querySelectorAll<HTMLElement>('[data-help]')) {
+            const [group, index] = item.dataset.help!.split('.');
+            const value = group === 'operation' ? help.operation : help[group as 'guide' | 'rules'][Number(index)];
+            if (item.dataset.html !== undefined) item.innerHTML = value;
+            else item.textContent = value;
+        }
         for (const image of document.querySelectorAll<HTMLImageElement>('img[data-picture]'))
             picture(image, image.dataset.picture!, image.dataset.written !== undefined);
         renderMenus();

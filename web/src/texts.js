@@ -111,20 +111,11 @@ const Help = {
     guideTitle: text('kazura::GuideWindow', '遊び方ガイド'),
     boardPicture: text('kazura::GuideWindow', '盤面の絵'),
     boardPictureText: text('kazura::GuideWindow', '上の段に相手のタイル、中央の緑に場のタイル、下の段にあなたの伏せたタイル、右下に１から７の宣言ボタン。'),
-    guide: [
-        QT_TRANSLATE_NOOP('kazura::WebPage', '<p><b>始める</b>　「ゲーム」の「開始」（N キー）でタイルが配られます。人数と何回戦かは「オプション」の「設定変更」で選びます。</p>'),
-        text('kazura::GuideWindow', '<p><b>手番</b>　ほかの人のタイルは見えますが、自分のタイルは見えません。自分の番には、自分のタイルにあると思う数を右下のボタンか数字キー 1〜7 で宣言します。持っていれば「当たり」で、そのタイルを場に出します。2、3人なら当たると続けて宣言でき、4、5人ならいつも次の人の番です。</p>'),
-        text('kazura::GuideWindow', '<p><b>得点</b>　タイルを全部場に出した人から順位がつき、そのときまだ全員の手に伏せて残っている数の合計が得点になります。最後の人は 0 点です。ゲームは全員が上がるまで続きます。</p>'),
-        QT_TRANSLATE_NOOP('kazura::WebPage', '<p><b>推理メモとヒント</b>　「推理メモ」（D キー）は数ごとに、総数、あなたに見えている枚数（ほかの人の手と場）、見えていない枚数、宣言してはずれたかを表にします。あなたのタイルになりうるのは、見えていない枚数が残っていて、まだはずれていない数だけです。「ヒント」（H）は自分の番に、ありうる数のうち見えていない枚数がいちばん多い数を教えます（同じなら大きい数。伏せたまま残った数は、先に上がった人の得点になるからです）。</p>'),
-        text('kazura::GuideWindow', '<p><b>続けて遊ぶ</b>　何回戦かのシリーズでは、ゲームの後に成績の窓が開きます。閉じてから「開始」で次のゲームへ進みます。</p>'),
-        QT_TRANSLATE_NOOP('kazura::WebPage', '<p><b>次回に引き継ぐ設定</b>　速さ、手番の表示、読み上げを待つか、経過と推理メモが開いていたか、言語は、このブラウザーで次に開いたときも同じです。</p>'),
-    ],
+    // What the page keeps for the next visit: the guide's last paragraph (the others are the core's).
+    kept: QT_TRANSLATE_NOOP('kazura::WebPage', '<p><b>次回に引き継ぐ設定</b>　速さ、手番の表示、読み上げを待つか、経過と推理メモが開いていたか、言語は、このブラウザーで次に開いたときも同じです。</p>'),
+    // A letter key as the guide names it: "N キー".
+    letterKey: QT_TRANSLATE_NOOP('kazura::WebPage', '%1 キー'),
     rulesTitle: text('kazura::RulesWindow', 'ルールの説明'),
-    rulesTexts: [
-        text('kazura::RulesWindow', '原作ゲームの考案者に感謝。\r\n自分のタイルの数字を推理して\r\n宣言し、当たれば捨てることが\r\nできる。一番早く自分のタイルを\r\nすべて捨てた人の勝ち。\r\n'),
-        text('kazura::RulesWindow', '２，３人の場合：タイルを捨てる\r\nことができたら、続けて自分の\r\n番を行うことができる。\r\n４，５人の場合：タイルを捨てら\r\nれても捨てられなくても、次の\r\n人の番になる。\r\n'),
-        text('kazura::RulesWindow', 'タイルは、１が１枚、２が２枚、…\r\n７が７枚と数字＝枚数である。\r\n'),
-    ],
     rulesNames: [
         text('kazura::RulesWindow', 'ゲームの進め方'),
         text('kazura::RulesWindow', '人数による手番の違い'),
@@ -136,7 +127,6 @@ const Help = {
     setupRow: text('kazura::RulesWindow', '%n人: 手札%1枚、場%2枚、伏せ%3枚'),
     operationTitle: text('kazura::OperationWindow', '操作の説明'),
     operationPicture: text('kazura::OperationWindow', '操作の説明の絵'),
-    operationText: text('kazura::OperationWindow', '上の段は相手のタイル、中央の緑は場のタイル。自分のタイルは下の段に伏せて表示され、すべて無くなると順位・得点表示。宣言時は右下の１から７のボタンを押す。宣言した数字は名前の横に出て、当たれば当たりと表示される。'),
     versionTitle: text('kazura::VersionWindow', 'バージョン情報'),
     logo: text('kazura::VersionWindow', 'KAZURA のロゴ'),
     versionLine: text('kazura::VersionWindow', 'Ver2  2009年3月14日作成'),

@@ -106,6 +106,16 @@ test('axe-core finds nothing on the board, its menus and side windows, and every
             await page.keyboard.press(key);
             await page.locator(`#${dialog}`).waitFor({ state: 'visible' });
             assert.deepEqual(await violations(page), [], `${locale} ${dialog}`);
+            // The help windows' texts are the core's, naming the page's keys.
+            if (dialog === 'guide') {
+                const guide = await page.locator('#guide').innerText();
+                const keys = locale === 'en-US' ? ['(key N)', '(key D)', 'Hint (H)'] : ['（N キー）', '（D キー）', '「ヒント」（H）'];
+                for (const key of keys) assert.ok(guide.includes(key), `${locale} guide without ${key}: ${guide}`);
+            }
+            if (dialog === 'rules' || dialog === 'operation') {
+                const texts = await page.locator(`#${dialog} [data-help]`).allInnerTexts();
+                assert.ok(texts.length > 0 && texts.every((text) => text.trim().length > 20), `${locale} ${dialog}: ${texts}`);
+            }
             await page.keyboard.press('Escape');
             await page.locator(`#${dialog}`).waitFor({ state: 'hidden' });
         }
