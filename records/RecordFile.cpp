@@ -68,13 +68,18 @@ RecordFile::State RecordFile::ReadStatistics(const QString& name, RecordStatisti
     return State::Read;
 }
 
-bool RecordFile::Update(const std::function<void(RecordStatistics&)>& change, RecordStatistics& written)
+PlayerFolder RecordFile::FolderToWrite()
 {
     if (!placed()) {
         lastError_ = {RecordReason::Code::NoDataFolder};
-        return false;
+        return {};
     }
-    const PlayerFolder folder = PlayerFolder::Open(folder_, PlayerFolder::Make::Missing, lastError_);
+    return PlayerFolder::Open(folder_, PlayerFolder::Make::Missing, lastError_);
+}
+
+bool RecordFile::Update(const std::function<void(RecordStatistics&)>& change, RecordStatistics& written)
+{
+    const PlayerFolder folder = FolderToWrite();
     if (!folder.isOpen())
         return false;
     if (MarkedReadOnly(folder, Name())) {
@@ -131,11 +136,7 @@ void RecordFile::RemoveLeftovers()
 
 bool RecordFile::Keep(const RecordStatistics& stats)
 {
-    if (!placed()) {
-        lastError_ = {RecordReason::Code::NoDataFolder};
-        return false;
-    }
-    const PlayerFolder folder = PlayerFolder::Open(folder_, PlayerFolder::Make::Missing, lastError_);
+    const PlayerFolder folder = FolderToWrite();
     if (!folder.isOpen())
         return false;
     FileLock lock;

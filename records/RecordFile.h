@@ -68,6 +68,8 @@ public:
     RecordReason lastError() const { return lastError_; }
 
 private:
+    // The record's folder to write in, made when missing; not open, with the reason kept, when it cannot be.
+    PlayerFolder FolderToWrite();
     State ReadBytes(const PlayerFolder& folder, const QString& name, QByteArray& bytes);
     State ReadStatistics(const QString& name, RecordStatistics& stats);
 

@@ -1696,7 +1696,8 @@ private slots:
             const QByteArray target = QFile::encodeName(privateFolder);
             for (;;) {
                 rename(from.constData(), to.constData());
-                symlink(target.constData(), from.constData());
+                // A swap that fails is tried again at the next turn.
+                [[maybe_unused]] const int linked = symlink(target.constData(), from.constData());
                 usleep(50);
                 unlink(from.constData());
                 rename(to.constData(), from.constData());
