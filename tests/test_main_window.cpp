@@ -806,12 +806,7 @@ private slots:
 
     // With results that could not be saved, quitting asks once whether to try again, whichever way the player
     // quits; "quit without saving" ends the program without asking a second time as its windows close.
-    void quitQuestionComesOnce_data()
-    {
-        QTest::addColumn<bool>("closeBox");
-        QTest::newRow("終了(&X)") << false;
-        QTest::newRow("close box") << true;
-    }
+    void quitQuestionComesOnce_data() { quitEndsAtOnce_data(); }
     void quitQuestionComesOnce()
     {
         QFETCH(bool, closeBox);
