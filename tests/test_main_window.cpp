@@ -39,6 +39,21 @@ int Declarations(const GameState& game)
 
 constexpr auto Twips = layout::TwipRect;
 
+// Quits as a player does, by the close box or by "終了(&X)": the milliseconds until the program ended, -1 when it
+// did not end (or there is no such item).
+qint64 QuitBy(MainWindow& window, bool closeBox)
+{
+    QAction* quit = window.findChild<QAction*>(QStringLiteral("メニュー終了"));
+    if (!quit)
+        return -1;
+    return TimeToQuit(window, [&] {
+        if (closeBox)
+            window.close();
+        else
+            quit->trigger();
+    });
+}
+
 } // namespace
 
 class TestMainWindow : public QObject {
@@ -792,14 +807,7 @@ private slots:
         auto window = MakeWindow(3, 1000);
         QVERIFY(StartUntilOpener(*window, false));
         QVERIFY(GameOf(*window).playback().IsRunning());
-        QAction* quit = window->findChild<QAction*>(QStringLiteral("メニュー終了"));
-        QVERIFY(quit);
-        const qint64 took = TimeToQuit(*window, [&] {
-            if (closeBox)
-                window->close();
-            else
-                quit->trigger();
-        });
+        const qint64 took = QuitBy(*window, closeBox);
         QVERIFY(took >= 0);
         QVERIFY(took < 900);
     }
@@ -836,13 +844,7 @@ private slots:
         QVERIFY(PlayToTheEnd(*window));
         QVERIFY(!QFile::exists(RecordFile(folder.path()).path())); // the result waits unsaved
         QSignalSpy quitting(window.get(), &MainWindow::quitting);
-        QAction* quit = window->findChild<QAction*>(QStringLiteral("メニュー終了"));
-        const qint64 took = TimeToQuit(*window, [&] {
-            if (closeBox)
-                window->close();
-            else
-                quit->trigger();
-        });
+        const qint64 took = QuitBy(*window, closeBox);
         QVERIFY(took >= 0);
         QCOMPARE(asked, 1);
         QCOMPARE(quitting.size(), 1);

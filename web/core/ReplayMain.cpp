@@ -1,23 +1,13 @@
 // kazura-replay for WebAssembly: the native replay's games and words, translated through the page's catalogue.
 // Usage (through replay.mjs): PLAYERS SEED GAMES ja|en
 #include "tools/kazura-replay/Replay.h"
+#include "web/core/CatalogueLookup.h"
 
 #include <emscripten/emscripten.h>
 
 #include <cstdlib>
 #include <cstring>
 #include <string>
-
-// The catalogue's text for the language chosen, as UTF-8 on the heap; the caller frees it.
-EM_JS(char*, kazura_lookup, (bool english, const char* context, const char* source, const char* disambiguation, int n),
-      {
-          const text = Module.kazuraLookup(english ? 'en' : 'ja', UTF8ToString(context), UTF8ToString(source),
-                                           disambiguation ? UTF8ToString(disambiguation) : null, n);
-          const size = lengthBytesUTF8(text) + 1;
-          const heap = _malloc(size);
-          stringToUTF8(text, heap, size);
-          return heap;
-      });
 
 // The whole replay's bytes, written as they are.
 EM_JS(void, kazura_write, (const char* data, std::size_t size),
@@ -33,10 +23,7 @@ int main(int argc, char** argv)
     const bool english = language == "en";
     const kazura::Translate translate = [english](const char* context, const char* source, const char* disambiguation,
                                                   int n) {
-        char* found = kazura_lookup(english, context, source, disambiguation, n);
-        std::string text(found);
-        std::free(found);
-        return text;
+        return kazura::CatalogueText(english, context, source, disambiguation, n);
     };
     const std::string text = kazura::Replay(players, std::strtoull(argv[2], nullptr, 10), games, translate);
     kazura_write(text.data(), text.size());

@@ -10,6 +10,7 @@
 #include "players/Simulator.h"
 #include "records/RecordBytes.h"
 #include "records/SeriesScoring.h"
+#include "web/core/CatalogueLookup.h"
 
 #include <emscripten/emscripten.h>
 
@@ -22,14 +23,6 @@ namespace {
 
 using namespace kazura;
 
-EM_JS(char*, kz_lookup, (bool english, const char* context, const char* source, const char* disambiguation, int n), {
-    const text = Module.kazuraLookup(english ? 'en' : 'ja', UTF8ToString(context), UTF8ToString(source),
-                                     disambiguation ? UTF8ToString(disambiguation) : null, n);
-    const size = lengthBytesUTF8(text) + 1;
-    const heap = _malloc(size);
-    stringToUTF8(text, heap, size);
-    return heap;
-});
 EM_JS(void, kz_clock_start, (int milliseconds), { Module.kazuraFace.clockStart(milliseconds); });
 EM_JS(void, kz_clock_stop, (), { Module.kazuraFace.clockStop(); });
 EM_JS(int, kz_clock_remaining, (), { return Module.kazuraFace.clockRemaining(); });
@@ -41,10 +34,7 @@ bool english = false;
 
 std::string Lookup(const char* context, const char* source, const char* disambiguation, int n)
 {
-    char* found = kz_lookup(english, context, source, disambiguation, n);
-    std::string text(found);
-    std::free(found);
-    return text;
+    return CatalogueText(english, context, source, disambiguation, n);
 }
 
 // JSON text of a string.
